@@ -1,0 +1,57 @@
+#include "ergebnis.h"
+
+#include "fehler.h"
+#include "zahlen.h"
+
+const std::array<std::string, spaltenAnzahl> spaltenKoepfe = {
+    "Name",      "Schaltung", "Kapazit\xE4t[mAh]", "Gewicht[g]",       "U[V]",        "Ulast[V]",
+    "Idauer[A]", "Ikurz[A]",  "Entladezeit[min]",  "Preis[\x80]", "Preis/Ah[\x80/Ah]", "Anbieter"};
+
+const std::array<int, spaltenAnzahl> spaltenBreiten = {110, 60, 80, 60, 40, 50, 50, 50, 85, 50, 80, 70};
+
+bool wirdGezeigt(const zelle& pack, const TypFilter& filter)
+{
+    const std::string& typ = pack.akkutypRef();
+    return (filter.niCd && typ == "NiCd") || (filter.niMH && typ == "NiMH") || (filter.liPo && typ == "LiPo");
+}
+
+long double lastSpannung(const zelle& pack, std::int32_t maxStrom)
+{
+    const long double abfall = static_cast<long double>(pack.getRi()) * maxStrom;
+    return static_cast<long double>(pack.getSpannung()) - abfall;
+}
+
+long double entladezeit(const zelle& pack, std::int32_t maxStrom)
+{
+    // 0.001 is a double constant, as in the original expression.
+    const long double ah = static_cast<long double>(pack.getKapazitaet()) * static_cast<long double>(0.001);
+    if (maxStrom == 0) throw Fehler(ah == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
+    return ah / maxStrom * 60;
+}
+
+long double preisProAh(const zelle& pack)
+{
+    const long double preis = pack.getPreis();
+    if (pack.getKapazitaet() == 0)
+        throw Fehler(preis == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
+    return preis / pack.getKapazitaet() * 1000;
+}
+
+std::string zellText(const zelle& pack, int spalte, std::int32_t maxStrom, char trenner)
+{
+    switch (spalte) {
+    case 0: return pack.getName();
+    case 1: return pack.getSchaltung();
+    case 2: return IntToStr(pack.getKapazitaet());
+    case 3: return FloatToStrF(pack.getGewicht(), 1, trenner);
+    case 4: return FloatToStrF(pack.getSpannung(), 1, trenner);
+    case 5: return FloatToStrF(lastSpannung(pack, maxStrom), 1, trenner);
+    case 6: return FloatToStrF(pack.getMaxStromDauer(), 1, trenner);
+    case 7: return FloatToStrF(pack.getMaxStromKurz(), 1, trenner);
+    case 8: return FloatToStrF(entladezeit(pack, maxStrom), 1, trenner);
+    case 9: return FloatToStrF(pack.getPreis(), 1, trenner);
+    case 10: return FloatToStrF(preisProAh(pack), 1, trenner);
+    case 11: return pack.getAnbieter();
+    default: return {};
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The twelve columns of the result table: headers, default widths, the
+// chemistry filter and the texts of a pack row.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "zelle.h"
+
+inline constexpr int spaltenAnzahl = 12;
+
+// Code page 1252 bytes ("ä" 0xE4, "€" 0x80).
+extern const std::array<std::string, spaltenAnzahl> spaltenKoepfe;
+extern const std::array<int, spaltenAnzahl> spaltenBreiten;
+
+struct TypFilter {
+    bool niCd = true;
+    bool niMH = true;
+    bool liPo = true;
+};
+
+// Exact comparison with "NiCd", "NiMH", "LiPo": case counts, nothing trimmed.
+bool wirdGezeigt(const zelle& pack, const TypFilter& filter);
+
+// Text of one cell of a pack row. Columns 8 and 10 divide; a zero divisor
+// throws Fehler with the floating-point message.
+std::string zellText(const zelle& pack, int spalte, std::int32_t maxStrom, char dezimaltrenner);
+
+// The derived values, unrounded.
+long double lastSpannung(const zelle& pack, std::int32_t maxStrom);
+long double entladezeit(const zelle& pack, std::int32_t maxStrom);  // throws
+long double preisProAh(const zelle& pack);                           // throws

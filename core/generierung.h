@@ -1,0 +1,25 @@
+#pragma once
+// Pack generation: every series-parallel pack of one kind of cell within
+// the voltage range, for the required current.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "zelle.h"
+
+struct Generierung {
+    std::int32_t minSpannung = 8;
+    std::int32_t maxSpannung = 12;
+    std::int32_t maxStrom = 10;
+};
+
+// Highest series count for a voltage cut to k tenths, formed in extended
+// precision as the original arithmetic does.
+std::int32_t hoechsteSerienzahl(std::int32_t maxSpannung, std::int32_t k);
+
+// Fills packs from index 0 and sets anzahlPacks. On an arithmetic error it
+// throws Fehler; the packs completed before stay and are counted. Returns
+// true when the pack table became full and generation stopped there.
+bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
+                     std::span<zelle> packs, std::int32_t& anzahlPacks);

@@ -1,0 +1,143 @@
+#include "sortierung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "ergebnis.h"
+#include "fehler.h"
+
+bool textKleiner(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+bool spalteHatSchluessel(int spalte) { return spalte >= 0 && spalte < spaltenAnzahl && spalte != 1; }
+
+namespace {
+
+std::int64_t entladeSchluessel(const zelle& p, std::int32_t maxStrom)
+{
+    if (maxStrom == 0) throw Fehler(meldung::divisionDurchNullInt);
+    return static_cast<std::int64_t>(p.getKapazitaet()) / maxStrom;
+}
+
+double preisAhSchluessel(const zelle& p)
+{
+    const long double preis = p.getPreis();
+    if (p.getKapazitaet() == 0)
+        throw Fehler(preis == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
+    return std::ceil(static_cast<double>(preis / p.getKapazitaet() * 100000));
+}
+
+// Calls f with a key function for the column; keys of one column share a type.
+template <typename F>
+void mitSchluessel(int spalte, std::int32_t maxStrom, F&& f)
+{
+    switch (spalte) {
+    case 0: f([](const zelle& p) { return std::string_view(p.nameRef()); }); break;
+    case 2: f([](const zelle& p) { return p.getKapazitaet(); }); break;
+    case 3: f([](const zelle& p) { return p.getGewicht(); }); break;
+    case 4: f([](const zelle& p) { return p.getSpannung(); }); break;
+    case 5: f([maxStrom](const zelle& p) { return lastSpannung(p, maxStrom); }); break;
+    case 6: f([](const zelle& p) { return p.getMaxStromDauer(); }); break;
+    case 7: f([](const zelle& p) { return p.getMaxStromKurz(); }); break;
+    case 8: f([maxStrom](const zelle& p) { return entladeSchluessel(p, maxStrom); }); break;
+    case 9: f([](const zelle& p) { return p.getPreis(); }); break;
+    case 10: f([](const zelle& p) { return preisAhSchluessel(p); }); break;
+    case 11: f([](const zelle& p) { return std::string_view(p.anbieterRef()); }); break;
+    default: break;
+    }
+}
+
+template <typename K>
+bool kleiner(const K& a, const K& b)
+{
+    if constexpr (std::is_same_v<K, std::string_view>) {
+        return textKleiner(a, b);
+    } else {
+        return a < b;
+    }
+}
+
+template <typename Schluessel>
+void tauschSortieren(std::span<zelle> tabelle, Schluessel schluessel)
+{
+    if (tabelle.size() < 2) return;
+    std::size_t pos = 0;
+    while (pos < tabelle.size() - 1) {
+        // Left key first: its error is the one that shows.
+        const auto links = schluessel(tabelle[pos]);
+        const auto rechts = schluessel(tabelle[pos + 1]);
+        if (kleiner(rechts, links)) {
+            zelle tmp = std::move(tabelle[pos]);
+            tabelle[pos] = std::move(tabelle[pos + 1]);
+            tabelle[pos + 1] = std::move(tmp);
+            if (pos > 0) --pos;
+        } else {
+            ++pos;
+        }
+    }
+}
+
+// Stable sort on precomputed keys, then one pass of moves: the same order as
+// the exchange sort, which only ever swaps strictly greater neighbours.
+template <typename Schluessel>
+void schluesselSortieren(std::span<zelle> tabelle, Schluessel schluessel)
+{
+    using K = std::decay_t<decltype(schluessel(tabelle[0]))>;
+    const std::size_t n = tabelle.size();
+    std::vector<std::pair<K, std::uint32_t>> keys;
+    keys.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) keys.emplace_back(schluessel(tabelle[i]), static_cast<std::uint32_t>(i));
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return kleiner(a.first, b.first); });
+    bool geaendert = false;
+    for (std::size_t i = 0; i < n && !geaendert; ++i) geaendert = keys[i].second != i;
+    if (!geaendert) return;
+    std::vector<zelle> sortiert;
+    sortiert.reserve(n);
+    for (const auto& k : keys) sortiert.push_back(std::move(tabelle[k.second]));
+    std::move(sortiert.begin(), sortiert.end(), tabelle.begin());
+}
+
+bool schluesselKannFehlen(std::span<const zelle> packs, int spalte, std::int32_t maxStrom)
+{
+    if (spalte == 8) return maxStrom == 0;
+    if (spalte == 10) {
+        return std::any_of(packs.begin(), packs.end(), [](const zelle& p) { return p.getKapazitaet() == 0; });
+    }
+    return false;
+}
+
+}  // namespace
+
+void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom)
+{
+    mitSchluessel(spalte, maxStrom, [&](auto schluessel) { tauschSortieren(packs, schluessel); });
+}
+
+void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom)
+{
+    if (packs.size() < 2 || !spalteHatSchluessel(spalte)) return;
+    if (schluesselKannFehlen(packs, spalte, maxStrom)) {
+        // Rare: reproduce the exact state at the failing comparison.
+        packsTauschSortieren(packs, spalte, maxStrom);
+        return;
+    }
+    mitSchluessel(spalte, maxStrom, [&](auto schluessel) { schluesselSortieren(packs, schluessel); });
+}
+
+void zellenNachNameSortieren(std::span<zelle> zellen)
+{
+    if (zellen.size() < 2) return;
+    schluesselSortieren(zellen, [](const zelle& z) { return std::string_view(z.nameRef()); });
+}

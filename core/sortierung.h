@@ -1,0 +1,27 @@
+#pragma once
+// Sorting the pack table by a column and the cell table by name. The result
+// is always the order of the original exchange sort: stable, smallest first.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "zelle.h"
+
+// Unsigned byte order; a prefix comes first.
+bool textKleiner(std::string_view a, std::string_view b);
+
+// True for the columns that have a sort key (all but 1, "Schaltung").
+bool spalteHatSchluessel(int spalte);
+
+// Sorts packs by the key of a column. Where a key throws (a zero divisor),
+// the table is left exactly as the exchange sort leaves it at that
+// comparison, and the Fehler propagates.
+void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom);
+
+// The literal exchange sort, step by step; kept as the reference and as the
+// path for keys that can throw.
+void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom);
+
+// Sorts cells by name (stable, byte order).
+void zellenNachNameSortieren(std::span<zelle> zellen);

@@ -1,0 +1,346 @@
+#include "zahlen.h"
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <vector>
+
+#include "fehler.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "pack generation needs the x87 extended format");
+
+namespace {
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+int hexWert(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool intLesen(std::string_view s, std::int32_t& ergebnis)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negativ = s[i] == '-';
+        ++i;
+    }
+    int basis = 10;
+    if (i < s.size() && s[i] == '$') {
+        basis = 16;
+        ++i;
+    } else if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
+        basis = 16;
+        ++i;
+    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        basis = 16;
+        i += 2;
+    }
+    if (i >= s.size()) return false;
+    std::uint64_t wert = 0;
+    for (; i < s.size(); ++i) {
+        const int ziffer = basis == 16 ? hexWert(s[i]) : (istZiffer(s[i]) ? s[i] - '0' : -1);
+        if (ziffer < 0) return false;
+        wert = wert * static_cast<std::uint64_t>(basis) + static_cast<std::uint64_t>(ziffer);
+        if (wert > 0x80000000ULL) return false;
+    }
+    if (negativ) {
+        ergebnis = static_cast<std::int32_t>(-static_cast<std::int64_t>(wert));
+        return true;
+    }
+    if (wert > 0x7FFFFFFFULL) return false;
+    ergebnis = static_cast<std::int32_t>(wert);
+    return true;
+}
+
+// A C locale of our own: strtod_l never sees the user's decimal comma.
+locale_t cLocale()
+{
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", nullptr);
+    return loc;
+}
+
+// Largest magnitude that still rounds to a finite single (ties go to even,
+// and FLT_MAX is odd, so the halfway point itself overflows).
+constexpr long double singleGrenze = 340282356779733661637539395458142568448.0L;
+
+bool passtInSingle(long double wert) { return std::fabs(wert) < singleGrenze; }
+
+// --- exact decimal digits of a binary value, for FloatToStrF ---
+
+struct GrossZahl {
+    std::vector<std::uint32_t> teile;  // little endian
+
+    void malKlein(std::uint32_t faktor)
+    {
+        std::uint64_t uebertrag = 0;
+        for (auto& t : teile) {
+            const std::uint64_t p = static_cast<std::uint64_t>(t) * faktor + uebertrag;
+            t = static_cast<std::uint32_t>(p);
+            uebertrag = p >> 32;
+        }
+        if (uebertrag != 0) teile.push_back(static_cast<std::uint32_t>(uebertrag));
+    }
+
+    void linksSchieben(int bits)
+    {
+        const int ganze = bits / 32;
+        const int rest = bits % 32;
+        if (rest != 0) {
+            std::uint32_t uebertrag = 0;
+            for (auto& t : teile) {
+                const std::uint32_t neu = (t << rest) | uebertrag;
+                uebertrag = t >> (32 - rest);
+                t = neu;
+            }
+            if (uebertrag != 0) teile.push_back(uebertrag);
+        }
+        teile.insert(teile.begin(), static_cast<std::size_t>(ganze), 0U);
+    }
+
+    std::string dezimal() const
+    {
+        std::vector<std::uint32_t> rest = teile;
+        std::string ziffern;
+        while (!rest.empty()) {
+            std::uint64_t r = 0;
+            for (std::size_t i = rest.size(); i-- > 0;) {
+                const std::uint64_t cur = (r << 32) | rest[i];
+                rest[i] = static_cast<std::uint32_t>(cur / 1000000000U);
+                r = cur % 1000000000U;
+            }
+            while (!rest.empty() && rest.back() == 0) rest.pop_back();
+            for (int k = 0; k < 9; ++k) {
+                ziffern.push_back(static_cast<char>('0' + r % 10));
+                r /= 10;
+                if (rest.empty() && r == 0) break;
+            }
+        }
+        if (ziffern.empty()) ziffern = "0";
+        return {ziffern.rbegin(), ziffern.rend()};
+    }
+};
+
+// Exact decimal expansion of a positive finite value: its digits and the
+// number of them that lie after the decimal point.
+void exakteZiffern(long double wert, std::string& ziffern, int& nachkomma)
+{
+    int exponent = 0;
+    const long double mantisse = std::frexp(wert, &exponent);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(mantisse, 64));
+    exponent -= 64;
+    GrossZahl z;
+    z.teile = {static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(m >> 32)};
+    if (exponent >= 0) {
+        z.linksSchieben(exponent);
+        nachkomma = 0;
+    } else {
+        // m * 2^e = m * 5^-e / 10^-e
+        int fuenfer = -exponent;
+        while (fuenfer >= 13) {
+            z.malKlein(1220703125U);  // 5^13
+            fuenfer -= 13;
+        }
+        std::uint32_t f = 1;
+        while (fuenfer-- > 0) f *= 5;
+        z.malKlein(f);
+        nachkomma = -exponent;
+    }
+    ziffern = z.dezimal();
+}
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text)
+{
+    std::int32_t wert = 0;
+    if (!intLesen(text, wert)) throw Fehler(meldung::keinInteger(std::string(text)));
+    return wert;
+}
+
+std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback)
+{
+    std::int32_t wert = 0;
+    return intLesen(text, wert) ? wert : fallback;
+}
+
+long double StrToFloat(std::string_view text, char dezimaltrenner)
+{
+    const auto fehler = [&] { return Fehler(meldung::keinGleitkomma(std::string(text))); };
+    std::size_t anfang = 0;
+    std::size_t ende = text.size();
+    while (anfang < ende && text[anfang] == ' ') ++anfang;
+    while (ende > anfang && text[ende - 1] == ' ') --ende;
+    std::string c;  // the number in C notation
+    std::size_t i = anfang;
+    if (i < ende && (text[i] == '+' || text[i] == '-')) c.push_back(text[i++]);
+    int ziffern = 0;
+    while (i < ende && istZiffer(text[i])) {
+        c.push_back(text[i++]);
+        ++ziffern;
+    }
+    if (i < ende && text[i] == dezimaltrenner) {
+        c.push_back('.');
+        ++i;
+        while (i < ende && istZiffer(text[i])) {
+            c.push_back(text[i++]);
+            ++ziffern;
+        }
+    }
+    if (ziffern == 0) throw fehler();
+    if (i < ende && (text[i] == 'e' || text[i] == 'E')) {
+        c.push_back('e');
+        ++i;
+        if (i < ende && (text[i] == '+' || text[i] == '-')) c.push_back(text[i++]);
+        int expZiffern = 0;
+        while (i < ende && istZiffer(text[i])) {
+            c.push_back(text[i++]);
+            ++expZiffern;
+        }
+        if (expZiffern == 0) throw fehler();
+    }
+    if (i != ende) throw fehler();
+    const long double wert = strtold_l(c.c_str(), nullptr, cLocale());
+    if (std::isinf(wert)) throw fehler();
+    return wert;
+}
+
+float StrToSingle(std::string_view text, char dezimaltrenner)
+{
+    const long double wert = StrToFloat(text, dezimaltrenner);
+    if (!passtInSingle(wert)) throw Fehler(meldung::keinGleitkomma(std::string(text)));
+    return static_cast<float>(wert);
+}
+
+std::string IntToStr(std::int64_t wert) { return std::to_string(wert); }
+
+double strtodC(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (i < text.size() && leer(text[i])) ++i;
+    std::string c;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) c.push_back(text[i++]);
+    int ziffern = 0;
+    while (i < text.size() && istZiffer(text[i])) {
+        c.push_back(text[i++]);
+        ++ziffern;
+    }
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        std::string bruch;
+        while (j < text.size() && istZiffer(text[j])) bruch.push_back(text[j++]);
+        if (ziffern > 0 || !bruch.empty()) {
+            c += '.';
+            c += bruch;
+            ziffern += static_cast<int>(bruch.size());
+            i = j;
+        }
+    }
+    if (ziffern == 0) return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
+        const std::size_t start = j;
+        while (j < text.size() && istZiffer(text[j])) exp.push_back(text[j++]);
+        if (j > start) c += exp;
+    }
+    return strtod_l(c.c_str(), nullptr, cLocale());
+}
+
+float strtodSingle(std::string_view text)
+{
+    const double wert = strtodC(text);
+    if (!passtInSingle(wert)) throw Fehler(meldung::keinGleitkomma(std::string(text)));
+    return static_cast<float>(wert);
+}
+
+std::string kommaZuPunkt(std::string text)
+{
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    return text;
+}
+
+float alsSingle(long double wert)
+{
+    if (std::isnan(wert)) throw Fehler(meldung::ungueltigeOperation);
+    if (!passtInSingle(wert)) throw Fehler(meldung::ueberlauf);
+    return static_cast<float>(wert);
+}
+
+std::int32_t trunkiere(long double wert)
+{
+    if (std::isnan(wert)) throw Fehler(meldung::ungueltigeOperation);
+    const long double t = std::trunc(wert);
+    if (t < -2147483648.0L || t > 2147483647.0L) throw Fehler(meldung::ungueltigeOperation);
+    return static_cast<std::int32_t>(t);
+}
+
+std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
+{
+    if (std::isnan(wert)) return "NAN";
+    if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
+    const bool negativ = std::signbit(wert);
+    const long double betrag = std::fabs(wert);
+    const std::string null = "0" + std::string(1, dezimaltrenner) + std::string(static_cast<std::size_t>(stellen), '0');
+    // Anything below 1e-6 rounds to zero at four places or fewer.
+    if (betrag < 1e-6L) return null;
+
+    std::string ziffern;
+    int nachkomma = 0;
+    exakteZiffern(betrag, ziffern, nachkomma);
+    // Digit i (from the left) has the place value 10^(laenge - 1 - nachkomma - i).
+    const int laenge = static_cast<int>(ziffern.size());
+    const std::size_t erste = ziffern.find_first_not_of('0');
+    const int e = laenge - 1 - nachkomma - static_cast<int>(erste);
+    const int q = std::max(e - 3, -stellen);  // place of the last kept digit
+    // Index of the digit with place value 10^q; digits left of it are kept.
+    const int idx = laenge - 1 - nachkomma - q;
+    std::string behalten = idx >= 0 ? ziffern.substr(0, static_cast<std::size_t>(idx) + 1) : "0";
+    const bool aufrunden = idx + 1 >= 0 && idx + 1 < laenge && ziffern[static_cast<std::size_t>(idx) + 1] >= '5';
+    if (aufrunden) {
+        int k = static_cast<int>(behalten.size()) - 1;
+        while (k >= 0 && behalten[static_cast<std::size_t>(k)] == '9') behalten[static_cast<std::size_t>(k--)] = '0';
+        if (k >= 0) {
+            ++behalten[static_cast<std::size_t>(k)];
+        } else {
+            behalten.insert(behalten.begin(), '1');
+        }
+    }
+    const std::size_t start = behalten.find_first_not_of('0');
+    if (start == std::string::npos) return null;
+    behalten.erase(0, start);  // the rounded value is behalten * 10^q
+    const int ergebnisExp = static_cast<int>(behalten.size()) - 1 + q;
+    std::string aus = negativ ? "-" : "";
+    if (ergebnisExp >= 4) {
+        while (behalten.size() > 1 && behalten.back() == '0') behalten.pop_back();
+        aus += behalten[0];
+        if (behalten.size() > 1) {
+            aus += dezimaltrenner;
+            aus.append(behalten, 1);
+        }
+        aus += 'E';
+        aus += std::to_string(ergebnisExp);
+        return aus;
+    }
+    // Fixed form: q >= -stellen, so pad the fraction to exactly stellen digits.
+    std::string alle = behalten + std::string(static_cast<std::size_t>(q + stellen), '0');
+    // alle now holds the value * 10^stellen
+    if (static_cast<int>(alle.size()) <= stellen) alle.insert(0, static_cast<std::size_t>(stellen + 1 - static_cast<int>(alle.size())), '0');
+    aus.append(alle, 0, alle.size() - static_cast<std::size_t>(stellen));
+    aus += dezimaltrenner;
+    aus.append(alle, alle.size() - static_cast<std::size_t>(stellen));
+    return aus;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Reading and replacing a cell file on disk. Shared by the desktop program
+// and the command-line tool; Qt Core only.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// Reads the whole file. On failure returns false and sets grund to a short
+// German reason.
+bool dateiLesen(const QString& pfad, std::string& inhalt, QString& grund);
+
+// Replaces the file atomically: the old file stays whole until the new one
+// is complete on disk. On failure returns false, sets grund, and leaves the
+// old file untouched.
+bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund);
+
+// "Die Datei „NAME“ kann nicht geöffnet werden: GRUND."
+QString meldungNichtGeoeffnet(const QString& pfad, const QString& grund);
+// "Die Datei „NAME“ konnte nicht gespeichert werden: GRUND."
+QString meldungNichtGespeichert(const QString& pfad, const QString& grund);
+
+// Turns a file-size limit into a write error instead of a killed process.
+void dateigroessenSignalIgnorieren();

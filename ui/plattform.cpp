@@ -1,0 +1,61 @@
+#include "plattform.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+
+#include "text1252.h"
+
+namespace {
+
+Anzeigen& anzeigen()
+{
+    static Anzeigen a;
+    return a;
+}
+
+const QString titel = QStringLiteral("Zellomat1_2");
+
+}  // namespace
+
+QString ausCp1252(const std::string& text) { return QString::fromStdString(cp1252ZuUtf8(text)); }
+
+std::string nachCp1252(const QString& text)
+{
+    std::string aus;
+    aus.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        const auto bytes = utf8ZuCp1252(QString(c).toStdString());
+        aus += bytes ? *bytes : std::string("?");
+    }
+    return aus;
+}
+
+char dezimaltrenner()
+{
+    const QString p = QLocale::system().decimalPoint();
+    return p.size() == 1 && p[0].unicode() < 0x80 ? static_cast<char>(p[0].unicode()) : '.';
+}
+
+void zeigeFehler(const QString& meldung)
+{
+    const QString text = meldung + QLatin1Char('.');
+    if (anzeigen().fehler) {
+        anzeigen().fehler(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void zeigeHinweis(const QString& meldung)
+{
+    if (anzeigen().hinweis) {
+        anzeigen().hinweis(meldung);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, titel, meldung, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void anzeigenSetzen(Anzeigen a) { anzeigen() = std::move(a); }

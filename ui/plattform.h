@@ -1,0 +1,46 @@
+#pragma once
+// The small layer over Qt that the windows rely on: text conversion at the
+// UI boundary, the application's default exception display, and the guard
+// that every event handler runs its body through.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "fehler.h"
+
+// Code page 1252 bytes <-> QString.
+QString ausCp1252(const std::string& text);
+// Characters outside code page 1252 never reach here: input fields refuse
+// them. Should one slip through, it becomes "?".
+std::string nachCp1252(const QString& text);
+
+// The decimal separator of the user's locale, as the windows use it.
+char dezimaltrenner();
+
+// The default exception display: a modal critical box titled "Zellomat1_2"
+// with the message and a full stop. zeigeHinweis tells the user something
+// that is not an error (a warning box, same title, full stop as given).
+void zeigeFehler(const QString& meldung);
+void zeigeHinweis(const QString& meldung);
+
+// Test seam: record messages instead of opening boxes. Passing empty
+// functions restores the boxes.
+struct Anzeigen {
+    std::function<void(const QString&)> fehler;
+    std::function<void(const QString&)> hinweis;
+};
+void anzeigenSetzen(Anzeigen anzeigen);
+
+// Runs an event handler's body; an error ends it and goes to the display.
+template <typename F>
+void geschuetzt(F&& rumpf)
+{
+    try {
+        rumpf();
+    } catch (const Fehler& f) {
+        zeigeFehler(ausCp1252(f.what()));
+    } catch (const std::exception& e) {
+        zeigeFehler(QString::fromLocal8Bit(e.what()));
+    }
+}
