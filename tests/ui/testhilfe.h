@@ -1,0 +1,78 @@
+#pragma once
+// Shared helpers of the UI tests: access to the main window's tables, a
+// recorder for the message boxes, and a driver for modal dialogs that fails
+// the test instead of hanging on a dialog nobody expected.
+
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+#include <QTest>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+#include "main.h"
+#include "plattform.h"
+
+struct HauptfensterZugriff {
+    static ZellTabelle& zellen(THauptfenster& h) { return h.zellen; }
+    static std::int32_t& anzahlZellen(THauptfenster& h) { return h.anzahlZellen; }
+    static PackTabelle& packs(THauptfenster& h) { return h.packs; }
+    static std::int32_t& anzahlPacks(THauptfenster& h) { return h.anzahlPacks; }
+    static std::int32_t maxStrom(THauptfenster& h) { return h.maxStrom; }
+    static std::int32_t minSpannung(THauptfenster& h) { return h.minSpannung; }
+    static std::int32_t maxSpannung(THauptfenster& h) { return h.maxSpannung; }
+};
+
+// Collects what the default exception display and the warning box would
+// show; restores the real boxes when it goes out of scope.
+class MeldungsRekorder {
+public:
+    MeldungsRekorder()
+    {
+        anzeigenSetzen({[this](const QString& m) { fehler << m; }, [this](const QString& m) { hinweise << m; }});
+    }
+    ~MeldungsRekorder() { anzeigenSetzen({}); }
+    MeldungsRekorder(const MeldungsRekorder&) = delete;
+    MeldungsRekorder& operator=(const MeldungsRekorder&) = delete;
+
+    QStringList fehler;
+    QStringList hinweise;
+};
+
+// Runs `handeln` on the next modal dialog once it is shown. If no modal
+// dialog appears within the time, the test fails; `ausloesen` is expected
+// to block in the dialog's exec() until `handeln` closes it.
+inline void mitModalemDialog(const std::function<void(QDialog*)>& handeln, const std::function<void()>& ausloesen,
+                             int wartezeitMs = 5000)
+{
+    bool bearbeitet = false;
+    QTimer abfrage;
+    abfrage.setInterval(10);
+    QElapsedTimer uhr;
+    uhr.start();
+    QObject::connect(&abfrage, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            abfrage.stop();
+            bearbeitet = true;
+            handeln(dlg);
+        } else if (uhr.elapsed() > wartezeitMs) {
+            abfrage.stop();
+        }
+    });
+    abfrage.start();
+    // Watchdog: closes whatever modal dialog is still open so the test ends.
+    QTimer wachhund;
+    wachhund.setSingleShot(true);
+    QObject::connect(&wachhund, &QTimer::timeout, [] {
+        while (auto* w = QApplication::activeModalWidget()) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            else w->close();
+        }
+    });
+    wachhund.start(wartezeitMs * 4);
+    ausloesen();
+    wachhund.stop();
+    abfrage.stop();
+    QVERIFY2(bearbeitet, "no modal dialog appeared");
+}
