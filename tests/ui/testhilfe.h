@@ -63,11 +63,13 @@ inline void mitModalemDialog(const std::function<void(QDialog*)>& handeln, const
     abfrage.start();
     // Watchdog: closes whatever modal dialog is still open so the test ends.
     QTimer wachhund;
-    wachhund.setSingleShot(true);
     QObject::connect(&wachhund, &QTimer::timeout, [] {
-        while (auto* w = QApplication::activeModalWidget()) {
-            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-            else w->close();
+        if (auto* w = QApplication::activeModalWidget()) {
+            if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->reject();
+            } else {
+                w->close();
+            }
         }
     });
     wachhund.start(wartezeitMs * 4);
