@@ -1,1 +1,264 @@
-int main() { return 0; }
+// zellomat-packs: reads a cell file as the load command does, generates the
+// packs and prints the result table as tab-separated UTF-8 text.
+
+#include <QFile>
+#include <QString>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dateizugriff.h"
+#include "ergebnis.h"
+#include "fehler.h"
+#include "generierung.h"
+#include "sortierung.h"
+#include "text1252.h"
+#include "zahlen.h"
+#include "zelldatei.h"
+#include "zelle.h"
+
+namespace {
+
+constexpr int exitFehler = 1;
+constexpr int exitAufruf = 2;
+
+constexpr std::string_view hilfeText =
+    "Aufruf: zellomat-packs [OPTIONEN] ZELLDATEI\n"
+    "\n"
+    "Liest eine Zellendatei (Punkt- oder Kommaformat), erzeugt alle Packs aus\n"
+    "Reihen- und Parallelschaltung und gibt die Ergebnistabelle aus: zuerst die\n"
+    "zwölf Spaltenköpfe, dann eine Zeile je Pack, durch Tabulatoren getrennt,\n"
+    "in UTF-8 und mit dem Punkt als Dezimaltrenner.\n"
+    "\n"
+    "Optionen:\n"
+    "  --min V          kleinste Packspannung in Volt, ganze Zahl (Vorgabe 8)\n"
+    "  --max V          größte Packspannung in Volt, ganze Zahl (Vorgabe 12)\n"
+    "  --strom A        benötigter Strom in Ampere, ganze Zahl (Vorgabe 10)\n"
+    "  --typ LISTE      gezeigte Zellentypen, durch Kommas getrennt, aus\n"
+    "                   NiCd, NiMH, LiPo (Vorgabe: alle drei)\n"
+    "  --alle           Packs jedes Zellentyps zeigen, auch \"-\"\n"
+    "  --sortiere N     die Tabelle nach Spalte N (0 bis 11) sortieren, wie ein\n"
+    "                   Klick auf den Spaltenkopf\n"
+    "  --speichern ZIEL die geladenen Zellen nach Namen sortiert im Punktformat\n"
+    "                   nach ZIEL schreiben (wandelt alte Dateien im Kommaformat um)\n"
+    "  --help           diese Hilfe zeigen\n"
+    "\n"
+    "Das Kommaformat wird mit dem Dezimaltrenner des Gebietsschemas gelesen\n"
+    "(LC_ALL, LC_NUMERIC, LANG).\n"
+    "\n"
+    "Rückgabewerte: 0 in Ordnung (Hinweise auf der Fehlerausgabe), 1 Fehler,\n"
+    "2 falscher Aufruf.\n";
+
+void schreibe(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
+
+void meldeUtf8(std::string_view text)
+{
+    schreibe(stderr, text);
+    schreibe(stderr, "\n");
+}
+
+void meldeQt(const QString& text) { meldeUtf8(text.toUtf8().toStdString()); }
+
+// An error of the system: its message with the full stop that the error
+// display adds.
+void meldeFehler(const Fehler& f) { meldeUtf8(cp1252ZuUtf8(f.what()) + "."); }
+
+[[noreturn]] void aufrufFehler(const std::string& grund)
+{
+    meldeUtf8("zellomat-packs: " + grund);
+    meldeUtf8("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
+              "[--sortiere N] [--speichern ZIEL] ZELLDATEI");
+    meldeUtf8("Mehr mit: zellomat-packs --help");
+    std::exit(exitAufruf);
+}
+
+std::int32_t ganzeZahl(std::string_view option, std::string_view text)
+{
+    try {
+        return StrToInt(text);
+    } catch (const Fehler&) {
+        aufrufFehler("„" + std::string(text) + "“ ist für " + std::string(option) + " keine ganze Zahl.");
+    }
+}
+
+TypFilter typenLesen(std::string_view liste)
+{
+    TypFilter filter{false, false, false};
+    std::size_t anfang = 0;
+    while (true) {
+        const std::size_t komma = liste.find(',', anfang);
+        const std::string_view typ = liste.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang);
+        if (typ == "NiCd") {
+            filter.niCd = true;
+        } else if (typ == "NiMH") {
+            filter.niMH = true;
+        } else if (typ == "LiPo") {
+            filter.liPo = true;
+        } else {
+            aufrufFehler("unbekannter Zellentyp „" + std::string(typ) + "“ bei --typ (erlaubt: NiCd, NiMH, LiPo).");
+        }
+        if (komma == std::string_view::npos) break;
+        anfang = komma + 1;
+    }
+    return filter;
+}
+
+struct Aufruf {
+    Generierung eingabe;
+    TypFilter filter;
+    bool alle = false;
+    std::optional<int> sortierSpalte;
+    std::optional<std::string> ziel;
+    std::string datei;
+};
+
+Aufruf aufrufLesen(int argc, char** argv)
+{
+    Aufruf a;
+    std::vector<std::string> dateien;
+    bool nurNochDateien = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (nurNochDateien || arg.size() < 2 || arg[0] != '-') {
+            dateien.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            nurNochDateien = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            schreibe(stdout, hilfeText);
+            std::exit(std::fflush(stdout) == 0 ? 0 : exitFehler);
+        }
+        if (arg == "--alle") {
+            a.alle = true;
+            continue;
+        }
+        // Options with a value: "--min 8" or "--min=8".
+        std::string wert;
+        const std::size_t gleich = arg.find('=');
+        if (gleich != std::string::npos) {
+            wert = arg.substr(gleich + 1);
+            arg.resize(gleich);
+        } else if (arg == "--min" || arg == "--max" || arg == "--strom" || arg == "--typ" || arg == "--sortiere" ||
+                   arg == "--speichern") {
+            if (i + 1 >= argc) aufrufFehler("zu " + arg + " fehlt der Wert.");
+            wert = argv[++i];
+        }
+        if (arg == "--min") {
+            a.eingabe.minSpannung = ganzeZahl(arg, wert);
+        } else if (arg == "--max") {
+            a.eingabe.maxSpannung = ganzeZahl(arg, wert);
+        } else if (arg == "--strom") {
+            a.eingabe.maxStrom = ganzeZahl(arg, wert);
+        } else if (arg == "--typ") {
+            a.filter = typenLesen(wert);
+        } else if (arg == "--sortiere") {
+            const std::int32_t n = ganzeZahl(arg, wert);
+            if (n < 0 || n >= spaltenAnzahl) aufrufFehler("--sortiere erwartet eine Spalte von 0 bis 11.");
+            a.sortierSpalte = n;
+        } else if (arg == "--speichern") {
+            if (wert.empty()) aufrufFehler("--speichern braucht einen Dateinamen.");
+            a.ziel = wert;
+        } else {
+            aufrufFehler("unbekannte Option „" + arg + "“.");
+        }
+    }
+    if (dateien.size() != 1) aufrufFehler(dateien.empty() ? "keine Zellendatei angegeben." : "nur eine Zellendatei erlaubt.");
+    a.datei = dateien.front();
+    return a;
+}
+
+// The decimal separator of the user's locale, read from the environment
+// without touching the process's global locale.
+char dezimaltrennerDerUmgebung()
+{
+    const locale_t loc = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (loc == nullptr) return '.';
+    const char* punkt = nl_langinfo_l(RADIXCHAR, loc);
+    const char trenner = punkt != nullptr && std::strlen(punkt) == 1 ? punkt[0] : '.';
+    freelocale(loc);
+    return trenner;
+}
+
+std::string tabelle(std::span<const zelle> packs, const Aufruf& a)
+{
+    std::string aus;
+    for (int s = 0; s < spaltenAnzahl; ++s) {
+        if (s > 0) aus += '\t';
+        aus += cp1252ZuUtf8(spaltenKoepfe[static_cast<std::size_t>(s)]);
+    }
+    aus += '\n';
+    for (const zelle& pack : packs) {
+        if (!a.alle && !wirdGezeigt(pack, a.filter)) continue;
+        for (int s = 0; s < spaltenAnzahl; ++s) {
+            if (s > 0) aus += '\t';
+            aus += cp1252ZuUtf8(zellText(pack, s, a.eingabe.maxStrom, '.'));
+        }
+        aus += '\n';
+    }
+    return aus;
+}
+
+int ausfuehren(const Aufruf& a)
+{
+    const QString pfad = QFile::decodeName(a.datei.c_str());
+    std::string inhalt;
+    QString grund;
+    if (!dateiLesen(pfad, inhalt, grund)) {
+        meldeQt(meldungNichtGeoeffnet(pfad, grund));
+        return exitFehler;
+    }
+
+    const Ladeergebnis geladen = zelldateiLesen(inhalt, dezimaltrennerDerUmgebung());
+    for (const std::string& w : geladen.warnungen) meldeUtf8(cp1252ZuUtf8(w));
+
+    auto packs = std::make_unique<PackTabelle>();
+    std::int32_t anzahl = 0;
+    if (packsGenerieren(geladen.zellen, a.eingabe, *packs, anzahl)) meldeUtf8(cp1252ZuUtf8(meldung::packtabelleVoll));
+    const std::span<zelle> erzeugt(packs->data(), static_cast<std::size_t>(anzahl));
+    if (a.sortierSpalte) packsSortieren(erzeugt, *a.sortierSpalte, a.eingabe.maxStrom);
+
+    // The whole table first: an error in a row prints no half table.
+    schreibe(stdout, tabelle(erzeugt, a));
+    if (std::fflush(stdout) != 0) {
+        meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
+        return exitFehler;
+    }
+
+    if (a.ziel) {
+        std::vector<zelle> zellen = geladen.zellen;
+        zellenNachNameSortieren(zellen);
+        const QString zielPfad = QFile::decodeName(a.ziel->c_str());
+        if (!dateiSpeichern(zielPfad, zelldateiSchreiben(zellen), grund)) {
+            meldeQt(meldungNichtGespeichert(zielPfad, grund));
+            return exitFehler;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    dateigroessenSignalIgnorieren();
+    const Aufruf aufruf = aufrufLesen(argc, argv);
+    try {
+        return ausfuehren(aufruf);
+    } catch (const Fehler& f) {
+        meldeFehler(f);
+        return exitFehler;
+    }
+}

@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# End-to-end cases of zellomat-packs: runs the built executable on the
+# fixtures and checks exit code, stdout and stderr exactly.
+# Usage: e2e.sh EXECUTABLE FIXTURE_DIR CASE
+set -u
+exe=$1
+daten=$2
+fall=$3
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# Failures are marked in a file: checks also run in pipelines (subshells).
+fehlschlag() { echo "FEHLER: $*"; touch "$tmp/fehlgeschlagen"; }
+
+# Runs the tool with a clean locale environment; extra VAR=value words
+# before "--" go into the environment.
+laufe() {
+  local umgebung=()
+  while [[ $1 != -- ]]; do umgebung+=("$1"); shift; done
+  shift
+  env -u LC_ALL -u LC_NUMERIC -u LANG -u LANGUAGE "${umgebung[@]}" "$exe" "$@" >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+}
+
+erwarte_rc() {
+  if [[ $rc -ne $1 ]]; then
+    fehlschlag "Rückgabewert $rc, erwartet $1"
+  fi
+}
+
+# Compares a captured stream with the expected text (from stdin).
+erwarte() {
+  local strom=$1
+  cat >"$tmp/soll"
+  if ! cmp -s "$tmp/soll" "$tmp/$strom"; then
+    fehlschlag "$strom weicht ab (- erwartet, + erhalten):"
+    diff -u "$tmp/soll" "$tmp/$strom" | tail -n +3
+  fi
+}
+
+erwarte_leer() { erwarte "$1" </dev/null; }
+
+kopf=$'Name\tSchaltung\tKapazität[mAh]\tGewicht[g]\tU[V]\tUlast[V]\tIdauer[A]\tIkurz[A]\tEntladezeit[min]\tPreis[€]\tPreis/Ah[€/Ah]\tAnbieter'
+zeile() { local IFS=$'\t'; echo "$*"; }
+
+sanyo7=$(zeile "Sanyo 2400" 7s1p 2400 217.0 8.4 8.0 30.0 60.0 14.4 31.5 13.1 Hobbyshop)
+sanyo8=$(zeile "Sanyo 2400" 8s1p 2400 248.0 9.6 9.1 30.0 60.0 14.4 36.0 15.0 Hobbyshop)
+sanyo9=$(zeile "Sanyo 2400" 9s1p 2400 279.0 10.8 10.3 30.0 60.0 14.4 40.5 16.9 Hobbyshop)
+sanyo10=$(zeile "Sanyo 2400" 10s1p 2400 310.0 12.0 11.4 30.0 60.0 14.4 45.0 18.8 Hobbyshop)
+kokam3=$(zeile "Kokam 1500" 3s1p 1500 97.5 11.1 10.8 15.0 30.0 9.0 36.0 24.0 Lipoland)
+alt7=$(zeile Alt 7s1p 1700 350.0 8.4 7.8 20.0 40.0 10.2 14.0 8.2 -)
+alt8=$(zeile Alt 8s1p 1700 400.0 9.6 9.0 20.0 40.0 10.2 16.0 9.4 -)
+alt9=$(zeile Alt 9s1p 1700 450.0 10.8 10.1 20.0 40.0 10.2 18.0 10.6 -)
+alt10=$(zeile Alt 10s1p 1700 500.0 12.0 11.2 20.0 40.0 10.2 20.0 11.8 -)
+
+case $fall in
+standard)
+  # Defaults 8 V to 12 V at 10 A, all three types ticked: the "-" cell is hidden.
+  laufe -- "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" | erwarte out
+  erwarte_leer err
+  ;;
+grenzen)
+  # Other bounds and current; option values also as --opt=value.
+  laufe -- --min=11 --max 12 --strom 20 "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" \
+    "$(zeile "Sanyo 2400" 10s1p 2400 310.0 12.0 10.8 30.0 60.0 7.2 45.0 18.8 Hobbyshop)" \
+    "$(zeile "Kokam 1500" 3s2p 3000 195.0 11.1 10.8 30.0 60.0 9.0 72.0 24.0 Lipoland)" | erwarte out
+  erwarte_leer err
+  ;;
+typ)
+  # Only the named types; order of the list does not matter.
+  laufe -- --typ LiPo "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$kokam3" | erwarte out
+  laufe -- --typ NiMH,LiPo "$daten/punkt.txt"
+  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" | erwarte out
+  laufe -- --typ NiCd "$daten/punkt.txt"
+  printf '%s\n' "$kopf" | erwarte out
+  ;;
+alle)
+  # --alle shows "-" too, whatever --typ says.
+  laufe -- --alle --typ NiCd "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" "$alt7" "$alt8" "$alt9" "$alt10" | erwarte out
+  ;;
+sortiere)
+  # Price column: stable, smallest first (Sanyo 8s1p and Kokam tie at 36.0).
+  laufe -- --alle --sortiere 9 "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$alt7" "$alt8" "$alt9" "$alt10" "$sanyo7" "$sanyo8" "$kokam3" "$sanyo9" "$sanyo10" | erwarte out
+  # Name column: byte order, capitals first.
+  laufe -- --alle --sortiere 0 "$daten/punkt.txt"
+  printf '%s\n' "$kopf" "$alt7" "$alt8" "$alt9" "$alt10" "$kokam3" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" | erwarte out
+  # Column 1 has no key: generation order stays.
+  laufe -- --alle --sortiere 1 "$daten/punkt.txt"
+  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" "$alt7" "$alt8" "$alt9" "$alt10" | erwarte out
+  erwarte_rc 0
+  ;;
+komma)
+  # The comma variant is read with the locale's separator, from LC_ALL,
+  # LC_NUMERIC or LANG; output always uses the point.
+  if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "ÜBERSPRUNGEN: das Gebietsschema de_DE.UTF-8 fehlt (scripts/deps erzeugt es)"
+    exit 77
+  fi
+  for umgebung in LC_ALL=de_DE.UTF-8 LC_NUMERIC=de_DE.UTF-8 LANG=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --alle "$daten/komma.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" \
+      "$(zeile "Zäh 1700" 7s1p 1700 353.5 8.4 8.4 20.0 20.0 10.2 15.8 9.3 -)" \
+      "$(zeile "Zäh 1700" 8s1p 1700 404.0 9.6 9.6 20.0 20.0 10.2 18.0 10.6 -)" \
+      "$(zeile "Zäh 1700" 9s1p 1700 454.5 10.8 10.8 20.0 20.0 10.2 20.3 11.9 -)" \
+      "$(zeile "Zäh 1700" 10s1p 1700 505.0 12.0 12.0 20.0 20.0 10.2 22.5 13.2 -)" \
+      "$(zeile "Akku, rund" 7s1p 2400 217.0 8.4 8.4 30.0 30.0 14.4 31.5 13.1 -)" \
+      "$(zeile "Akku, rund" 8s1p 2400 248.0 9.6 9.6 30.0 30.0 14.4 36.0 15.0 -)" \
+      "$(zeile "Akku, rund" 9s1p 2400 279.0 10.8 10.8 30.0 30.0 14.4 40.5 16.9 -)" \
+      "$(zeile "Akku, rund" 10s1p 2400 310.0 12.0 12.0 30.0 30.0 14.4 45.0 18.8 -)" | erwarte out
+    erwarte_leer err
+  done
+  ;;
+komma_c)
+  # Under a locale with the full stop, "50,5" is no number; LC_ALL wins over LANG.
+  for umgebung in LC_ALL=C "LC_ALL=C LANG=de_DE.UTF-8"; do
+    echo "-- $umgebung"
+    # shellcheck disable=SC2086
+    laufe $umgebung -- "$daten/komma.txt"
+    erwarte_rc 1
+    erwarte_leer out
+    echo "'50,5' ist kein gültiger Gleitkommawert." | erwarte err
+  done
+  ;;
+speichern)
+  # Converts the comma file: sorted by name, point variant, CR LF, the name
+  # keeps its code page 1252 byte, its comma becomes a full stop.
+  printf 'alter Inhalt\n' >"$tmp/ziel.txt"
+  laufe LC_ALL=de_DE.UTF-8 -- --speichern "$tmp/ziel.txt" "$daten/komma.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  printf '{\r\nAkku. rund\r\n31.0\r\n1.2\r\n2400\r\n0.0000\r\n30.0\r\n30.0\r\n4.5\r\n-\r\n-\r\n\r\n{\r\nZ\xe4h 1700\r\n50.5\r\n1.2\r\n1700\r\n0.0000\r\n20.0\r\n20.0\r\n2.3\r\n-\r\n-\r\n\r\n' |
+    erwarte ziel.txt
+  # The saved file is the point variant and a fixed point of load and save.
+  cp "$tmp/ziel.txt" "$tmp/erster.txt"
+  laufe LC_ALL=C -- --alle --speichern "$tmp/ziel.txt" "$tmp/erster.txt"
+  erwarte_rc 0
+  erwarte ziel.txt <"$tmp/erster.txt"
+  # Packs come from the file order, not the saved order.
+  laufe LC_ALL=de_DE.UTF-8 -- --alle --speichern "$tmp/ziel.txt" "$daten/komma.txt"
+  sed -n 2p "$tmp/out" | cut -f1 >"$tmp/erste_zeile"
+  echo "Zäh 1700" | erwarte erste_zeile
+  ;;
+nicht_lesbar)
+  laufe LC_ALL=C -- "$daten/gibt_es_nicht.txt"
+  erwarte_rc 1
+  erwarte_leer out
+  echo "Die Datei „$daten/gibt_es_nicht.txt“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden." | erwarte err
+  laufe LC_ALL=C -- "$daten"
+  erwarte_rc 1
+  echo "Die Datei „$daten“ kann nicht geöffnet werden: Ist ein Verzeichnis." | erwarte err
+  ;;
+aufruf)
+  # Every bad call: usage message on stderr, exit 2, nothing on stdout.
+  while IFS= read -r argumente; do
+    echo "-- $argumente"
+    # shellcheck disable=SC2086
+    laufe LC_ALL=C -- $argumente
+    erwarte_rc 2
+    erwarte_leer out
+    grep -q '^Aufruf: zellomat-packs' "$tmp/err" || { fehlschlag "keine Aufrufhilfe"; cat "$tmp/err"; }
+  done <<EOF
+
+--min x $daten/punkt.txt
+--max 1.5 $daten/punkt.txt
+--strom 99999999999 $daten/punkt.txt
+--min
+--typ NiCd,Blei $daten/punkt.txt
+--typ nicd $daten/punkt.txt
+--typ NiCd, $daten/punkt.txt
+--sortiere 12 $daten/punkt.txt
+--sortiere -1 $daten/punkt.txt
+--unbekannt $daten/punkt.txt
+$daten/punkt.txt $daten/komma.txt
+EOF
+  ;;
+hilfe)
+  laufe LC_ALL=C -- --help
+  erwarte_rc 0
+  erwarte_leer err
+  grep -q 'Aufruf: zellomat-packs \[OPTIONEN\] ZELLDATEI' "$tmp/out" || { fehlschlag "Hilfe fehlt"; }
+  grep -q -- '--speichern ZIEL' "$tmp/out" || { fehlschlag "--speichern nicht beschrieben"; }
+  ;;
+umwandlungsfehler)
+  # The second record's capacity stops the load: message with full stop, exit 1.
+  laufe LC_ALL=C -- --speichern "$tmp/ziel.txt" "$daten/umwandlungsfehler.txt"
+  erwarte_rc 1
+  erwarte_leer out
+  echo "'viel' ist kein gültiger Integerwert." | erwarte err
+  [[ ! -e $tmp/ziel.txt ]] || { fehlschlag "Ziel trotz Fehler geschrieben"; }
+  ;;
+rechenfehler)
+  # A current of 0 gives packs with 0 in parallel: the resistance division fails.
+  laufe LC_ALL=C -- --strom 0 "$daten/punkt.txt"
+  erwarte_rc 1
+  erwarte_leer out
+  echo "Gleitkommadivision durch Null." | erwarte err
+  ;;
+warnungen)
+  # A cut-off last record: the complete ones are used, warning, exit 0.
+  laufe LC_ALL=C -- "$daten/unvollstaendig.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" \
+    "$(zeile Ganz 7s1p 2400 217.0 8.4 8.0 30.0 60.0 14.4 31.5 13.1 Laden)" \
+    "$(zeile Ganz 8s1p 2400 248.0 9.6 9.1 30.0 60.0 14.4 36.0 15.0 Laden)" \
+    "$(zeile Ganz 9s1p 2400 279.0 10.8 10.3 30.0 60.0 14.4 40.5 16.9 Laden)" \
+    "$(zeile Ganz 10s1p 2400 310.0 12.0 11.4 30.0 60.0 14.4 45.0 18.8 Laden)" | erwarte out
+  echo "Der letzte Datensatz ist unvollständig und wurde nicht geladen." | erwarte err
+  # A full pack table: 1000 rows after the header, warning, exit 0.
+  laufe LC_ALL=C -- --min 1 --max 200 "$daten/voll.txt"
+  erwarte_rc 0
+  echo "Die Packtabelle ist voll: nur die ersten 1000 Packs wurden erzeugt." | erwarte err
+  wc -l <"$tmp/out" | tr -d ' ' >"$tmp/zeilen"
+  echo 1001 | erwarte zeilen
+  tail -1 "$tmp/out" | cut -f2 >"$tmp/letzte"
+  echo 1009s2p | erwarte letzte
+  ;;
+*)
+  echo "unbekannter Fall: $fall"
+  exit 2
+  ;;
+esac
+
+[[ ! -e $tmp/fehlgeschlagen ]]
