@@ -60,7 +60,9 @@ bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund
     }
     const auto laenge = static_cast<qint64>(inhalt.size());
     errno = 0;
-    if (datei.write(inhalt.data(), laenge) != laenge) {
+    // Flush here: QSaveFile::commit() ignores an error of its own final
+    // flush and would put a cut-off file in place of the old one.
+    if (datei.write(inhalt.data(), laenge) != laenge || !datei.flush()) {
         grund = aufDeutsch(errno, datei.errorString());
         datei.cancelWriting();
         return false;
