@@ -89,6 +89,21 @@ Ladeergebnis alleLesen(std::string_view datei, DatensatzLesen lesen)
     return ergebnis;
 }
 
+// A number line as written. Four digits round a single between 3.4025e38
+// and its maximum up to 3.403E38, which no longer reads as a single: the
+// saved file could not be loaded again. Such values are written as the
+// largest four-digit value that does.
+std::string zahlSchreiben(float wert, int stellen)
+{
+    std::string text = FloatToStrF(wert, stellen, '.');
+    try {
+        strtodSingle(text);
+    } catch (const Fehler&) {
+        text = wert < 0 ? "-3.402E38" : "3.402E38";
+    }
+    return text;
+}
+
 }  // namespace
 
 bool istKommaFormat(std::string_view datei)
@@ -173,13 +188,13 @@ std::string zelldateiSchreiben(std::span<const zelle> zellen)
     for (const zelle& z : zellen) {
         aus += zeileSchreiben("{");
         aus += zeileSchreiben(z.nameRef());
-        aus += zeileSchreiben(FloatToStrF(z.getGewicht(), 1, '.'));
-        aus += zeileSchreiben(FloatToStrF(z.getSpannung(), 1, '.'));
+        aus += zeileSchreiben(zahlSchreiben(z.getGewicht(), 1));
+        aus += zeileSchreiben(zahlSchreiben(z.getSpannung(), 1));
         aus += zeileSchreiben(IntToStr(z.getKapazitaet()));
-        aus += zeileSchreiben(FloatToStrF(z.getRi(), 4, '.'));
-        aus += zeileSchreiben(FloatToStrF(z.getMaxStromDauer(), 1, '.'));
-        aus += zeileSchreiben(FloatToStrF(z.getMaxStromKurz(), 1, '.'));
-        aus += zeileSchreiben(FloatToStrF(z.getPreis(), 1, '.'));
+        aus += zeileSchreiben(zahlSchreiben(z.getRi(), 4));
+        aus += zeileSchreiben(zahlSchreiben(z.getMaxStromDauer(), 1));
+        aus += zeileSchreiben(zahlSchreiben(z.getMaxStromKurz(), 1));
+        aus += zeileSchreiben(zahlSchreiben(z.getPreis(), 1));
         aus += zeileSchreiben(z.anbieterRef());
         aus += zeileSchreiben(z.akkutypRef());
         aus += zeileSchreiben("");
