@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <vector>
 
 #include "fehler.h"
@@ -35,10 +34,7 @@ bool intLesen(std::string_view s, std::int32_t& ergebnis)
         ++i;
     }
     int basis = 10;
-    if (i < s.size() && s[i] == '$') {
-        basis = 16;
-        ++i;
-    } else if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
+    if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
         basis = 16;
         ++i;
     } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
@@ -294,7 +290,7 @@ std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
     if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
     const bool negativ = std::signbit(wert);
     const long double betrag = std::fabs(wert);
-    const std::string null = "0" + std::string(1, dezimaltrenner) + std::string(static_cast<std::size_t>(stellen), '0');
+    std::string null = "0" + std::string(1, dezimaltrenner) + std::string(static_cast<std::size_t>(stellen), '0');
     // Anything below 1e-6 rounds to zero at four places or fewer.
     if (betrag < 1e-6L) return null;
 
