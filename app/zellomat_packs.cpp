@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
-#include <locale.h>
 #include <memory>
 #include <optional>
 #include <span>

@@ -4,20 +4,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "text1252.h"
 
-[[noreturn]] inline void verletzt(const char* was, std::string_view a = {}, std::string_view b = {})
+[[noreturn]] inline void verletzt(const char* was, std::initializer_list<std::string_view> texte = {})
 {
     std::fprintf(stderr, "Eigenschaft verletzt: %s\n", was);
-    if (!a.empty()) std::fprintf(stderr, "  a: %s\n", cp1252ZuUtf8(a).c_str());
-    if (!b.empty()) std::fprintf(stderr, "  b: %s\n", cp1252ZuUtf8(b).c_str());
+    for (const std::string_view t : texte) std::fprintf(stderr, "  %s\n", cp1252ZuUtf8(t).c_str());
     std::abort();
 }
 
+// The texts after the condition are shown when it fails (and only then
+// evaluated).
 #define PRUEFE(bedingung, ...) \
     do { \
-        if (!(bedingung)) verletzt(#bedingung __VA_OPT__(, ) __VA_ARGS__); \
+        if (!(bedingung)) verletzt(#bedingung, {__VA_ARGS__}); \
     } while (false)

@@ -14,8 +14,9 @@
 namespace {
 
 // As the save command: sorted by name, point variant.
-std::string speichern(std::vector<zelle> zellen)
+std::string speichern(const std::vector<zelle>& geladen)
 {
+    std::vector<zelle> zellen = geladen;
     zellenNachNameSortieren(zellen);
     return zelldateiSchreiben(zellen);
 }
@@ -34,7 +35,7 @@ void rundreise(std::string_view datei, char trenner)
     try {
         zweites = zelldateiLesen(gespeichert, '.');
     } catch (const Fehler& f) {
-        verletzt("eine gespeicherte Datei laesst sich nicht laden", f.what(), gespeichert);
+        verletzt("eine gespeicherte Datei laesst sich nicht laden", {f.what(), gespeichert});
     }
     PRUEFE(zweites.warnungen.empty(), zweites.warnungen.front(), gespeichert);
     PRUEFE(zweites.zellen.size() == erstes.zellen.size());

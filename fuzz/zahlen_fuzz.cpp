@@ -76,7 +76,7 @@ void formatieren(float x)
         }
         PRUEFE(k == t, t, k);
         long double gelesen = 0;
-        if (wirft([&] { gelesen = StrToFloat(t, '.'); })) verletzt("FloatToStrF liefert keine Zahl", t);
+        if (wirft([&] { gelesen = StrToFloat(t, '.'); })) verletzt("FloatToStrF liefert keine Zahl", {t});
         const long double abstand = std::fabs(gelesen - static_cast<long double>(x));
         const long double grenze =
             std::max(0.5L * std::pow(10.0L, -stellen), 5e-4L * std::fabs(static_cast<long double>(x))) * 1.000001L;
@@ -88,7 +88,7 @@ void formatieren(float x)
             continue;
         }
         float wieder = 0;
-        if (wirft([&] { wieder = strtodSingle(t); })) verletzt("geschriebene Zahl ist als Single nicht lesbar", t);
+        if (wirft([&] { wieder = strtodSingle(t); })) verletzt("geschriebene Zahl ist als Single nicht lesbar", {t});
         PRUEFE(FloatToStrF(wieder, stellen, '.') == t, t, FloatToStrF(wieder, stellen, '.'));
     }
 }

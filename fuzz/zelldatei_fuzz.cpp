@@ -50,6 +50,8 @@ void sortierenVergleichen(std::span<const zelle> packs, int spalte, std::int32_t
         fehlerB = f.what();
     }
     PRUEFE(fehlerA == fehlerB, fehlerA, fehlerB);
+    // cppcheck does not see the sorts change a and b through their spans.
+    // cppcheck-suppress knownConditionTrueFalse
     PRUEFE(a == b);
 }
 
@@ -88,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::int32_t minV = 8, maxV = 12, strom = 10;
     int spalte = static_cast<int>(groesse % spaltenAnzahl);
     if (groesse >= 5 && daten[0] == 0) {
-        minV = static_cast<std::int8_t>(daten[1]);
-        maxV = static_cast<std::int8_t>(daten[2]);
-        strom = static_cast<std::int8_t>(daten[3]);
+        minV = static_cast<std::int32_t>(daten[1]) - 128;
+        maxV = static_cast<std::int32_t>(daten[2]) - 128;
+        strom = static_cast<std::int32_t>(daten[3]) - 128;
         spalte = daten[4] % spaltenAnzahl;
         daten += 5;
         groesse -= 5;
