@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,84 @@ TEST(Meldungen, Bytes)
         EXPECT_EQ(ist, soll);
     }
     EXPECT_EQ(static_cast<unsigned char>(meldung::ungueltigeOperation[3]), 0xFCU);
+}
+
+}  // namespace
+
+namespace {
+
+// An independent reference for FloatToStrF: the exact decimal digits come
+// from printf (glibc prints the exact binary value for enough places), the
+// rounding is done on that text.
+std::string referenzFormat(float wert, int stellen)
+{
+    char puffer[128];
+    std::snprintf(puffer, sizeof puffer, "%.60f", std::fabs(static_cast<double>(wert)));
+    std::string text = puffer;
+    const std::size_t punkt = text.find('.');
+    std::string ziffern = text.substr(0, punkt) + text.substr(punkt + 1);
+    const int ganze = static_cast<int>(punkt);  // digit i has the place value 10^(ganze - 1 - i)
+    const std::size_t erste = ziffern.find_first_not_of('0');
+    const std::string null = "0." + std::string(static_cast<std::size_t>(stellen), '0');
+    if (erste == std::string::npos) return null;
+    const int e = ganze - 1 - static_cast<int>(erste);
+    const int q = std::max(e - 3, -stellen);
+    const int letzte = ganze - 1 - q;  // index of the digit at 10^q
+    // The rounded value as a decimal integer n, worth n * 10^q.
+    std::string n = ziffern.substr(0, static_cast<std::size_t>(letzte) + 1);
+    if (ziffern[static_cast<std::size_t>(letzte) + 1] >= '5') {
+        int k = static_cast<int>(n.size()) - 1;
+        while (k >= 0 && n[static_cast<std::size_t>(k)] == '9') n[static_cast<std::size_t>(k--)] = '0';
+        if (k < 0) {
+            n.insert(n.begin(), '1');
+        } else {
+            ++n[static_cast<std::size_t>(k)];
+        }
+    }
+    n.erase(0, std::min(n.find_first_not_of('0'), n.size()));
+    if (n.empty()) return null;
+    const std::string vorzeichen = wert < 0 ? "-" : "";
+    const int exponent = static_cast<int>(n.size()) - 1 + q;
+    if (exponent >= 4) {
+        std::string m = n.substr(0, 1);
+        std::string rest = n.substr(1);
+        rest.erase(std::min(rest.find_last_not_of('0') + 1, rest.size()));
+        if (!rest.empty()) m += "." + rest;
+        return vorzeichen + m + "E" + std::to_string(exponent);
+    }
+    // Fixed: n * 10^q with exactly stellen places.
+    std::string alle = n + std::string(static_cast<std::size_t>(q + stellen), '0');
+    if (alle.size() <= static_cast<std::size_t>(stellen)) alle.insert(0, static_cast<std::size_t>(stellen) + 1 - alle.size(), '0');
+    return vorzeichen + alle.substr(0, alle.size() - static_cast<std::size_t>(stellen)) + "." +
+           alle.substr(alle.size() - static_cast<std::size_t>(stellen));
+}
+
+TEST(FloatToStrF, GleichDerReferenzAufZufallswerten)
+{
+    std::mt19937 rng(20261215U);
+    std::uniform_int_distribution<int> ganz(-2000000, 2000000);
+    std::uniform_real_distribution<double> exponent(-6.0, 12.0);
+    std::vector<float> werte;
+    for (int i = 0; i < 20000; ++i) {
+        werte.push_back(static_cast<float>(std::pow(10.0, exponent(rng)) * (ganz(rng) < 0 ? -1 : 1)));
+        // Decimal texts as typed: many lie near a half.
+        werte.push_back(static_cast<float>(ganz(rng)) / 100.0F);
+        werte.push_back(static_cast<float>(ganz(rng)) / 100000.0F);
+        // Exact halves at one and at four places.
+        werte.push_back(static_cast<float>(ganz(rng) / 64) + 0.25F);
+        werte.push_back(static_cast<float>(ganz(rng) % 1000) / 32.0F);
+    }
+    int fehler = 0;
+    for (const float w : werte) {
+        for (const int stellen : {1, 4}) {
+            const std::string soll = referenzFormat(w, stellen);
+            if (FloatToStrF(w, stellen, '.') != soll) {
+                ADD_FAILURE() << "value " << std::hexfloat << w << std::defaultfloat << " (" << w << "), " << stellen
+                              << " places: '" << FloatToStrF(w, stellen, '.') << "' instead of '" << soll << "'";
+                if (++fehler > 10) return;
+            }
+        }
+    }
 }
 
 }  // namespace
