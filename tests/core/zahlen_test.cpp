@@ -461,3 +461,36 @@ TEST(FloatToStrF, GleichDerReferenzAufZufallswerten)
 }
 
 }  // namespace
+
+namespace {
+
+// strtodC must agree with the C library's strtod in the C locale on every
+// decimal text; only hexadecimal forms (which strtod would take) read as
+// the "0" in front of the x.
+TEST(StrtodC, GleichDemCStrtodAufZufallstexten)
+{
+    const std::string alphabet = " \t+-.eE0123456789,xa";
+    std::mt19937 rng(4711U);
+    std::uniform_int_distribution<std::size_t> zeichen(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> laenge(0, 12);
+    int fehler = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        for (int n = laenge(rng); n > 0; --n) text.push_back(alphabet[zeichen(rng)]);
+        double soll = std::strtod(text.c_str(), nullptr);
+        std::size_t p = text.find_first_not_of(" \t");
+        bool negativ = false;
+        if (p != std::string::npos && (text[p] == '+' || text[p] == '-')) negativ = text[p++] == '-';
+        if (p != std::string::npos && text.compare(p, 2, "0x") == 0 && p + 2 < text.size() &&
+            (std::isxdigit(static_cast<unsigned char>(text[p + 2])) != 0 || text[p + 2] == '.')) {
+            soll = negativ ? -0.0 : 0.0;
+        }
+        const double ist = strtodC(text);
+        if (ist != soll || std::signbit(ist) != std::signbit(soll)) {
+            ADD_FAILURE() << "'" << text << "': " << ist << " instead of " << soll;
+            if (++fehler > 10) return;
+        }
+    }
+}
+
+}  // namespace
