@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -397,6 +398,40 @@ TEST(Zelldatei, DeutschesGebietsschemaAendertNichts)
     std::setlocale(LC_ALL, vorher.c_str());
     EXPECT_EQ(deutsch, "2,5");  // the locale is really in effect
     EXPECT_EQ(imDeutschen, imC);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the bytes, a reader returns at most 100 cells whose texts hold
+// no line end, no NUL and at most 255 bytes, or it throws Fehler.
+TEST(Zelldatei, BeliebigeBytes)
+{
+    const std::vector<std::string> stuecke = {"{", "\n", "\r\n", "\r", ",", "\x1a", std::string(1, '\0'), "1",
+                                              "2.5", "-", "e", "x", " ", "\xE4", std::string(300, 'L'), "{\n"};
+    std::mt19937 rng(1234U);
+    std::uniform_int_distribution<std::size_t> wahl(0, stuecke.size() - 1);
+    std::uniform_int_distribution<int> laenge(0, 400);
+    for (int i = 0; i < 3000; ++i) {
+        std::string datei;
+        for (int n = laenge(rng); n > 0; --n) datei += stuecke[wahl(rng)];
+        SCOPED_TRACE("file " + std::to_string(i));
+        for (const char trenner : {',', '.'}) {
+            try {
+                const Ladeergebnis e = zelldateiLesen(datei, trenner);
+                ASSERT_LE(e.zellen.size(), 100U);
+                for (const auto& z : e.zellen) {
+                    for (const std::string& t : {z.getName(), z.getAnbieter(), z.getAkkutyp()}) {
+                        ASSERT_LE(t.size(), 255U);
+                        ASSERT_EQ(t.find_first_of(std::string("\r\n\x1a\0", 4)), std::string::npos);
+                    }
+                    ASSERT_EQ(z.getSchaltung(), "");
+                }
+            } catch (const Fehler&) {
+            }
+        }
+    }
 }
 
 }  // namespace
