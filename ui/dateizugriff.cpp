@@ -52,6 +52,11 @@ bool dateiLesen(const QString& pfad, std::string& inhalt, QString& grund)
 
 bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund)
 {
+    // QSaveFile reports this one in English and without errno.
+    if (QFileInfo(pfad).isDir()) {
+        grund = aufDeutsch(EISDIR, {});
+        return false;
+    }
     QSaveFile datei(pfad);
     errno = 0;
     if (!datei.open(QIODevice::WriteOnly)) {
