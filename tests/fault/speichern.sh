@@ -72,7 +72,15 @@ schreibgeschuetzt)
       exit 77
     fi
   fi
-  pruefe "$tmp/ordner/akkus.txt" "Keine Berechtigung" "${als[@]}"
+  echo "-- schreibgeschützter Ordner"
+  pruefe "$tmp/ordner/akkus.txt" "Keine Berechtigung" "${als[@]}" || exit 1
+  # A read-only file in a folder that is writable: it is not replaced either.
+  echo "-- schreibgeschützte Datei"
+  mkdir "$tmp/offen"
+  printf '%s' "$alt" >"$tmp/offen/akkus.txt"
+  chmod 444 "$tmp/offen/akkus.txt"
+  chmod 777 "$tmp/offen"
+  pruefe "$tmp/offen/akkus.txt" "Keine Berechtigung" "${als[@]}"
   ;;
 dateigroesse)
   # The file-size limit (ulimit -f, in kB) is hit while the new file is
@@ -95,6 +103,25 @@ voll)
   mkdir "$tmp/platte/ordner"
   printf '%s' "$alt" >"$tmp/platte/ordner/akkus.txt"
   pruefe "$tmp/platte/ordner/akkus.txt" "Kein freier Platz auf dem Gerät"
+  ;;
+ungueltig)
+  # Targets that cannot be files: a folder, a name in a missing folder.
+  mkdir "$tmp/ordner"
+  ok=1
+  for ziel in "$tmp/ordner" "$tmp/fehlt/akkus.txt"; do
+    env LC_ALL=C "$exe" --speichern "$ziel" "$quelle" >/dev/null 2>"$tmp/err"
+    rc=$?
+    echo "Meldung: $(cat "$tmp/err")"
+    [[ $rc -eq 1 ]] || { echo "FEHLER: Rückgabewert $rc, erwartet 1"; ok=0; }
+  done
+  [[ -d $tmp/ordner && ! -e $tmp/fehlt ]] || { echo "FEHLER: Ziel verändert"; ok=0; }
+  env LC_ALL=C "$exe" --speichern "$tmp/ordner" "$quelle" >/dev/null 2>"$tmp/err"
+  [[ $(cat "$tmp/err") == "Die Datei „$tmp/ordner“ konnte nicht gespeichert werden: Ist ein Verzeichnis." ]] ||
+    { echo "FEHLER: Meldung für einen Ordner"; ok=0; }
+  env LC_ALL=C "$exe" --speichern "$tmp/fehlt/akkus.txt" "$quelle" >/dev/null 2>"$tmp/err"
+  [[ $(cat "$tmp/err") == "Die Datei „$tmp/fehlt/akkus.txt“ konnte nicht gespeichert werden: Datei oder Verzeichnis nicht gefunden." ]] ||
+    { echo "FEHLER: Meldung für einen fehlenden Ordner"; ok=0; }
+  [[ $ok -eq 1 ]]
   ;;
 *)
   echo "unbekannter Fall: $fall"
