@@ -74,6 +74,10 @@ std::optional<std::string> utf8ZuCp1252(std::string_view text)
             cp = (cp << 6) | (f & 0x3FU);
         }
         i += static_cast<std::size_t>(folge) + 1;
+        // An overlong form is not UTF-8; accepting it would let "\xC0\x80"
+        // smuggle a NUL or "\xC0\xAF" a slash past a check on the bytes.
+        constexpr std::array<char32_t, 4> kleinster = {0, 0x80, 0x800, 0x10000};
+        if (cp < kleinster[static_cast<std::size_t>(folge)]) return std::nullopt;
         if (cp < 0x80) {
             aus.push_back(static_cast<char>(cp));
             continue;

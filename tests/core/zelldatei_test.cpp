@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fehler.h"
+#include "zahlen.h"
+#include "zelldatei.h"
+#include "zelle.h"
+
+namespace {
+
+std::string fixture(const std::string& name)
+{
+    const std::string pfad = std::string(ZELLOMAT_TESTDATEN) + "/" + name;
+    std::ifstream datei(pfad, std::ios::binary);
+    EXPECT_TRUE(datei.good()) << pfad;
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+struct Werte {
+    std::string name;
+    float gewicht, spannung;
+    std::int32_t kapazitaet;
+    float ri, dauer, kurz, preis;
+    std::string anbieter, akkutyp;
+};
+
+zelle aus(const Werte& w)
+{
+    zelle z;
+    z.setName(w.name);
+    z.setGewicht(w.gewicht);
+    z.setSpannung(w.spannung);
+    z.setKapazitaet(w.kapazitaet);
+    z.setRi(w.ri);
+    z.setMaxStromDauer(w.dauer);
+    z.setMaxStromKurz(w.kurz);
+    z.setPreis(w.preis);
+    z.setAnbieter(w.anbieter);
+    z.setAkkutyp(w.akkutyp);
+    return z;
+}
+
+const Werte testzelle{"Testzelle 3000", 52.0F, 1.2F, 3000, 0.0045F, 30.0F, 60.0F, 5.5F, "Modellbau-Versand", "NiMH"};
+
+// The record of the example, as the save command writes it.
+const std::string testzelleBytes =
+    "{\r\nTestzelle 3000\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nModellbau-Versand\r\nNiMH\r\n\r\n";
+
+template <typename F>
+std::optional<std::string> meldungVon(F&& f)
+{
+    try {
+        f();
+    } catch (const Fehler& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+std::string punktDatensatz(const std::string& name)
+{
+    return "{\r\n" + name + "\r\n10.0\r\n1.2\r\n1000\r\n0.0100\r\n5.0\r\n10.0\r\n2.0\r\nLaden\r\nNiCd\r\n\r\n";
+}
+
+TEST(Zelldatei, VariantenTest)
+{
+    struct Fall {
+        const char* was;
+        std::string datei;
+        bool komma;
+    };
+    const std::vector<Fall> faelle = {
+        {"empty file", "", false},
+        {"point file", testzelleBytes, false},
+        {"comma in a value", "{\r\nA\r\n1,5\r\n", true},
+        {"comma in a name", "{\r\nA,B\r\n1.5\r\n", true},
+        {"comma between records", testzelleBytes + "Notiz, sonst nichts\r\n", true},
+        {"comma as the last byte", "abc,", true},
+        {"comma after Ctrl-Z", testzelleBytes + "\x1a,", false},
+        {"comma before Ctrl-Z", "," + testzelleBytes + "\x1a", true},
+        {"comma after NUL", std::string("{\r\nA\0,\r\n", 8), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(istKommaFormat(f.datei), f.komma);
+    }
+}
+
+struct FixtureFall {
+    const char* datei;
+    bool komma;
+    std::vector<Werte> zellen;
+    std::vector<std::string> warnungen;
+};
+
+TEST(Zelldatei, FixturesLesen)
+{
+    const Werte lipo{"Lipo 2200 3S", 180.5F, 11.1F, 2200, 0.012F, 25.0F, 50.0F, 29.9F, "H\xE4ndler \x80", "LiPo"};
+    const std::vector<FixtureFall> faelle = {
+        {"punkt_crlf.txt", false, {testzelle, lipo}, {}},
+        {"punkt_lf.txt", false, {testzelle, lipo}, {}},
+        {"komma_crlf.txt",
+         true,
+         {{"Mignon 1,2", 25.5F, 1.2F, 1999, 0.0F, 10.0F, 10.0F, 2.5F, "-", "-"},
+          {"Sub-C", 50.0F, 1.2F, 3000, 0.0F, 30.0F, 30.0F, 4.95F, "-", "-"}},
+         {}},
+        {"ctrlz.txt", false, {testzelle}, {}},
+        {"nul.txt", false, {{"Vor", 5.0F, 1.2F, 1000, 0.01F, 10.0F, 20.0F, 1.0F, "An", "NiCd"}}, {}},
+        {"zwischentext.txt",
+         false,
+         {testzelle, {"Zwei", 10.0F, 3.7F, 500, 0.05F, 5.0F, 10.0F, 4.0F, "Laden", "LiPo"}},
+         {}},
+        // The blank is the byte skipped after "{": the LF behind it ends an
+        // empty name, and each field takes the line before its own.
+        {"marker_leerzeichen.txt",
+         false,
+         {{"", 0.0F, 30.0F, 3, 2000.0F, 0.01F, 5.0F, 10.0F, "3.0", "Versand"}},
+         {}},
+        {"abgeschnitten.txt", false, {testzelle}, {meldung::unvollstaendig}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const std::string datei = fixture(f.datei);
+        const Ladeergebnis e = zelldateiLesen(datei, ',');
+        EXPECT_EQ(e.kommaFormat, f.komma);
+        std::vector<zelle> soll;
+        for (const auto& w : f.zellen) soll.push_back(aus(w));
+        EXPECT_EQ(e.zellen, soll);
+        EXPECT_EQ(e.warnungen, f.warnungen);
+    }
+}
+
+TEST(Zelldatei, LfUndCrLfGleich)
+{
+    const auto crlf = ladenPunktFormat(fixture("punkt_crlf.txt"));
+    const auto lf = ladenPunktFormat(fixture("punkt_lf.txt"));
+    ASSERT_EQ(crlf.zellen.size(), 2U);
+    EXPECT_EQ(crlf.zellen, lf.zellen);
+    // A stray CR inside a line vanishes, a lone CR ends no line.
+    const auto cr = ladenPunktFormat("{\r\nA\rB\r\n1\r0.5\n1.2\n1000\n0\n1\n2\n3\nX\nY\n");
+    ASSERT_EQ(cr.zellen.size(), 1U);
+    EXPECT_EQ(cr.zellen[0].getName(), "AB");
+    EXPECT_EQ(cr.zellen[0].getGewicht(), 10.5F);
+}
+
+TEST(Zelldatei, KommaFormatMitPunktTrennerIstFehler)
+{
+    EXPECT_EQ(meldungVon([] { ladenKommaFormat(fixture("komma_crlf.txt"), '.'); }),
+              "'25,5' ist kein g\xFCltiger Gleitkommawert");
+}
+
+TEST(Zelldatei, Konvertierungsfehler)
+{
+    struct Fall {
+        const char* was;
+        std::string datei;
+        bool komma;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"point capacity 3000.0", "{\nA\n1\n1\n3000.0\n", false, "'3000.0' ist kein g\xFCltiger Integerwert"},
+        {"point capacity empty", "{\nA\n1\n1\n\n0\n1\n1\n1\nX\nY\n", false, "'' ist kein g\xFCltiger Integerwert"},
+        {"point capacity with trailing blank", "{\nA\n1\n1\n3000 \n", false,
+         "'3000 ' ist kein g\xFCltiger Integerwert"},
+        {"point weight too large for a float", "{\nA\n1e39\n", false, "'1e39' ist kein g\xFCltiger Gleitkommawert"},
+        {"comma weight with a point", "{\nA\n1.5\n", true, "'1.5' ist kein g\xFCltiger Gleitkommawert"},
+        {"comma capacity text", "{\nA\n1\n1\nviel\n", true, "'viel' ist kein g\xFCltiger Gleitkommawert"},
+        {"comma capacity too large", "{\nA\n1\n1\n3e10\n", true, "Ung\xFCltige Gleitkommaoperation"},
+        {"comma price too large for a float", "{\nA\n1\n1\n1\n1\n1e39\n", true,
+         "'1e39' ist kein g\xFCltiger Gleitkommawert"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(meldungVon([&] {
+                      if (f.komma) {
+                          ladenKommaFormat(f.datei, ',');
+                      } else {
+                          ladenPunktFormat(f.datei);
+                      }
+                  }),
+                  f.meldung);
+    }
+}
+
+TEST(Zelldatei, PunktzeilenOhneZahlGebenNull)
+{
+    const auto e = ladenPunktFormat("{\nA\nschwer\n1,5\n7\n-\n0x10\ninf\n  2.5e1 Euro\nX\nY\n");
+    ASSERT_EQ(e.zellen.size(), 1U);
+    const zelle& z = e.zellen[0];
+    EXPECT_EQ(z.getGewicht(), 0.0F);
+    EXPECT_EQ(z.getSpannung(), 1.0F);
+    EXPECT_EQ(z.getKapazitaet(), 7);
+    EXPECT_EQ(z.getRi(), 0.0F);
+    EXPECT_EQ(z.getMaxStromDauer(), 0.0F);
+    EXPECT_EQ(z.getMaxStromKurz(), 0.0F);
+    EXPECT_EQ(z.getPreis(), 25.0F);
+}
+
+TEST(Zelldatei, KommaKapazitaetWirdAbgeschnitten)
+{
+    const std::vector<std::pair<const char*, std::int32_t>> faelle = {
+        {"1999,9", 1999}, {"-0,5", 0}, {"-2,7", -2}, {"3000", 3000}, {" 12,0 ", 12}};
+    for (const auto& [text, soll] : faelle) {
+        SCOPED_TRACE(text);
+        const auto e = ladenKommaFormat(std::string("{\nA\n1\n1\n") + text + "\n1\n1\n", ',');
+        ASSERT_EQ(e.zellen.size(), 1U);
+        EXPECT_EQ(e.zellen[0].getKapazitaet(), soll);
+    }
+}
+
+TEST(Zelldatei, OhneDatensatz)
+{
+    for (const char* datei : {"", "nur Text\r\nohne Klammer\r\n", "\x1a{\r\nA\r\n"}) {
+        SCOPED_TRACE(datei);
+        const auto e = zelldateiLesen(datei, ',');
+        EXPECT_TRUE(e.zellen.empty());
+        EXPECT_TRUE(e.warnungen.empty());
+    }
+}
+
+TEST(Zelldatei, UnvollstaendigerLetzterDatensatz)
+{
+    struct Fall {
+        const char* was;
+        std::string rest;
+        bool komma;
+        std::size_t zellen;
+        bool warnung;
+    };
+    const std::string voll = punktDatensatz("A");
+    const std::vector<Fall> faelle = {
+        {"last line without LF counts", "{\nB\n1\n1\n1\n0\n1\n1\n1\nX\nNiMH", false, 2, false},
+        {"a line missing", "{\nB\n1\n1\n1\n0\n1\n1\n1\nX\n", false, 1, true},
+        {"marker at the end", "{", false, 1, true},
+        {"marker and LF at the end", "{\n", false, 1, true},
+        {"Ctrl-Z inside the record", "{\nB\n1\n1\n\x1a" "1\n0\n1\n1\n1\nX\nY\n", false, 1, true},
+        {"comma record cut", "{\nB\n1,5\n1,2", true, 0, true},
+        {"comma record, last line without LF", "{\nB\n1,5\n1,2\n100\n1\n2,5", true, 1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const auto e = f.komma ? ladenKommaFormat(f.rest, ',') : ladenPunktFormat(voll + f.rest);
+        EXPECT_EQ(e.zellen.size(), f.zellen);
+        EXPECT_EQ(e.warnungen, f.warnung ? std::vector<std::string>{meldung::unvollstaendig}
+                                         : std::vector<std::string>{});
+    }
+}
+
+TEST(Zelldatei, HoechstensHundertZellen)
+{
+    for (const int n : {99, 100, 101, 150}) {
+        SCOPED_TRACE(n);
+        std::string datei;
+        for (int i = 0; i < n; ++i) datei += punktDatensatz("Z" + std::to_string(i));
+        const auto e = ladenPunktFormat(datei);
+        ASSERT_EQ(e.zellen.size(), static_cast<std::size_t>(std::min(n, 100)));
+        EXPECT_EQ(e.zellen.back().getName(), "Z" + std::to_string(std::min(n, 100) - 1));
+        EXPECT_EQ(e.warnungen, n > 100 ? std::vector<std::string>{meldung::zuVieleZellen}
+                                       : std::vector<std::string>{});
+    }
+}
+
+TEST(Zelldatei, LangeZeilen)
+{
+    const std::string lang(300, 'x');
+    const std::string datei = "{\r\n" + lang + "\r\n10.0\r\n1.2\r\n1000\r\n0.0100\r\n5.0\r\n10.0\r\n2.0\r\n" +
+                              std::string(256, 'y') + "\r\n" + std::string(255, 'z') + "\r\n\r\n" +
+                              punktDatensatz("B");
+    const auto e = ladenPunktFormat(datei);
+    ASSERT_EQ(e.zellen.size(), 2U);
+    EXPECT_EQ(e.zellen[0].getName(), std::string(255, 'x'));
+    EXPECT_EQ(e.zellen[0].getGewicht(), 10.0F);
+    EXPECT_EQ(e.zellen[0].getPreis(), 2.0F);
+    EXPECT_EQ(e.zellen[0].getAnbieter(), std::string(255, 'y'));
+    EXPECT_EQ(e.zellen[0].getAkkutyp(), std::string(255, 'z'));
+    EXPECT_EQ(e.zellen[1].getName(), "B");
+    // A "{" beyond the limit of a long line starts nothing.
+    const auto klammer = ladenPunktFormat("{\n" + std::string(260, 'a') + "{\n1\n1\n1\n0\n1\n1\n1\nX\nY\n");
+    ASSERT_EQ(klammer.zellen.size(), 1U);
+    EXPECT_EQ(klammer.zellen[0].getGewicht(), 1.0F);
+}
+
+TEST(Zelldatei, SchreibenBytes)
+{
+    EXPECT_EQ(zelldateiSchreiben(std::vector<zelle>{aus(testzelle)}), testzelleBytes);
+    EXPECT_EQ(zelldateiSchreiben(std::vector<zelle>{}), "");
+
+    zelle z = aus(testzelle);
+    z.setName("A,b");
+    z.setAnbieter("x,y,z");
+    z.setAkkutyp(",");
+    z.setGewicht(12345.6F);
+    z.setSpannung(-0.04F);
+    z.setRi(0.25F);
+    z.setPreis(0.25F);
+    z.setKapazitaet(-5);
+    z.setSchaltung("7s2p");  // never stored
+    EXPECT_EQ(zelldateiSchreiben(std::vector<zelle>{z}),
+              "{\r\nA.b\r\n1.235E4\r\n0.0\r\n-5\r\n0.2500\r\n30.0\r\n60.0\r\n0.3\r\nx.y.z\r\n.\r\n\r\n");
+    EXPECT_EQ(z.getName(), "A,b");
+
+    zelle lang = aus(testzelle);
+    lang.setName(std::string(300, 'n'));
+    lang.setAnbieter(std::string(254, 'a'));
+    lang.setAkkutyp(std::string(255, 't'));
+    const std::string geschrieben = zelldateiSchreiben(std::vector<zelle>{lang});
+    EXPECT_NE(geschrieben.find("\r\n" + std::string(254, 'n') + "\r\n"), std::string::npos);
+    EXPECT_NE(geschrieben.find("\r\n" + std::string(254, 'a') + "\r\n"), std::string::npos);
+    EXPECT_NE(geschrieben.find("\r\n" + std::string(254, 't') + "\r\n"), std::string::npos);
+    EXPECT_EQ(geschrieben.find(std::string(255, 'n')), std::string::npos);
+    EXPECT_EQ(geschrieben.find(std::string(255, 't')), std::string::npos);
+}
+
+TEST(Zelldatei, ZeileSchreiben)
+{
+    EXPECT_EQ(zeileSchreiben(""), "\r\n");
+    EXPECT_EQ(zeileSchreiben("a,b,"), "a.b.\r\n");
+    EXPECT_EQ(zeileSchreiben(std::string(256, ',')), std::string(254, '.') + "\r\n");
+}
+
+std::vector<zelle> beispielZellen()
+{
+    std::vector<zelle> zellen = {
+        aus(testzelle),
+        aus({"Lipo, gross", 12345.6F, 3.7F, 5000, 0.25F, 1234.56F, 99999.9F, 0.25F, "H\xE4ndler \x80", "LiPo"}),
+        aus({"", -1.25F, 0.04F, -7, 0.012345F, 23.46F, 20000.0F, 999.96F, "", ""}),
+        aus({"\xC4rger", 1.23456F, 1.3F, 2147483647, 1.23456F, 0.0F, -0.0F, 1e-9F, "-", "NiCd"}),
+    };
+    return zellen;
+}
+
+TEST(Zelldatei, RundreiseRundetNurZahlen)
+{
+    const auto zellen = beispielZellen();
+    const std::string datei = zelldateiSchreiben(zellen);
+    EXPECT_FALSE(istKommaFormat(datei));
+    const auto gelesen = zelldateiLesen(datei, ',');
+    ASSERT_EQ(gelesen.zellen.size(), zellen.size());
+    EXPECT_TRUE(gelesen.warnungen.empty());
+    const auto r1 = [](float v) { return strtodSingle(FloatToStrF(v, 1, '.')); };
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        SCOPED_TRACE(i);
+        zelle soll = zellen[i];
+        soll.setName(kommaZuPunkt(soll.getName()));
+        soll.setAnbieter(kommaZuPunkt(soll.getAnbieter()));
+        soll.setGewicht(r1(soll.getGewicht()));
+        soll.setSpannung(r1(soll.getSpannung()));
+        soll.setRi(strtodSingle(FloatToStrF(soll.getRi(), 4, '.')));
+        soll.setMaxStromDauer(r1(soll.getMaxStromDauer()));
+        soll.setMaxStromKurz(r1(soll.getMaxStromKurz()));
+        soll.setPreis(r1(soll.getPreis()));
+        EXPECT_EQ(gelesen.zellen[i], soll);
+    }
+    EXPECT_EQ(gelesen.zellen[1].getName(), "Lipo. gross");
+    EXPECT_EQ(gelesen.zellen[1].getGewicht(), 12350.0F);
+    EXPECT_EQ(gelesen.zellen[1].getMaxStromDauer(), 1235.0F);
+    EXPECT_EQ(gelesen.zellen[1].getMaxStromKurz(), 100000.0F);
+    EXPECT_EQ(gelesen.zellen[2].getPreis(), 1000.0F);
+    EXPECT_EQ(gelesen.zellen[2].getRi(), 0.0123F);
+    // Written again, nothing changes any more.
+    EXPECT_EQ(zelldateiSchreiben(gelesen.zellen), datei);
+}
+
+// The reader and writer must not follow the C locale, which a Qt program
+// sets to the user's (decimal comma under German).
+TEST(Zelldatei, DeutschesGebietsschemaAendertNichts)
+{
+    const std::vector<std::string> dateien = {fixture("punkt_crlf.txt"), fixture("komma_crlf.txt"),
+                                              fixture("zwischentext.txt")};
+    const auto lauf = [&] {
+        std::vector<std::string> aus;
+        for (const auto& d : dateien) {
+            const auto e = zelldateiLesen(d, ',');
+            aus.push_back(zelldateiSchreiben(e.zellen));
+        }
+        aus.push_back(zelldateiSchreiben(beispielZellen()));
+        aus.push_back(FloatToStrF(StrToFloat("1,5e3", ','), 1, '.'));
+        aus.push_back(FloatToStrF(strtodC("2.5"), 4, '.'));
+        return aus;
+    };
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    const auto imC = lauf();
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed (scripts/deps generates it)";
+    }
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%.1f", 2.5);
+    const std::string deutsch = puffer;
+    const auto imDeutschen = lauf();
+    std::setlocale(LC_ALL, vorher.c_str());
+    EXPECT_EQ(deutsch, "2,5");  // the locale is really in effect
+    EXPECT_EQ(imDeutschen, imC);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the bytes, a reader returns at most 100 cells whose texts hold
+// no line end, no NUL and at most 255 bytes, or it throws Fehler.
+TEST(Zelldatei, BeliebigeBytes)
+{
+    const std::vector<std::string> stuecke = {"{", "\n", "\r\n", "\r", ",", "\x1a", std::string(1, '\0'), "1",
+                                              "2.5", "-", "e", "x", " ", "\xE4", std::string(300, 'L'), "{\n"};
+    std::mt19937 rng(1234U);
+    std::uniform_int_distribution<std::size_t> wahl(0, stuecke.size() - 1);
+    std::uniform_int_distribution<int> laenge(0, 400);
+    for (int i = 0; i < 3000; ++i) {
+        std::string datei;
+        for (int n = laenge(rng); n > 0; --n) datei += stuecke[wahl(rng)];
+        SCOPED_TRACE("file " + std::to_string(i));
+        for (const char trenner : {',', '.'}) {
+            try {
+                const Ladeergebnis e = zelldateiLesen(datei, trenner);
+                ASSERT_LE(e.zellen.size(), 100U);
+                for (const auto& z : e.zellen) {
+                    for (const std::string& t : {z.getName(), z.getAnbieter(), z.getAkkutyp()}) {
+                        ASSERT_LE(t.size(), 255U);
+                        ASSERT_EQ(t.find_first_of(std::string("\r\n\x1a\0", 4)), std::string::npos);
+                    }
+                    ASSERT_EQ(z.getSchaltung(), "");
+                }
+            } catch (const Fehler&) {
+            }
+        }
+    }
+}
+
+}  // namespace

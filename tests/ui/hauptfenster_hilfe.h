@@ -1,0 +1,126 @@
+#pragma once
+// Driving the main window in tests: its widgets by name, cells and packs put
+// straight into its tables, typing into the inputs, mouse releases over the
+// grid and reading what the grid shows.
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testhilfe.h"
+#include "zahlen.h"
+
+inline zelle testZelle(const std::string& name, float spannung, std::int32_t kapazitaet, float maxStromDauer,
+                       const std::string& typ = "NiMH", float preis = 3.0F)
+{
+    zelle z;
+    z.setName(name);
+    z.setGewicht(30.0F);
+    z.setSpannung(spannung);
+    z.setKapazitaet(kapazitaet);
+    z.setRi(0.01F);
+    z.setMaxStromDauer(maxStromDauer);
+    z.setMaxStromKurz(2 * maxStromDauer);
+    z.setPreis(preis);
+    z.setAnbieter("Anbieter " + name);
+    z.setAkkutyp(typ);
+    return z;
+}
+
+// One window per test, shown and active so that focus moves like on screen.
+class FensterFixture {
+public:
+    FensterFixture()
+    {
+        fenster = std::make_unique<THauptfenster>();
+        Hauptfenster = fenster.get();
+        tester = std::make_unique<QAbstractItemModelTester>(
+            tabelle()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        bereit = QTest::qWaitForWindowActive(fenster.get());
+    }
+    ~FensterFixture()
+    {
+        tester.reset();
+        Hauptfenster = nullptr;
+    }
+    FensterFixture(const FensterFixture&) = delete;
+    FensterFixture& operator=(const FensterFixture&) = delete;
+
+    template <typename W>
+    W* w(const char* name) const
+    {
+        return fenster->findChild<W*>(QString::fromLatin1(name));
+    }
+    QLineEdit* feld(const char* name) const { return w<QLineEdit>(name); }
+    QTableView* tabelle() const { return w<QTableView>("Tabelle"); }
+    QHeaderView* kopf() const { return tabelle()->horizontalHeader(); }
+    QAbstractItemModel* modell() const { return tabelle()->model(); }
+    QString label(const char* name) const { return w<QLabel>(name)->text(); }
+
+    void zellenSetzen(const std::vector<zelle>& liste)
+    {
+        auto& z = HauptfensterZugriff::zellen(*fenster);
+        for (std::size_t i = 0; i < liste.size(); ++i) z[i] = liste[i];
+        HauptfensterZugriff::anzahlZellen(*fenster) = static_cast<std::int32_t>(liste.size());
+    }
+    void packsSetzen(const std::vector<zelle>& liste)
+    {
+        auto& p = HauptfensterZugriff::packs(*fenster);
+        for (std::size_t i = 0; i < liste.size(); ++i) p[i] = liste[i];
+        HauptfensterZugriff::anzahlPacks(*fenster) = static_cast<std::int32_t>(liste.size());
+    }
+    // Clicks the box itself: Qt takes clicks beside a short caption as
+    // beside the box.
+    static void ankreuzen(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+    void berechne() { w<QPushButton>("calculate")->click(); }
+
+    // Row 0 is the header, as the grid counts.
+    QString text(int zeile, int spalte) const
+    {
+        if (zeile == 0) return modell()->headerData(spalte, Qt::Horizontal).toString();
+        return modell()->index(zeile - 1, spalte).data().toString();
+    }
+    QStringList spalte(int spalte, int zeilen) const
+    {
+        QStringList aus;
+        for (int z = 1; z <= zeilen; ++z) aus << text(z, spalte);
+        return aus;
+    }
+    int datenZeilen() const { return modell()->rowCount(); }
+
+    void kopfLoslassen(int spalte, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        const QPoint pos(kopf()->sectionViewportPosition(spalte) + kopf()->sectionSize(spalte) / 2,
+                         kopf()->height() / 2);
+        QTest::mouseRelease(kopf()->viewport(), knopf, {}, pos);
+    }
+    void zelleLoslassen(int zeile, int spalte, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        const QRect r = tabelle()->visualRect(modell()->index(zeile - 1, spalte));
+        QTest::mouseRelease(tabelle()->viewport(), knopf, {}, r.center());
+    }
+
+    // Replaces the whole text of an input as one edit, like typing over a
+    // selection.
+    void tippeUeber(QLineEdit* f, const QString& text)
+    {
+        f->setFocus(Qt::TabFocusReason);
+        f->selectAll();
+        QTest::keyClicks(f, text.left(1));
+        f->end(false);
+        QTest::keyClicks(f, text.mid(1));
+    }
+
+    std::unique_ptr<THauptfenster> fenster;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    bool bereit = false;
+};
