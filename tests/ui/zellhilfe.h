@@ -99,10 +99,15 @@ inline QString labelText(THauptfenster& f, const char* name)
     return l ? l->text() : QStringLiteral("<no label>");
 }
 
+// Rows of the grid that show a pack; the grid keeps empty rows below them.
 inline int gridZeilen(THauptfenster& f)
 {
     auto* v = f.findChild<QAbstractItemView*>(QStringLiteral("Tabelle"));
-    return v && v->model() ? v->model()->rowCount() : -1;
+    if (v == nullptr || v->model() == nullptr) return -1;
+    const QAbstractItemModel* m = v->model();
+    int zeilen = 0;
+    while (zeilen < m->rowCount() && !m->index(zeilen, 1).data().toString().isEmpty()) ++zeilen;
+    return zeilen;
 }
 
 // The enabled state of the three items that need cells, in one text.
