@@ -10,6 +10,7 @@ TZelleEditierenDialog::TZelleEditierenDialog(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TZelleEditierenDialog>())
 {
     ui->setupUi(this);
+    beschriftungenEinpassen(ui->GroupBox1);
     // An ordinary resizable window, unlike the other two cell dialogs.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);

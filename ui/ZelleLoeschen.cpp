@@ -10,6 +10,7 @@ TZelleLoeschenDialog::TZelleLoeschenDialog(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TZelleLoeschenDialog>())
 {
     ui->setupUi(this);
+    beschriftungenEinpassen(ui->GroupBox1);
     // A fixed dialog frame at its designed place.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

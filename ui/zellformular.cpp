@@ -1,6 +1,8 @@
 #include "zellformular.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "plattform.h"
@@ -43,6 +45,18 @@ QValidator::State Cp1252Validator::validate(QString& eingabe, int&) const
         if (!darstellbar(c)) return Invalid;
     }
     return Acceptable;
+}
+
+void beschriftungenEinpassen(QWidget* gruppe)
+{
+    for (QLabel* label : gruppe->findChildren<QLabel*>()) {
+        QFont schrift = label->font();
+        while (QFontMetrics(schrift).horizontalAdvance(label->text()) > label->contentsRect().width() &&
+               schrift.pointSizeF() > 5.0) {
+            schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+        }
+        label->setFont(schrift);
+    }
 }
 
 void zellFelderEinrichten(const ZellFelder& f)

@@ -47,6 +47,10 @@ public:
     State validate(QString& eingabe, int& pos) const override;
 };
 
+// Shrinks the font of a label whose caption does not fit beside its field
+// (the captions were laid out for a narrower font than most systems have).
+void beschriftungenEinpassen(QWidget* gruppe);
+
 // Validators on every field; the type list never grows from typed text.
 void zellFelderEinrichten(const ZellFelder& felder);
 

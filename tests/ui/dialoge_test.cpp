@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +159,9 @@ void DialogeTest::formen()
         // The text ends at 153, one row's height beside its field.
         QCOMPARE(label->geometry().right() + 1, 153);
         QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+        // The whole caption is visible whatever font the system substitutes.
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
         QVERIFY(qAbs(label->geometry().center().y() - feld->geometry().center().y()) <= 1);
     }
     auto* kombi = gruppe->findChild<QComboBox*>("et_akkutyp");
