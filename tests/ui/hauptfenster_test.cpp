@@ -80,6 +80,20 @@ private slots:
         QCOMPARE(f->tabelle()->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
 
+    void tabulatorReihenfolge()
+    {
+        const QStringList erwartet{"Tabelle",        "calculate",   "et_minSpannung", "et_maxSpannung", "cb_kapazitaet",
+                                   "cb_gewicht",     "cb_Ikurz",    "cb_entladezeit", "cb_preis",       "cb_preisAh",
+                                   "cb_anbieter",    "cb_NiCd",     "cb_NiMH",        "cb_LiPo",        "cb_ri",
+                                   "et_maxStrom"};
+        QStringList reihe;
+        for (int i = 0; i < erwartet.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reihe << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reihe, erwartet);
+    }
+
     void eingaben_data()
     {
         // Steps: "feld=text" types text over the whole field, "feld+text"
