@@ -312,7 +312,8 @@ void DateienTest::hinUndZurueck()
     MeldungsRekorder rekorder;
     dateiSpeichernUeberDialog(f, datei);
     Zugriff::anzahlZellen(f) = 0;
-    dateiLaden(f, datei);
+    // Through the menu item, as the user does.
+    mitModalemDialog(dateiWaehlen(datei), [&] { aktion(f, "laden1")->trigger(); });
     QCOMPARE(rekorder.fehler + rekorder.hinweise, QStringList());
     QCOMPARE(Zugriff::anzahlZellen(f), 2);
     QCOMPARE(Zugriff::zellen(f)[0], testzelle("Zelle 1"));

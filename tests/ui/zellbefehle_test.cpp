@@ -170,7 +170,8 @@ void ZellbefehleTest::hinzufuegenErsteZelle()
             typ->setCurrentIndex(2);
             klicken(d, "pb_okHinzufuegen");
         },
-        [&] { f.zelleHinzufuegenClick(); });
+        // Through the menu item, as the user does.
+        [&] { aktion(f, "zelleHinzufuegen")->trigger(); });
     QCOMPARE(Zugriff::anzahlZellen(f), 1);
     QCOMPARE(Zugriff::zellen(f)[0].getAkkutyp(), std::string("LiPo"));
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
