@@ -2,9 +2,16 @@
 // The dialog that shows the cells one at a time for editing.
 
 #include <QDialog>
+#include <memory>
 #include <cstdint>
 
 #include "zelle.h"
+
+struct ZellFelder;
+
+namespace Ui {
+class TZelleEditierenDialog;
+}
 
 class TZelleEditierenDialog : public QDialog {
     Q_OBJECT
@@ -14,6 +21,9 @@ public:
     explicit TZelleEditierenDialog(QWidget* owner);
     TZelleEditierenDialog(zelle* zellen, std::int32_t* anzahlZellen, std::int32_t* aktuelleZelle, QWidget* owner);
     ~TZelleEditierenDialog() override;
+
+    // The fields, read by the edit command after the dialog has closed.
+    ZellFelder felder() const;
 
 public slots:
     void pb_vorOnClick();
@@ -27,6 +37,7 @@ private:
     zelle* zellen = nullptr;
     std::int32_t* anzahlZellen = nullptr;
     std::int32_t* aktuelleZelle = nullptr;
+    std::unique_ptr<Ui::TZelleEditierenDialog> ui;
 };
 
 extern TZelleEditierenDialog* ZelleEditierenDialog;

@@ -2,9 +2,14 @@
 // The dialog that shows the cells one at a time, read-only, for deletion.
 
 #include <QDialog>
+#include <memory>
 #include <cstdint>
 
 #include "zelle.h"
+
+namespace Ui {
+class TZelleLoeschenDialog;
+}
 
 class TZelleLoeschenDialog : public QDialog {
     Q_OBJECT
@@ -27,6 +32,7 @@ private:
     zelle* zellen = nullptr;
     std::int32_t* anzahlZellen = nullptr;
     std::int32_t aktuelleZelle = 0;
+    std::unique_ptr<Ui::TZelleLoeschenDialog> ui;
 };
 
 extern TZelleLoeschenDialog* ZelleLoeschenDialog;

@@ -59,18 +59,23 @@ bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund
     }
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a short write (size limit, full disk) shows up here instead
+    // of being lost in a buffered flush that commits a cut file.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         grund = aufDeutsch(errno, datei.errorString());
         return false;
     }
     const auto laenge = static_cast<qint64>(inhalt.size());
-    errno = 0;
-    // Flush here: QSaveFile::commit() ignores an error of its own final
-    // flush and would put a cut-off file in place of the old one.
-    if (datei.write(inhalt.data(), laenge) != laenge || !datei.flush()) {
-        grund = aufDeutsch(errno, datei.errorString());
-        datei.cancelWriting();
-        return false;
+    qint64 geschrieben = 0;
+    while (geschrieben < laenge) {
+        errno = 0;
+        const qint64 n = datei.write(inhalt.data() + geschrieben, laenge - geschrieben);
+        if (n <= 0) {
+            grund = aufDeutsch(errno, datei.errorString());
+            datei.cancelWriting();
+            return false;
+        }
+        geschrieben += n;
     }
     errno = 0;
     if (!datei.commit()) {

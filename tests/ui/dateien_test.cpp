@@ -1,0 +1,446 @@
+// Loading and saving the cell file through the main window and the real file
+// dialogs, including saves that fail and must leave the old file whole.
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <memory>
+#include <unistd.h>
+
+#include "dateizugriff.h"
+#include "fehler.h"
+#include "main.h"
+#include "plattform.h"
+#include "testhilfe.h"
+#include "zellhilfe.h"
+
+using namespace zellhilfe;
+using Zugriff = HauptfensterZugriff;
+
+namespace {
+
+const char* const kindVariable = "ZELLOMAT_KIND_SPEICHERN";
+
+// The bytes of one record as the save command writes it.
+QByteArray datensatz(const QByteArray& name, const QByteArray& gewicht = "52.0", const QByteArray& kapazitaet = "3000")
+{
+    return "{\r\n" + name + "\r\n" + gewicht + "\r\n1.2\r\n" + kapazitaet +
+           "\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nVersand\r\nNiMH\r\n\r\n";
+}
+
+// Fills the window with `anzahl` cells and a listed generation, and sets
+// both labels to marks that a load must replace or keep.
+void fensterVorbereiten(THauptfenster& f, int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i) Zugriff::zellen(f)[i] = testzelle("Alt" + std::to_string(i));
+    Zugriff::anzahlZellen(f) = anzahl;
+    f.calculate_OnClick();
+    f.findChild<QLabel*>("verfuegbareZellenLabel")->setText("Marke1");
+    f.findChild<QLabel*>("AnzahlPacksLabel")->setText("Marke2");
+    for (const char* n : {"ZelleLoeschen", "ZelleEditieren", "speichernunter1"}) aktion(f, n)->setEnabled(true);
+}
+
+QStringList namen(THauptfenster& f)
+{
+    QStringList aus;
+    for (int i = 0; i < Zugriff::anzahlZellen(f); ++i) aus << ausCp1252(Zugriff::zellen(f)[i].getName());
+    return aus;
+}
+
+// The state a failed or cancelled load must not change.
+struct Zustand {
+    QStringList namen;
+    QString label1, label2, menu;
+    int zeilen;
+    bool operator==(const Zustand&) const = default;
+};
+Zustand zustand(THauptfenster& f)
+{
+    return {namen(f), labelText(f, "verfuegbareZellenLabel"), labelText(f, "AnzahlPacksLabel"), zellMenu(f),
+            gridZeilen(f)};
+}
+
+void dateiLaden(THauptfenster& f, const QString& pfad) { mitModalemDialog(dateiWaehlen(pfad), [&] { f.laden_OnClick(); }); }
+void dateiSpeichernUeberDialog(THauptfenster& f, const QString& pfad)
+{
+    mitModalemDialog(dateiWaehlen(pfad), [&] { f.speichernunter1Click(); });
+}
+
+// The child: saves 100 cells through the real command to the given path and
+// prints what the error display would show.
+int kindSpeichern(const QString& pfad)
+{
+    dateigroessenSignalIgnorieren();
+    THauptfenster f;
+    for (int i = 0; i < maxZellen; ++i) Zugriff::zellen(f)[i] = testzelle("Kind" + std::to_string(i));
+    Zugriff::anzahlZellen(f) = maxZellen;
+    QStringList meldungen;
+    anzeigenSetzen({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
+    QTimer bediener;
+    QObject::connect(&bediener, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            bediener.stop();
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad);
+            static_cast<QDialog*>(d)->accept();
+        }
+    });
+    bediener.start(10);
+    f.speichernunter1Click();
+    QTextStream(stdout) << meldungen.join(QLatin1Char('\n'));
+    anzeigenSetzen({});
+    return 0;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Zustand)
+
+class DateienTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void abbrechen();
+    void laden_data();
+    void laden();
+    void ladenPunktNachKomma();
+    void speichernSortiert();
+    void speichernBeispiel();
+    void speichernUeberschreibt();
+    void speichernOhneEndungUndLeer();
+    void hinUndZurueck();
+    void speichernOhneSchreibrecht();
+    void speichernGroessenGrenze();
+    void speichernDateisystemVoll();
+
+private:
+    QTemporaryDir dir;
+    QString pfad(const QString& name) const { return dir.filePath(name); }
+    // Runs the child save as a separate process, optionally behind a wrapper
+    // command; returns what it printed.
+    QString kindAusfuehren(const QStringList& davor, const QString& ziel);
+};
+
+void DateienTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // Decimal full stop here; the German locale has a test program of its own.
+    QCOMPARE(dezimaltrenner(), '.');
+}
+
+void DateienTest::abbrechen()
+{
+    THauptfenster f;
+    fensterVorbereiten(f, 2);
+    std::swap(Zugriff::zellen(f)[0], Zugriff::zellen(f)[1]);  // out of name order
+    const Zustand vorher = zustand(f);
+    QVERIFY(vorher.zeilen > 0);
+    MeldungsRekorder rekorder;
+    dateiLaden(f, QString());
+    QCOMPARE(zustand(f), vorher);
+    dateiSpeichernUeberDialog(f, QString());
+    QCOMPARE(zustand(f), vorher);
+    QCOMPARE(rekorder.fehler + rekorder.hinweise, QStringList());
+}
+
+void DateienTest::laden_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");  // "<fehlt>": no file
+    QTest::addColumn<QStringList>("namen");  // empty with a message: unchanged
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("hinweis");
+
+    QByteArray hundertEins;
+    for (int i = 0; i < 101; ++i) hundertEins += datensatz("Z" + QByteArray::number(i));
+    QStringList hundert;
+    for (int i = 0; i < 100; ++i) hundert << "Z" + QString::number(i);
+    const QString nichtGefunden =
+        QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden.");
+
+    QTest::newRow("zwei Zellen") << datensatz("a") + datensatz("b") << QStringList{"a", "b"} << "" << "";
+    QTest::newRow("LF statt CR LF") << QByteArray(datensatz("a")).replace("\r", "") << QStringList{"a"} << "" << "";
+    QTest::newRow("leer") << QByteArray() << QStringList() << "" << "";
+    QTest::newRow("ohne Klammer") << QByteArray("nur Text\r\n") << QStringList() << "" << "";
+    QTest::newRow("fehlt") << QByteArray("<fehlt>") << QStringList() << nichtGefunden << "";
+    QTest::newRow("Kapazitaet 3000.0") << datensatz("a") + datensatz("b", "52.0", "3000.0") << QStringList() << "'3000.0' ist kein gültiger Integerwert."
+                                       << "";
+    QTest::newRow("Dezimalkomma bei Dezimalpunkt") << datensatz("a") + "{\r\nalt\r\n1,5\r\n1\r\n100\r\n2\r\n3\r\n"
+                                                   << QStringList() << "'1,5' ist kein gültiger Gleitkommawert." << "";
+    QTest::newRow("101 Zellen") << hundertEins << hundert << "" << ausCp1252(meldung::zuVieleZellen);
+    QTest::newRow("letzter Datensatz abgeschnitten")
+        << datensatz("a") + "{\r\nb\r\n52.0\r\n" << QStringList{"a"} << "" << ausCp1252(meldung::unvollstaendig);
+}
+
+// A good load replaces table, labels, grid and menu; a failed one changes
+// nothing at all.
+void DateienTest::laden()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QStringList, namen);
+    QFETCH(QString, fehler);
+    QFETCH(QString, hinweis);
+    const QString datei = pfad(QStringLiteral("laden_%1.txt").arg(QTest::currentDataTag()));
+    if (inhalt != "<fehlt>") QVERIFY(dateiSchreiben(datei, inhalt));
+    THauptfenster f;
+    fensterVorbereiten(f, 3);
+    const Zustand vorher = zustand(f);
+    QVERIFY(vorher.zeilen > 0);
+    MeldungsRekorder rekorder;
+    dateiLaden(f, datei);
+    QCOMPARE(rekorder.fehler, fehler.isEmpty()            ? QStringList()
+                              : fehler.contains("%1") ? QStringList(fehler.arg(datei))
+                                                       : QStringList(fehler));
+    QCOMPARE(rekorder.hinweise, hinweis.isEmpty() ? QStringList() : QStringList(hinweis));
+    if (!fehler.isEmpty()) {
+        QCOMPARE(zustand(f), vorher);
+        return;
+    }
+    const Zustand erwartet{namen, QString::number(namen.size()), QStringLiteral("0"),
+                           namen.isEmpty() ? QStringLiteral("000") : QStringLiteral("111"), 0};
+    QCOMPARE(zustand(f), erwartet);
+    if (!namen.isEmpty()) QCOMPARE(Zugriff::zellen(f)[0], testzelle(nachCp1252(namen[0])));
+}
+
+// The comma variant brings no internal resistance, supplier or type: none of
+// the earlier cells' values survive.
+void DateienTest::ladenPunktNachKomma()
+{
+    const QString punkt = pfad("punkt.txt");
+    const QString komma = pfad("komma.txt");
+    QVERIFY(dateiSchreiben(punkt, datensatz("a") + datensatz("b")));
+    QVERIFY(dateiSchreiben(komma, "Alte Liste, ohne Dezimalstellen\r\n{\r\nk\r\n52\r\n1\r\n1999\r\n20\r\n5\r\n"));
+    THauptfenster f;
+    MeldungsRekorder rekorder;
+    dateiLaden(f, punkt);
+    dateiLaden(f, komma);
+    QCOMPARE(rekorder.fehler, QStringList());
+    QCOMPARE(Zugriff::anzahlZellen(f), 1);
+    const zelle& z = Zugriff::zellen(f)[0];
+    QCOMPARE(z.getName(), std::string("k"));
+    QCOMPARE(z.getKapazitaet(), 1999);
+    QCOMPARE(z.getRi(), 0.0F);
+    QCOMPARE(z.getMaxStromKurz(), 20.0F);
+    QCOMPARE(z.getAnbieter(), std::string("-"));
+    QCOMPARE(z.getAkkutyp(), std::string("-"));
+}
+
+// Byte order of code page 1252: capitals, small letters, then the umlauts.
+void DateienTest::speichernSortiert()
+{
+    THauptfenster f;
+    const std::vector<std::string> eingabe = {"b", "B", "a", "ab", "\xC4", "a,b"};
+    for (std::size_t i = 0; i < eingabe.size(); ++i) Zugriff::zellen(f)[i] = testzelle(eingabe[i]);
+    Zugriff::anzahlZellen(f) = static_cast<std::int32_t>(eingabe.size());
+    const Zustand vorher = zustand(f);
+    const QString datei = pfad("sortiert.txt");
+    MeldungsRekorder rekorder;
+    dateiSpeichernUeberDialog(f, datei);
+    QCOMPARE(rekorder.fehler, QStringList());
+    // The table stays sorted; commas stay in memory but not in the file.
+    QCOMPARE(namen(f), QStringList({"B", "a", "a,b", "ab", "b", "Ä"}));
+    QCOMPARE(datensatz("B") + datensatz("a") + datensatz("a.b") + datensatz("ab") + datensatz("b") + datensatz("\xC4"),
+             dateiInhalt(datei));
+    Zustand nachher = zustand(f);
+    nachher.namen = vorher.namen;
+    QCOMPARE(nachher, vorher);
+}
+
+void DateienTest::speichernBeispiel()
+{
+    THauptfenster f;
+    zelle z = testzelle("Testzelle 3000");
+    z.setAnbieter("Modellbau-Versand");
+    Zugriff::zellen(f)[0] = z;
+    Zugriff::anzahlZellen(f) = 1;
+    dateiSpeichernUeberDialog(f, pfad("beispiel.txt"));
+    QCOMPARE(dateiInhalt(pfad("beispiel.txt")),
+             QByteArray("{\r\nTestzelle 3000\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\n"
+                        "Modellbau-Versand\r\nNiMH\r\n\r\n"));
+}
+
+void DateienTest::speichernUeberschreibt()
+{
+    const QString datei = pfad("lang.txt");
+    QVERIFY(dateiSchreiben(datei, QByteArray(5000, 'x')));
+    THauptfenster f;
+    Zugriff::zellen(f)[0] = testzelle("a");
+    Zugriff::anzahlZellen(f) = 1;
+    MeldungsRekorder rekorder;
+    dateiSpeichernUeberDialog(f, datei);
+    QCOMPARE(rekorder.fehler, QStringList());
+    QCOMPARE(dateiInhalt(datei), datensatz("a"));
+    QVERIFY(QFileInfo(datei).isWritable());
+}
+
+// A name typed without an extension is used as typed; no cells give 0 bytes.
+void DateienTest::speichernOhneEndungUndLeer()
+{
+    THauptfenster f;
+    const QString datei = pfad("ohneEndung");
+    dateiSpeichernUeberDialog(f, datei);
+    QVERIFY(QFileInfo::exists(datei));
+    QVERIFY(!QFileInfo::exists(datei + ".txt"));
+    QCOMPARE(dateiInhalt(datei), QByteArray());
+    Zugriff::zellen(f)[0] = testzelle("a");
+    Zugriff::anzahlZellen(f) = 1;
+    dateiSpeichernUeberDialog(f, datei);
+    QCOMPARE(dateiInhalt(datei), datensatz("a"));
+}
+
+// Saved and loaded again: the same cells in name order, numbers rounded as
+// written, commas turned into full stops.
+void DateienTest::hinUndZurueck()
+{
+    THauptfenster f;
+    zelle z = testzelle("Zelle, 2", 1.25F, "LiPo");
+    z.setGewicht(12345.6F);
+    z.setRi(0.012345F);
+    z.setPreis(0.25F);
+    z.setKapazitaet(-7);
+    z.setAnbieter(nachCp1252(QStringLiteral("Händler €")));
+    Zugriff::zellen(f)[0] = z;
+    Zugriff::zellen(f)[1] = testzelle("Zelle 1");
+    Zugriff::anzahlZellen(f) = 2;
+    const QString datei = pfad("rund.txt");
+    MeldungsRekorder rekorder;
+    dateiSpeichernUeberDialog(f, datei);
+    Zugriff::anzahlZellen(f) = 0;
+    // Through the menu item, as the user does.
+    mitModalemDialog(dateiWaehlen(datei), [&] { aktion(f, "laden1")->trigger(); });
+    QCOMPARE(rekorder.fehler + rekorder.hinweise, QStringList());
+    QCOMPARE(Zugriff::anzahlZellen(f), 2);
+    QCOMPARE(Zugriff::zellen(f)[0], testzelle("Zelle 1"));
+    zelle gerundet = z;
+    gerundet.setName("Zelle. 2");
+    gerundet.setGewicht(12350.0F);
+    gerundet.setSpannung(1.3F);
+    gerundet.setRi(0.0123F);
+    gerundet.setPreis(0.3F);
+    gerundet.setAnbieter(nachCp1252(QStringLiteral("Händler €")));
+    const zelle& geladen = Zugriff::zellen(f)[1];
+    QCOMPARE(geladen.getName(), gerundet.getName());
+    QCOMPARE(geladen.getGewicht(), gerundet.getGewicht());
+    QCOMPARE(geladen.getSpannung(), gerundet.getSpannung());
+    QCOMPARE(geladen.getRi(), gerundet.getRi());
+    QCOMPARE(geladen.getPreis(), gerundet.getPreis());
+    QCOMPARE(geladen.getAnbieter(), gerundet.getAnbieter());
+    QCOMPARE(geladen, gerundet);
+}
+
+QString DateienTest::kindAusfuehren(const QStringList& davor, const QString& ziel)
+{
+    // A copy of this program where every user may run it.
+    const QString kind = pfad("kind/dateien_test");
+    if (!QFileInfo::exists(kind)) {
+        QDir().mkpath(pfad("kind"));
+        QFile::copy(QCoreApplication::applicationFilePath(), kind);
+        QFile::setPermissions(kind, QFile::permissions(kind) | QFileDevice::ExeOther | QFileDevice::ReadOther);
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kindVariable, ziel);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", pfad("kind"));
+    p.setProcessEnvironment(env);
+    QStringList befehl = davor;
+    befehl << kind;
+    p.start(befehl.takeFirst(), befehl);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return QStringLiteral("<child did not finish>");
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        return QStringLiteral("<child failed: %1 %2>").arg(p.exitCode()).arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Run as an unprivileged user: as root, permissions would not stop the write.
+void DateienTest::speichernOhneSchreibrecht()
+{
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString ordner = pfad("gesperrt");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString datei = ordner + "/akkus.txt";
+    const QByteArray alt = datensatz("alt");
+    QVERIFY(dateiSchreiben(datei, alt));
+    QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QStringList davor;
+    if (geteuid() == 0) davor << "setpriv" << "--reuid=65534" << "--regid=65534" << "--clear-groups";
+    const QString ausgabe = kindAusfuehren(davor, datei);
+    QCOMPARE(ausgabe, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: Keine Berechtigung.").arg(datei));
+    QCOMPARE(dateiInhalt(datei), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList("akkus.txt"));
+}
+
+void DateienTest::speichernGroessenGrenze()
+{
+    const QString ordner = pfad("begrenzt");
+    QVERIFY(QDir().mkpath(ordner));
+    const QString datei = ordner + "/akkus.txt";
+    const QByteArray alt = datensatz("alt");
+    QVERIFY(dateiSchreiben(datei, alt));
+    // 100 cells need about 8 KiB; the limit allows 2 KiB at most.
+    const QString ausgabe = kindAusfuehren({"sh", "-c", "ulimit -f 2 && exec \"$0\""}, datei);
+    QCOMPARE(ausgabe, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: Die Datei ist zu groß.").arg(datei));
+    QCOMPARE(dateiInhalt(datei), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList("akkus.txt"));
+}
+
+// A file system with room for the old file but not for the new one, through
+// the save command in this process.
+void DateienTest::speichernDateisystemVoll()
+{
+    if (geteuid() != 0) QSKIP("mounting a small tmpfs needs root; the full-disk case is not run");
+    const QString ordner = pfad("voll");
+    QVERIFY(QDir().mkpath(ordner));
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", "size=8k", "tmpfs", ordner});
+    mount.waitForFinished();
+    if (mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+        QSKIP(qPrintable("mounting a small tmpfs is not permitted here: " +
+                         QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
+    }
+    const auto aushaengen = qScopeGuard([&] { QProcess::execute("umount", {ordner}); });
+    const QString datei = ordner + "/akkus.txt";
+    const QByteArray alt = datensatz("alt");
+    QVERIFY(dateiSchreiben(datei, alt));
+
+    THauptfenster f;
+    for (int i = 0; i < maxZellen; ++i) Zugriff::zellen(f)[i] = testzelle("Voll" + std::to_string(i));
+    Zugriff::anzahlZellen(f) = maxZellen;
+    MeldungsRekorder rekorder;
+    dateiSpeichernUeberDialog(f, datei);
+    QCOMPARE(rekorder.fehler,
+             QStringList(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: Kein freier Platz auf dem Gerät.")
+                             .arg(datei)));
+    QCOMPARE(dateiInhalt(datei), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList("akkus.txt"));
+    // The table is sorted all the same.
+    QCOMPARE(namen(f).first(), QStringLiteral("Voll0"));
+    QCOMPARE(namen(f)[1], QStringLiteral("Voll1"));
+    QCOMPARE(namen(f)[2], QStringLiteral("Voll10"));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kindVariable)) return kindSpeichern(qEnvironmentVariable(kindVariable));
+    dateigroessenSignalIgnorieren();
+    DateienTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "dateien_test.moc"

@@ -1,0 +1,376 @@
+// The three cell dialogs on their own: forms, fields, navigation, closing.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "ZelleEditieren.h"
+#include "ZelleHinzufuegen.h"
+#include "ZelleLoeschen.h"
+#include "fehler.h"
+#include "plattform.h"
+#include "testhilfe.h"
+#include "zellhilfe.h"
+
+using namespace zellhilfe;
+using Zugriff = HauptfensterZugriff;
+
+namespace {
+
+struct Knopf {
+    const char* name;
+    QString text;
+    QPoint pos;
+};
+
+struct Form {
+    QString titel;
+    QSize groesse;
+    QPoint pos;
+    bool fest;
+    bool loeschen;
+    QList<Knopf> knoepfe;
+    QStringList tabfolge;
+};
+
+const QStringList feldTabfolge = {"et_name",         "et_gewicht", "et_spannung", "et_kapazitaet",
+                                  "et_maxStromDauer", "et_maxStromKurz", "et_preis", "et_anbieter",
+                                  "et_akkutyp",       "et_ri"};
+
+// The names of the focus chain, from `start` round to it again, keeping only
+// the fields and buttons.
+QStringList tabKette(QWidget* dialog, const QString& start)
+{
+    QStringList bekannt = feldNamen;
+    bekannt << "pb_abbruch" << "pb_okHinzufuegen" << "pb_okUebernehmen" << "pb_loeschen" << "pb_vor" << "pb_zurueck";
+    QStringList aus;
+    QWidget* erster = dialog->findChild<QWidget*>(start);
+    QWidget* w = erster;
+    do {
+        if (bekannt.contains(w->objectName()) && !aus.contains(w->objectName())) aus << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != erster && w != nullptr);
+    return aus;
+}
+
+ZellTabelle& tabelleMitDrei(ZellTabelle& t, std::int32_t& n)
+{
+    t[0] = testzelle("A");
+    t[1] = testzelle("B");
+    t[2] = testzelle("C", 1.2F, "-");
+    n = 3;
+    return t;
+}
+
+}  // namespace
+
+class DialogeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formen_data();
+    void formen();
+    void textfelderNurCp1252();
+    void schliessen_data();
+    void schliessen();
+    void editierenNavigation_data();
+    void editierenNavigation();
+    void editierenZeigtZelle();
+    void editierenVorZurueckVerwirftEingabe();
+    void loeschenDialog_data();
+    void loeschenDialog();
+};
+
+void DialogeTest::formen_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<Form>("form");
+    const QPoint links(8, 272), vor(88, 272), abbruch(232, 272), ok(312, 272);
+    QTest::newRow("hinzufuegen") << "hinzufuegen"
+                                 << Form{"Zelle hinzufügen", {394, 301}, {325, 186}, true, false,
+                                         {{"pb_abbruch", "Abbruch", abbruch}, {"pb_okHinzufuegen", "Hinzufügen", ok}},
+                                         QStringList{"pb_abbruch"} + feldTabfolge + QStringList{"pb_okHinzufuegen"}};
+    QTest::newRow("editieren") << "editieren"
+                               << Form{"Zelle editieren", {394, 301}, {304, 206}, false, false,
+                                       {{"pb_zurueck", "zurück", links}, {"pb_vor", "vor", vor},
+                                        {"pb_abbruch", "Abbruch", abbruch}, {"pb_okUebernehmen", "Übernehmen", ok}},
+                                       feldTabfolge + QStringList{"pb_abbruch", "pb_okUebernehmen", "pb_vor", "pb_zurueck"}};
+    QTest::newRow("loeschen") << "loeschen"
+                              << Form{"Zelle löschen", {394, 302}, {279, 187}, true, true,
+                                      {{"pb_zurueck", "zurück", links}, {"pb_vor", "vor", vor},
+                                       {"pb_abbruch", "Abbruch", abbruch}, {"pb_loeschen", "Löschen", ok}},
+                                      feldTabfolge + QStringList{"pb_loeschen", "pb_abbruch", "pb_zurueck", "pb_vor"}};
+}
+
+void DialogeTest::formen()
+{
+    QFETCH(QString, art);
+    QFETCH(Form, form);
+    ZellTabelle zellen;
+    std::int32_t n = 0;
+    std::int32_t index = 0;
+    tabelleMitDrei(zellen, n);
+    std::unique_ptr<QDialog> dlg;
+    if (art == "hinzufuegen") dlg = std::make_unique<TZelleHinzufuegenDialog>(nullptr);
+    if (art == "editieren") dlg = std::make_unique<TZelleEditierenDialog>(zellen.data(), &n, &index, nullptr);
+    if (art == "loeschen") dlg = std::make_unique<TZelleLoeschenDialog>(zellen.data(), &n, nullptr);
+
+    QCOMPARE(dlg->windowTitle(), form.titel);
+    QCOMPARE(dlg->size(), form.groesse);
+    QCOMPARE(dlg->pos(), form.pos);
+    const bool minMax = dlg->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) &&
+                        dlg->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    QCOMPARE(minMax, !form.fest);
+    QCOMPARE(dlg->minimumSize() == dlg->maximumSize(), form.fest);
+
+    auto* gruppe = dlg->findChild<QGroupBox*>("GroupBox1");
+    QVERIFY(gruppe);
+    QCOMPARE(gruppe->geometry(), QRect(0, 0, 393, 265));
+    QCOMPARE(gruppe->title(), QStringLiteral("Zellen-Daten"));
+
+    const QStringList labels = {"Label1", "Label2", "Label3", "Label4", "Label10",
+                                "Label5", "Label6", "Label7", "Label8", "Label9"};
+    const QStringList texte = {"Name:",
+                               "Gewicht [g]:",
+                               "Leerlauf-Spannung [V]:",
+                               "Kapazität [mAh]:",
+                               "Innenwiderstand [Ohm]:",
+                               "Strom maximal [A]:",
+                               "Spitzenstrom (kurzzeitig) [A]:",
+                               "Preis [€]:",
+                               "Anbieter:",
+                               "Zellentyp:"};
+    const QList<int> breiten = {177, 57, 57, 57, 57, 57, 57, 57, 177, form.loeschen ? 177 : 145};
+    for (int r = 0; r < 10; ++r) {
+        auto* feld = gruppe->findChild<QWidget*>(feldNamen[r]);
+        QVERIFY2(feld, qPrintable(feldNamen[r]));
+        QCOMPARE(feld->parentWidget(), gruppe);
+        QCOMPARE(feld->geometry(), QRect(160, 16 + 24 * r, breiten[r], 21));
+        QCOMPARE(feld->isEnabled(), !form.loeschen);
+        auto* label = gruppe->findChild<QLabel*>(labels[r]);
+        QVERIFY2(label, qPrintable(labels[r]));
+        QCOMPARE(label->text(), texte[r]);
+        // The text ends at 153, one row's height beside its field.
+        QCOMPARE(label->geometry().right() + 1, 153);
+        QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+        // The whole caption is visible whatever font the system substitutes.
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY(qAbs(label->geometry().center().y() - feld->geometry().center().y()) <= 1);
+    }
+    auto* kombi = gruppe->findChild<QComboBox*>("et_akkutyp");
+    if (form.loeschen) {
+        QVERIFY(kombi == nullptr);
+        QVERIFY(gruppe->findChild<QLineEdit*>("et_akkutyp"));
+    } else {
+        QVERIFY(kombi);
+        QVERIFY(kombi->isEditable());
+        QCOMPARE(kombi->count(), 3);
+        QCOMPARE(kombi->itemText(0), QStringLiteral("NiCd"));
+        QCOMPARE(kombi->itemText(1), QStringLiteral("NiMH"));
+        QCOMPARE(kombi->itemText(2), QStringLiteral("LiPo"));
+        QCOMPARE(kombi->insertPolicy(), QComboBox::NoInsert);
+    }
+    if (art == "hinzufuegen") {
+        for (const QString& t : feldTexte(dlg.get())) QCOMPARE(t, QString());
+        QCOMPARE(kombi->currentIndex(), -1);
+    }
+
+    for (const Knopf& k : form.knoepfe) {
+        auto* b = dlg->findChild<QPushButton*>(k.name);
+        QVERIFY2(b, k.name);
+        QCOMPARE(b->text(), k.text);
+        QCOMPARE(b->geometry(), QRect(k.pos, QSize(75, 25)));
+        QVERIFY(!b->autoDefault());
+        QVERIFY(!b->isDefault());
+        QVERIFY(b->isEnabled());
+    }
+    QCOMPARE(tabKette(dlg.get(), form.tabfolge.first()), form.tabfolge);
+}
+
+void DialogeTest::textfelderNurCp1252()
+{
+    TZelleHinzufuegenDialog dlg(nullptr);
+    auto* kombi = dlg.findChild<QComboBox*>("et_akkutyp");
+    QList<QLineEdit*> felder;
+    for (const QString& n : feldNamen) {
+        if (auto* e = dlg.findChild<QLineEdit*>(n)) felder << e;
+    }
+    felder << kombi->lineEdit();
+    QCOMPARE(felder.size(), 10);
+    for (QLineEdit* e : felder) {
+        e->clear();
+        e->insert(QStringLiteral("Grüße €"));
+        QCOMPARE(e->text(), QStringLiteral("Grüße €"));
+        // A character the cell file cannot hold is refused, never replaced.
+        e->insert(QStringLiteral("Ω"));
+        e->insert(QString::fromUtf8("\xF0\x9F\x94\x8B"));
+        QCOMPARE(e->text(), QStringLiteral("Grüße €"));
+        e->setText(QString());
+        e->insert(QString(254, QLatin1Char('x')));
+        QCOMPARE(e->text().size(), 254);
+        e->insert(QStringLiteral("y"));
+        QCOMPARE(e->text().size(), 254);
+    }
+}
+
+void DialogeTest::schliessen_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("wie");
+    QTest::addColumn<bool>("nameLeer");
+    for (const char* art : {"hinzufuegen", "editieren"}) {
+        QTest::addRow("%s Abbruch", art) << art << "Abbruch" << true;
+        QTest::addRow("%s Schliessfeld", art) << art << "Schliessfeld" << false;
+        QTest::addRow("%s Escape", art) << art << "Escape" << false;
+    }
+}
+
+// "Abbruch" empties the name; the close box and Escape keep every field.
+// Return closes nothing: no button is the default.
+void DialogeTest::schliessen()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, wie);
+    QFETCH(bool, nameLeer);
+    ZellTabelle zellen;
+    std::int32_t n = 0;
+    std::int32_t index = 0;
+    tabelleMitDrei(zellen, n);
+    std::unique_ptr<QDialog> dlg;
+    if (art == "hinzufuegen") dlg = std::make_unique<TZelleHinzufuegenDialog>(nullptr);
+    if (art == "editieren") dlg = std::make_unique<TZelleEditierenDialog>(zellen.data(), &n, &index, nullptr);
+    const QStringList texte = gueltigeTexte("Neu");
+
+    mitModalemDialog(
+        [&](QDialog* d) {
+            QCOMPARE(d, dlg.get());
+            felderFuellen(d, texte);
+            QTest::keyClick(d->findChild<QLineEdit*>("et_name"), Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            if (wie == "Abbruch") klicken(d, "pb_abbruch");
+            if (wie == "Schliessfeld") d->close();
+            if (wie == "Escape") QTest::keyClick(d->findChild<QLineEdit*>("et_preis"), Qt::Key_Escape);
+        },
+        [&] { dlg->exec(); });
+    QVERIFY(!dlg->isVisible());
+    QStringList erwartet = texte;
+    if (nameLeer) erwartet[0].clear();
+    QCOMPARE(feldTexte(dlg.get()), erwartet);
+}
+
+void DialogeTest::editierenNavigation_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("knoepfe");
+    QTest::addColumn<int>("index");
+    QTest::newRow("vor dreimal endet bei 2") << 3 << "vvv" << 2;
+    QTest::newRow("zurueck bei 0") << 3 << "z" << 0;
+    QTest::newRow("vor zurueck vor") << 3 << "vzv" << 1;
+    QTest::newRow("eine Zelle vor") << 1 << "v" << 0;
+    QTest::newRow("eine Zelle zurueck") << 1 << "z" << 0;
+}
+
+void DialogeTest::editierenNavigation()
+{
+    QFETCH(int, anzahl);
+    QFETCH(QString, knoepfe);
+    QFETCH(int, index);
+    ZellTabelle zellen;
+    std::int32_t n = 0;
+    tabelleMitDrei(zellen, n);
+    n = anzahl;
+    std::int32_t aktuell = 0;
+    TZelleEditierenDialog dlg(zellen.data(), &n, &aktuell, nullptr);
+    for (const QChar k : knoepfe) klicken(&dlg, k == 'v' ? "pb_vor" : "pb_zurueck");
+    QCOMPARE(aktuell, index);
+    QCOMPARE(feldText(&dlg, "et_name"), QString(QChar('A' + index)));
+    QCOMPARE(n, anzahl);
+}
+
+void DialogeTest::editierenZeigtZelle()
+{
+    ZellTabelle zellen;
+    zellen[0] = testzelle("Zelle, mit Komma", 1.25F, "-");
+    zellen[0].setGewicht(12345.6F);
+    zellen[0].setPreis(0.25F);
+    zellen[0].setKapazitaet(-5);
+    std::int32_t n = 1;
+    std::int32_t aktuell = 0;
+    TZelleEditierenDialog dlg(zellen.data(), &n, &aktuell, nullptr);
+    QCOMPARE(feldTexte(&dlg), QStringList({"Zelle, mit Komma", "1.235E4", "1.3", "-5", "0.0045", "30.0", "60.0", "0.3",
+                                           "Versand", "-"}));
+    // A type outside the list is shown as it is and not replaced by an item.
+    QCOMPARE(dlg.findChild<QComboBox*>("et_akkutyp")->currentIndex(), -1);
+}
+
+void DialogeTest::editierenVorZurueckVerwirftEingabe()
+{
+    ZellTabelle zellen;
+    std::int32_t n = 0;
+    tabelleMitDrei(zellen, n);
+    std::int32_t aktuell = 0;
+    TZelleEditierenDialog dlg(zellen.data(), &n, &aktuell, nullptr);
+    feldSetzen(&dlg, "et_anbieter", "geaendert");
+    feldSetzen(&dlg, "et_akkutyp", "LiPo");
+    klicken(&dlg, "pb_vor");
+    klicken(&dlg, "pb_zurueck");
+    QCOMPARE(feldText(&dlg, "et_anbieter"), QStringLiteral("Versand"));
+    QCOMPARE(feldText(&dlg, "et_akkutyp"), QStringLiteral("NiMH"));
+    QCOMPARE(zellen[0], testzelle("A"));
+}
+
+void DialogeTest::loeschenDialog_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("knoepfe");  // v vor, z zurück, l Löschen, a Abbruch
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("erste") << 3 << "l" << "BC";
+    QTest::newRow("mittlere") << 3 << "vl" << "AC";
+    QTest::newRow("letzte") << 3 << "vvl" << "AB";
+    QTest::newRow("vor am Ende") << 3 << "vvvvl" << "AB";
+    QTest::newRow("zurueck am Anfang") << 3 << "zl" << "BC";
+    QTest::newRow("einzige") << 1 << "l" << "";
+    QTest::newRow("eine Zelle vor") << 1 << "vzl" << "";
+    QTest::newRow("keine Zelle") << 0 << "l" << "";
+    QTest::newRow("Abbruch") << 3 << "va" << "ABC";
+}
+
+void DialogeTest::loeschenDialog()
+{
+    QFETCH(int, anzahl);
+    QFETCH(QString, knoepfe);
+    QFETCH(QString, danach);
+    ZellTabelle zellen;
+    std::int32_t n = 0;
+    tabelleMitDrei(zellen, n);
+    n = anzahl;
+    TZelleLoeschenDialog dlg(zellen.data(), &n, nullptr);
+    for (const QChar k : knoepfe) {
+        const char* knopf = k == 'v' ? "pb_vor" : k == 'z' ? "pb_zurueck" : k == 'l' ? "pb_loeschen" : "pb_abbruch";
+        klicken(&dlg, knopf);
+    }
+    QCOMPARE(n, danach.size());
+    QString namen;
+    for (int i = 0; i < n; ++i) {
+        namen += ausCp1252(zellen[i].getName());
+        QVERIFY(zellen[i].getSchaltung().empty());
+    }
+    QCOMPARE(namen, danach);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    DialogeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "dialoge_test.moc"

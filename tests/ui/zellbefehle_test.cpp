@@ -1,0 +1,334 @@
+// The add, edit and delete commands through the main window.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "ZelleEditieren.h"
+#include "ZelleHinzufuegen.h"
+#include "ZelleLoeschen.h"
+#include "fehler.h"
+#include "main.h"
+#include "plattform.h"
+#include "testhilfe.h"
+#include "zellhilfe.h"
+
+using namespace zellhilfe;
+using Zugriff = HauptfensterZugriff;
+
+class ZellbefehleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hinzufuegen_data();
+    void hinzufuegen();
+    void hinzufuegenSchliessen_data();
+    void hinzufuegenSchliessen();
+    void hinzufuegenErsteZelle();
+    void hinzufuegenVoll();
+    void editierenBefehl_data();
+    void editierenBefehl();
+    void loeschenBefehl_data();
+    void loeschenBefehl();
+
+private:
+    // A main window whose grid lists the packs of `anzahl` cells.
+    std::unique_ptr<THauptfenster> fensterMitPacks(int anzahl);
+};
+
+std::unique_ptr<THauptfenster> ZellbefehleTest::fensterMitPacks(int anzahl)
+{
+    auto f = std::make_unique<THauptfenster>();
+    for (int i = 0; i < anzahl; ++i) Zugriff::zellen(*f)[i] = testzelle(std::string(1, static_cast<char>('A' + i)));
+    Zugriff::anzahlZellen(*f) = anzahl;
+    f->calculate_OnClick();
+    return f;
+}
+
+void ZellbefehleTest::hinzufuegen_data()
+{
+    QTest::addColumn<int>("feld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hinzugefuegt");
+    QTest::addColumn<float>("gewicht");
+    QTest::addColumn<QString>("meldung");
+    const float ohne = 52.0F;
+    QTest::newRow("Gewicht 1,5") << 1 << "1,5" << true << 1.5F << "";
+    QTest::newRow("Gewicht 1.5") << 1 << "1.5" << true << 1.5F << "";
+    QTest::newRow("Gewicht Buchstaben") << 1 << "abc" << true << 0.0F << "";
+    QTest::newRow("Gewicht 12abc") << 1 << "12abc" << true << 12.0F << "";
+    QTest::newRow("Gewicht 1.234,5") << 1 << "1.234,5" << true << 1.234F << "";
+    QTest::newRow("Gewicht negativ") << 1 << "-3" << true << -3.0F << "";
+    QTest::newRow("Gewicht zu gross") << 1 << "1e39" << false << ohne << "'1e39' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("Kapazitaet 1,5") << 3 << "1,5" << false << ohne << "'1.5' ist kein gültiger Integerwert.";
+    QTest::newRow("Kapazitaet Leerzeichen") << 3 << "   " << false << ohne << "'   ' ist kein gültiger Integerwert.";
+    QTest::newRow("Kapazitaet Leerzeichen dahinter") << 3 << "12 " << false << ohne
+                                                     << "'12 ' ist kein gültiger Integerwert.";
+    QTest::newRow("Name leer") << 0 << "" << false << ohne << "";
+    QTest::newRow("Kapazitaet leer") << 3 << "" << false << ohne << "";
+    QTest::newRow("Innenwiderstand leer") << 4 << "" << false << ohne << "";
+    QTest::newRow("Typ leer") << 9 << "" << false << ohne << "";
+    QTest::newRow("Name nur Leerzeichen") << 0 << "  " << true << ohne << "";
+}
+
+void ZellbefehleTest::hinzufuegen()
+{
+    QFETCH(int, feld);
+    QFETCH(QString, text);
+    QFETCH(bool, hinzugefuegt);
+    QFETCH(float, gewicht);
+    QFETCH(QString, meldung);
+    auto f = fensterMitPacks(1);
+    const int zeilen = gridZeilen(*f);
+    QVERIFY(zeilen > 0);
+    const QString label = labelText(*f, "verfuegbareZellenLabel");
+    MeldungsRekorder rekorder;
+    QStringList texte = gueltigeTexte("Neu");
+    texte[feld] = text;
+    mitModalemDialog(
+        [&](QDialog* d) {
+            QCOMPARE(d, static_cast<QDialog*>(ZelleHinzufuegenDialog));
+            felderFuellen(d, texte);
+            klicken(d, "pb_okHinzufuegen");
+        },
+        [&] { f->zelleHinzufuegenClick(); });
+    QCOMPARE(ZelleHinzufuegenDialog, nullptr);
+    QCOMPARE(rekorder.fehler, meldung.isEmpty() ? QStringList() : QStringList(meldung));
+    QCOMPARE(Zugriff::anzahlZellen(*f), hinzugefuegt ? 2 : 1);
+    // An error ends the command before the label is rewritten.
+    QCOMPARE(labelText(*f, "verfuegbareZellenLabel"),
+             meldung.isEmpty() ? QString::number(hinzugefuegt ? 2 : 1) : label);
+    QCOMPARE(gridZeilen(*f), zeilen);
+    if (hinzugefuegt) {
+        const zelle& z = Zugriff::zellen(*f)[1];
+        QCOMPARE(z.getGewicht(), gewicht);
+        QCOMPARE(ausCp1252(z.getName()), texte[0]);
+    }
+}
+
+void ZellbefehleTest::hinzufuegenSchliessen_data()
+{
+    QTest::addColumn<QString>("wie");
+    QTest::addColumn<bool>("hinzugefuegt");
+    QTest::newRow("Abbruch") << "Abbruch" << false;
+    QTest::newRow("Schliessfeld") << "Schliessfeld" << true;
+    QTest::newRow("Escape") << "Escape" << true;
+    QTest::newRow("Hinzufuegen") << "Hinzufuegen" << true;
+}
+
+// Texts with commas lose them; any typed type is kept.
+void ZellbefehleTest::hinzufuegenSchliessen()
+{
+    QFETCH(QString, wie);
+    QFETCH(bool, hinzugefuegt);
+    THauptfenster f;
+    MeldungsRekorder rekorder;
+    const QStringList texte = {"Zelle, neu", "52,5", "1,2", "2000", "0,0045", "30", "60", "5,5", "Versand, GmbH",
+                               "Li,Ion"};
+    mitModalemDialog(
+        [&](QDialog* d) {
+            felderFuellen(d, texte);
+            if (wie == "Abbruch") klicken(d, "pb_abbruch");
+            if (wie == "Schliessfeld") d->close();
+            if (wie == "Escape") QTest::keyClick(d, Qt::Key_Escape);
+            if (wie == "Hinzufuegen") klicken(d, "pb_okHinzufuegen");
+        },
+        [&] { f.zelleHinzufuegenClick(); });
+    QCOMPARE(rekorder.fehler, QStringList());
+    QCOMPARE(Zugriff::anzahlZellen(f), hinzugefuegt ? 1 : 0);
+    QCOMPARE(labelText(f, "verfuegbareZellenLabel"), hinzugefuegt ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(zellMenu(f), hinzugefuegt ? QStringLiteral("111") : QStringLiteral("000"));
+    if (hinzugefuegt) {
+        zelle z = Zugriff::zellen(f)[0];
+        QCOMPARE(z.getName(), std::string("Zelle. neu"));
+        QCOMPARE(z.getGewicht(), 52.5F);
+        QCOMPARE(z.getSpannung(), 1.2F);
+        QCOMPARE(z.getKapazitaet(), 2000);
+        QCOMPARE(z.getRi(), 0.0045F);
+        QCOMPARE(z.getMaxStromDauer(), 30.0F);
+        QCOMPARE(z.getMaxStromKurz(), 60.0F);
+        QCOMPARE(z.getPreis(), 5.5F);
+        QCOMPARE(z.getAnbieter(), std::string("Versand. GmbH"));
+        QCOMPARE(z.getAkkutyp(), std::string("Li.Ion"));
+        QVERIFY(z.getSchaltung().empty());
+    }
+}
+
+void ZellbefehleTest::hinzufuegenErsteZelle()
+{
+    THauptfenster f;
+    QCOMPARE(zellMenu(f), QStringLiteral("000"));
+    mitModalemDialog(
+        [&](QDialog* d) {
+            felderFuellen(d, gueltigeTexte());
+            QComboBox* typ = d->findChild<QComboBox*>("et_akkutyp");
+            typ->setCurrentIndex(2);
+            klicken(d, "pb_okHinzufuegen");
+        },
+        // Through the menu item, as the user does.
+        [&] { aktion(f, "zelleHinzufuegen")->trigger(); });
+    QCOMPARE(Zugriff::anzahlZellen(f), 1);
+    QCOMPARE(Zugriff::zellen(f)[0].getAkkutyp(), std::string("LiPo"));
+    QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
+    QCOMPARE(zellMenu(f), QStringLiteral("111"));
+    QVERIFY(aktion(f, "zelleHinzufuegen")->isEnabled());
+}
+
+void ZellbefehleTest::hinzufuegenVoll()
+{
+    THauptfenster f;
+    for (int i = 0; i < maxZellen; ++i) Zugriff::zellen(f)[i] = testzelle("Z" + std::to_string(i));
+    Zugriff::anzahlZellen(f) = maxZellen;
+    MeldungsRekorder rekorder;
+    // Should a dialog open after all, this closes it so the test fails
+    // instead of hanging.
+    QTimer wachhund;
+    bool dialogOffen = false;
+    QObject::connect(&wachhund, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogOffen = true;
+            d->reject();
+        }
+    });
+    wachhund.start(50);
+    f.zelleHinzufuegenClick();
+    wachhund.stop();
+    QVERIFY(!dialogOffen);
+    QCOMPARE(rekorder.hinweise, QStringList(ausCp1252(meldung::zelltabelleVoll)));
+    QCOMPARE(rekorder.fehler, QStringList());
+    QCOMPARE(Zugriff::anzahlZellen(f), maxZellen);
+}
+
+void ZellbefehleTest::editierenBefehl_data()
+{
+    QTest::addColumn<QString>("ablauf");  // v vor, z zurück; then the field changes
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ende");  // ok, abbruch, schliessen
+    QTest::addColumn<int>("index");     // the entry that should change, -1 none
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Anbieter von Eintrag 1") << "v" << "et_anbieter" << "Neu, billig" << "ok" << 1 << "";
+    QTest::newRow("vor zurueck vor") << "vzv" << "et_anbieter" << "Neu, billig" << "ok" << 1 << "";
+    QTest::newRow("letzter Eintrag") << "vvvv" << "et_anbieter" << "Neu, billig" << "ok" << 2 << "";
+    QTest::newRow("Schliessfeld schreibt") << "" << "et_anbieter" << "Neu, billig" << "schliessen" << 0 << "";
+    QTest::newRow("Abbruch") << "v" << "et_anbieter" << "Neu, billig" << "abbruch" << -1 << "";
+    QTest::newRow("leeres Feld") << "v" << "et_preis" << "" << "ok" << -1 << "";
+    QTest::newRow("Kapazitaet falsch") << "v" << "et_kapazitaet" << "3000,5" << "ok" << -1
+                                       << "'3000.5' ist kein gültiger Integerwert.";
+}
+
+void ZellbefehleTest::editierenBefehl()
+{
+    QFETCH(QString, ablauf);
+    QFETCH(QString, feld);
+    QFETCH(QString, text);
+    QFETCH(QString, ende);
+    QFETCH(int, index);
+    QFETCH(QString, meldung);
+    auto f = fensterMitPacks(3);
+    // A price with cents and a type outside the list: shown rounded and
+    // written back rounded; the type is kept.
+    for (int i = 0; i < 3; ++i) {
+        Zugriff::zellen(*f)[i].setPreis(2.25F);
+        Zugriff::zellen(*f)[i].setAkkutyp("-");
+    }
+    const ZellTabelle vorher = Zugriff::zellen(*f);
+    QVERIFY(gridZeilen(*f) > 0);
+    const QString label = labelText(*f, "verfuegbareZellenLabel");
+    MeldungsRekorder rekorder;
+    mitModalemDialog(
+        [&](QDialog* d) {
+            QCOMPARE(d, static_cast<QDialog*>(ZelleEditierenDialog));
+            for (const QChar k : ablauf) klicken(d, k == 'v' ? "pb_vor" : "pb_zurueck");
+            feldSetzen(d, "et_name", "Neuer Name");
+            feldSetzen(d, feld, text);
+            if (ende == "ok") klicken(d, "pb_okUebernehmen");
+            if (ende == "abbruch") klicken(d, "pb_abbruch");
+            if (ende == "schliessen") d->close();
+        },
+        [&] { f->zelleEditierenOnClick(); });
+    QCOMPARE(ZelleEditierenDialog, nullptr);
+    QCOMPARE(rekorder.fehler, meldung.isEmpty() ? QStringList() : QStringList(meldung));
+    for (int i = 0; i < 3; ++i) {
+        const zelle& z = Zugriff::zellen(*f)[i];
+        if (i != index) {
+            QCOMPARE(z, vorher[i]);
+            continue;
+        }
+        QCOMPARE(z.getName(), std::string("Neuer Name"));
+        QCOMPARE(z.getAnbieter(), std::string("Neu. billig"));
+        QCOMPARE(z.getPreis(), 2.3F);
+        QCOMPARE(z.getAkkutyp(), std::string("-"));
+        QCOMPARE(z.getGewicht(), vorher[i].getGewicht());
+        QCOMPARE(z.getRi(), vorher[i].getRi());
+    }
+    QCOMPARE(Zugriff::anzahlZellen(*f), 3);
+    QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), label);
+    // A rejected capacity ends the command before the grid is touched.
+    QCOMPARE(gridZeilen(*f) == 0, meldung.isEmpty());
+}
+
+void ZellbefehleTest::loeschenBefehl_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("knoepfe");  // v vor, l Löschen, a Abbruch, s close box
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("erste") << 3 << "l" << "BC";
+    QTest::newRow("letzte") << 3 << "vvl" << "AB";
+    QTest::newRow("einzige") << 1 << "l" << "";
+    QTest::newRow("Abbruch") << 3 << "va" << "ABC";
+    QTest::newRow("Schliessfeld") << 3 << "vs" << "ABC";
+}
+
+void ZellbefehleTest::loeschenBefehl()
+{
+    QFETCH(int, anzahl);
+    QFETCH(QString, knoepfe);
+    QFETCH(QString, danach);
+    auto f = fensterMitPacks(anzahl);
+    QVERIFY(gridZeilen(*f) > 0);
+    const std::int32_t packs = Zugriff::anzahlPacks(*f);
+    auto* startInstanz = ZelleLoeschenDialog;
+    // A stale label shows that it is rewritten.
+    f->findChild<QLabel*>("verfuegbareZellenLabel")->setText("x");
+    QVERIFY(aktion(*f, "ZelleLoeschen") != nullptr);
+    aktion(*f, "ZelleLoeschen")->setEnabled(true);
+    aktion(*f, "ZelleEditieren")->setEnabled(true);
+    aktion(*f, "speichernunter1")->setEnabled(true);
+    mitModalemDialog(
+        [&](QDialog* d) {
+            QCOMPARE(d, static_cast<QDialog*>(ZelleLoeschenDialog));
+            for (const QChar k : knoepfe) {
+                if (k == 's') {
+                    d->close();
+                } else {
+                    klicken(d, k == 'v' ? "pb_vor" : k == 'l' ? "pb_loeschen" : "pb_abbruch");
+                }
+            }
+        },
+        [&] { f->ZelleLoeschenClick(); });
+    QCOMPARE(ZelleLoeschenDialog, startInstanz);
+    QString namen;
+    for (int i = 0; i < Zugriff::anzahlZellen(*f); ++i) namen += ausCp1252(Zugriff::zellen(*f)[i].getName());
+    QCOMPARE(namen, danach);
+    QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), QString::number(danach.size()));
+    QCOMPARE(gridZeilen(*f), 0);
+    QCOMPARE(Zugriff::anzahlPacks(*f), packs);
+    QCOMPARE(zellMenu(*f), danach.isEmpty() ? QStringLiteral("000") : QStringLiteral("111"));
+    QVERIFY(aktion(*f, "zelleHinzufuegen")->isEnabled());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    ZellbefehleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "zellbefehle_test.moc"

@@ -1,0 +1,148 @@
+// The cell dialogs and the cell file under a German locale: numbers are shown
+// with a decimal comma and read back; the file keeps its full stops.
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "main.h"
+#include "plattform.h"
+#include "testhilfe.h"
+#include "zellhilfe.h"
+
+using namespace zellhilfe;
+using Zugriff = HauptfensterZugriff;
+
+class ZellenDeutschTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void editierenMitKomma();
+    void hinzufuegenMitKomma_data();
+    void hinzufuegenMitKomma();
+    void ladenKommaFormat();
+    void ladenKommaImNamen();
+    void speichernMitPunkt();
+
+private:
+    QTemporaryDir dir;
+};
+
+void ZellenDeutschTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // Run with LANG/LC_ALL=de_DE.UTF-8 (see CMakeLists.txt).
+    QCOMPARE(dezimaltrenner(), ',');
+}
+
+// Shown with commas, taken back through the comma rule: the values survive
+// up to the shown digits.
+void ZellenDeutschTest::editierenMitKomma()
+{
+    THauptfenster f;
+    zelle z = testzelle("A", 1.25F);
+    z.setPreis(2.25F);
+    Zugriff::zellen(f)[0] = z;
+    Zugriff::anzahlZellen(f) = 1;
+    QStringList gezeigt;
+    mitModalemDialog(
+        [&](QDialog* d) {
+            gezeigt = feldTexte(d);
+            klicken(d, "pb_okUebernehmen");
+        },
+        [&] { f.zelleEditierenOnClick(); });
+    QCOMPARE(gezeigt, QStringList({"A", "52,0", "1,3", "3000", "0,0045", "30,0", "60,0", "2,3", "Versand", "NiMH"}));
+    zelle erwartet = z;
+    erwartet.setSpannung(1.3F);
+    erwartet.setPreis(2.3F);
+    QCOMPARE(Zugriff::zellen(f)[0], erwartet);
+}
+
+void ZellenDeutschTest::hinzufuegenMitKomma_data()
+{
+    QTest::addColumn<QString>("gewicht");
+    QTest::addColumn<float>("wert");
+    QTest::newRow("1,5") << "1,5" << 1.5F;
+    QTest::newRow("1.5") << "1.5" << 1.5F;
+    QTest::newRow("1.234,5") << "1.234,5" << 1.234F;
+}
+
+void ZellenDeutschTest::hinzufuegenMitKomma()
+{
+    QFETCH(QString, gewicht);
+    QFETCH(float, wert);
+    THauptfenster f;
+    QStringList texte = gueltigeTexte();
+    texte[1] = gewicht;
+    mitModalemDialog(
+        [&](QDialog* d) {
+            felderFuellen(d, texte);
+            klicken(d, "pb_okHinzufuegen");
+        },
+        [&] { f.zelleHinzufuegenClick(); });
+    QCOMPARE(Zugriff::anzahlZellen(f), 1);
+    QCOMPARE(Zugriff::zellen(f)[0].getGewicht(), wert);
+}
+
+void ZellenDeutschTest::ladenKommaFormat()
+{
+    const QString datei = dir.filePath("alt.txt");
+    QVERIFY(dateiSchreiben(datei, "{\r\nAlt\r\n52,5\r\n1,2\r\n1999,9\r\n20,5\r\n4,75\r\n"));
+    THauptfenster f;
+    MeldungsRekorder rekorder;
+    mitModalemDialog(dateiWaehlen(datei), [&] { f.laden_OnClick(); });
+    QCOMPARE(rekorder.fehler, QStringList());
+    QCOMPARE(Zugriff::anzahlZellen(f), 1);
+    const zelle& z = Zugriff::zellen(f)[0];
+    QCOMPARE(z.getGewicht(), 52.5F);
+    QCOMPARE(z.getSpannung(), 1.2F);
+    QCOMPARE(z.getKapazitaet(), 1999);
+    QCOMPARE(z.getMaxStromDauer(), 20.5F);
+    QCOMPARE(z.getMaxStromKurz(), 20.5F);
+    QCOMPARE(z.getPreis(), 4.75F);
+    QCOMPARE(z.getRi(), 0.0F);
+    QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
+}
+
+// A point-variant file with a comma in a name is taken for the comma variant;
+// its full stops are then errors, and nothing of the window changes.
+void ZellenDeutschTest::ladenKommaImNamen()
+{
+    const QString datei = dir.filePath("komma_im_namen.txt");
+    QVERIFY(dateiSchreiben(datei, "{\r\nZelle, neu\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nV\r\nNiMH\r\n\r\n"));
+    THauptfenster f;
+    Zugriff::zellen(f)[0] = testzelle("Bleibt");
+    Zugriff::anzahlZellen(f) = 1;
+    f.findChild<QLabel*>("verfuegbareZellenLabel")->setText("1");
+    MeldungsRekorder rekorder;
+    mitModalemDialog(dateiWaehlen(datei), [&] { f.laden_OnClick(); });
+    QCOMPARE(rekorder.fehler, QStringList("'52.0' ist kein gültiger Gleitkommawert."));
+    QCOMPARE(Zugriff::anzahlZellen(f), 1);
+    QCOMPARE(Zugriff::zellen(f)[0], testzelle("Bleibt"));
+    QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
+}
+
+void ZellenDeutschTest::speichernMitPunkt()
+{
+    THauptfenster f;
+    zelle z = testzelle("A");
+    z.setGewicht(52.5F);
+    Zugriff::zellen(f)[0] = z;
+    Zugriff::anzahlZellen(f) = 1;
+    const QString datei = dir.filePath("neu.txt");
+    mitModalemDialog(dateiWaehlen(datei), [&] { f.speichernunter1Click(); });
+    QCOMPARE(dateiInhalt(datei),
+             QByteArray("{\r\nA\r\n52.5\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nVersand\r\nNiMH\r\n\r\n"));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    ZellenDeutschTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "zellen_deutsch_test.moc"
