@@ -1,5 +1,5 @@
 // Replays inputs through a fuzz target without libFuzzer: every file named,
-// or every file in a folder named. Runs the kept regression inputs and the
+// or every file in and below a folder named. Runs the kept regression inputs and the
 // seed corpus as an ordinary test.
 
 #include <cstdint>
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path p(argv[i]);
         if (std::filesystem::is_directory(p)) {
-            for (const auto& e : std::filesystem::directory_iterator(p)) {
+            for (const auto& e : std::filesystem::recursive_directory_iterator(p)) {
                 if (e.is_regular_file()) dateien.push_back(e.path());
             }
         } else {
