@@ -19,9 +19,9 @@ struct HauptfensterZugriff {
     static std::int32_t& anzahlZellen(THauptfenster& h) { return h.anzahlZellen; }
     static PackTabelle& packs(THauptfenster& h) { return h.packs; }
     static std::int32_t& anzahlPacks(THauptfenster& h) { return h.anzahlPacks; }
-    static std::int32_t maxStrom(THauptfenster& h) { return h.maxStrom; }
-    static std::int32_t minSpannung(THauptfenster& h) { return h.minSpannung; }
-    static std::int32_t maxSpannung(THauptfenster& h) { return h.maxSpannung; }
+    static std::int32_t maxStrom(const THauptfenster& h) { return h.maxStrom; }
+    static std::int32_t minSpannung(const THauptfenster& h) { return h.minSpannung; }
+    static std::int32_t maxSpannung(const THauptfenster& h) { return h.maxSpannung; }
 };
 
 // Collects what the default exception display and the warning box would
