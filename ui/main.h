@@ -17,6 +17,7 @@ class THauptfenster;
 QT_END_NAMESPACE
 
 class PackModell;
+struct Ladeergebnis;
 
 class THauptfenster : public QMainWindow {
     Q_OBJECT
@@ -58,6 +59,9 @@ private:
     void tabelleFuellen();
     void ladenKommaFormat(const QString& pfad);
     void ladenPunktFormat(const QString& pfad);
+    // Replaces the cell table by a completely read file and brings labels,
+    // grid and menu up to date.
+    void zellenUebernehmen(const Ladeergebnis& ergebnis);
     // Appends one line as the cell file holds it (commas become full stops,
     // CR LF) to the bytes being written.
     static void zeileSchreiben(std::string& datei, std::string_view zeile);

@@ -90,23 +90,18 @@ void THauptfenster::ladenKommaFormat(const QString& pfad)
 {
     std::string inhalt;
     if (!zelldateiLesen(pfad, inhalt)) return;
-    const Ladeergebnis ergebnis = ::ladenKommaFormat(inhalt, dezimaltrenner());
-
-    std::copy(ergebnis.zellen.begin(), ergebnis.zellen.end(), zellen.begin());
-    anzahlZellen = static_cast<std::int32_t>(ergebnis.zellen.size());
-    ui->verfuegbareZellenLabel->setText(QString::number(anzahlZellen));
-    ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
-    tabelleLoeschen();
-    zellMenuSetzen(anzahlZellen > 0);
-    for (const std::string& warnung : ergebnis.warnungen) zeigeHinweis(ausCp1252(warnung));
+    zellenUebernehmen(::ladenKommaFormat(inhalt, dezimaltrenner()));
 }
 
 void THauptfenster::ladenPunktFormat(const QString& pfad)
 {
     std::string inhalt;
     if (!zelldateiLesen(pfad, inhalt)) return;
-    const Ladeergebnis ergebnis = ::ladenPunktFormat(inhalt);
+    zellenUebernehmen(::ladenPunktFormat(inhalt));
+}
 
+void THauptfenster::zellenUebernehmen(const Ladeergebnis& ergebnis)
+{
     std::copy(ergebnis.zellen.begin(), ergebnis.zellen.end(), zellen.begin());
     anzahlZellen = static_cast<std::int32_t>(ergebnis.zellen.size());
     ui->verfuegbareZellenLabel->setText(QString::number(anzahlZellen));

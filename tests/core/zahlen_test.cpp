@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "fehler.h"
+#include "kernhilfe.h"
 #include "zahlen.h"
 
 namespace {
 
-// The message of the Fehler that f throws, or nothing.
-template <typename F>
-std::optional<std::string> meldungVon(F&& f)
-{
-    try {
-        f();
-    } catch (const Fehler& e) {
-        return std::string(e.what());
-    }
-    return std::nullopt;
-}
 
 struct IntFall {
     const char* text;

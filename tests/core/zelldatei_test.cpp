@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fehler.h"
+#include "kernhilfe.h"
 #include "zahlen.h"
 #include "zelldatei.h"
 #include "zelle.h"
@@ -54,16 +55,6 @@ const Werte testzelle{"Testzelle 3000", 52.0F, 1.2F, 3000, 0.0045F, 30.0F, 60.0F
 const std::string testzelleBytes =
     "{\r\nTestzelle 3000\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nModellbau-Versand\r\nNiMH\r\n\r\n";
 
-template <typename F>
-std::optional<std::string> meldungVon(F&& f)
-{
-    try {
-        f();
-    } catch (const Fehler& e) {
-        return std::string(e.what());
-    }
-    return std::nullopt;
-}
 
 std::string punktDatensatz(const std::string& name)
 {

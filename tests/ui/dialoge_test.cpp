@@ -68,6 +68,22 @@ ZellTabelle& tabelleMitDrei(ZellTabelle& t, std::int32_t& n)
     return t;
 }
 
+// The dialog of a kind ("hinzufuegen", "editieren", "loeschen") over a table
+// of three cells.
+struct DialogUeberDrei {
+    explicit DialogUeberDrei(const QString& art)
+    {
+        tabelleMitDrei(zellen, n);
+        if (art == "hinzufuegen") dlg = std::make_unique<TZelleHinzufuegenDialog>(nullptr);
+        if (art == "editieren") dlg = std::make_unique<TZelleEditierenDialog>(zellen.data(), &n, &index, nullptr);
+        if (art == "loeschen") dlg = std::make_unique<TZelleLoeschenDialog>(zellen.data(), &n, nullptr);
+    }
+    ZellTabelle zellen;
+    std::int32_t n = 0;
+    std::int32_t index = 0;
+    std::unique_ptr<QDialog> dlg;
+};
+
 }  // namespace
 
 class DialogeTest : public QObject {
@@ -112,14 +128,8 @@ void DialogeTest::formen()
 {
     QFETCH(QString, art);
     QFETCH(Form, form);
-    ZellTabelle zellen;
-    std::int32_t n = 0;
-    std::int32_t index = 0;
-    tabelleMitDrei(zellen, n);
-    std::unique_ptr<QDialog> dlg;
-    if (art == "hinzufuegen") dlg = std::make_unique<TZelleHinzufuegenDialog>(nullptr);
-    if (art == "editieren") dlg = std::make_unique<TZelleEditierenDialog>(zellen.data(), &n, &index, nullptr);
-    if (art == "loeschen") dlg = std::make_unique<TZelleLoeschenDialog>(zellen.data(), &n, nullptr);
+    DialogUeberDrei d(art);
+    auto& dlg = d.dlg;
 
     QCOMPARE(dlg->windowTitle(), form.titel);
     QCOMPARE(dlg->size(), form.groesse);
@@ -239,13 +249,8 @@ void DialogeTest::schliessen()
     QFETCH(QString, art);
     QFETCH(QString, wie);
     QFETCH(bool, nameLeer);
-    ZellTabelle zellen;
-    std::int32_t n = 0;
-    std::int32_t index = 0;
-    tabelleMitDrei(zellen, n);
-    std::unique_ptr<QDialog> dlg;
-    if (art == "hinzufuegen") dlg = std::make_unique<TZelleHinzufuegenDialog>(nullptr);
-    if (art == "editieren") dlg = std::make_unique<TZelleEditierenDialog>(zellen.data(), &n, &index, nullptr);
+    DialogUeberDrei d(art);
+    auto& dlg = d.dlg;
     const QStringList texte = gueltigeTexte("Neu");
 
     mitModalemDialog(
