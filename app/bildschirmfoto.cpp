@@ -2,7 +2,6 @@
 // saves it as a PNG. Usage: zellomat_bildschirmfoto CELLFILE PNG
 
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <cstdio>
 
@@ -10,7 +9,6 @@
 #include "main.h"
 #include "plattform.h"
 #include "testhilfe.h"
-#include "zahlen.h"
 #include "zelldatei.h"
 
 int main(int argc, char** argv)
@@ -31,12 +29,7 @@ int main(int argc, char** argv)
 
     THauptfenster fenster;
     Hauptfenster = &fenster;
-    auto& zellen = HauptfensterZugriff::zellen(fenster);
-    auto& anzahl = HauptfensterZugriff::anzahlZellen(fenster);
-    anzahl = 0;
-    for (const zelle& z : geladen.zellen) zellen[static_cast<std::size_t>(anzahl++)] = z;
-    fenster.findChild<QLabel*>(QStringLiteral("verfuegbareZellenLabel"))
-        ->setText(QString::fromStdString(IntToStr(anzahl)));
+    HauptfensterZugriff::zellenUebernehmen(fenster, geladen);
 
     fenster.show();
     fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();

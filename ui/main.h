@@ -3,8 +3,10 @@
 // of pack generation for the whole run.
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +68,10 @@ private:
     // CR LF) to the bytes being written.
     static void zeileSchreiben(std::string& datei, std::string_view zeile);
     static std::string kommaZuPunkt(const std::string& text);
+    // The cell that the ten texts of a cell dialog describe, each passed
+    // through kommaZuPunkt; nothing when a text is empty. Throws Fehler for a
+    // text that does not convert, before anything is stored.
+    static std::optional<zelle> zelleAusFeldern(std::array<std::string, 10> texte);
 
     // Enables or disables "Zelle löschen", "Zelle editieren" and
     // "...speichern unter" together.

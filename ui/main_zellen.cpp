@@ -136,6 +136,13 @@ void THauptfenster::zeileSchreiben(std::string& datei, std::string_view zeile) {
 
 std::string THauptfenster::kommaZuPunkt(const std::string& text) { return ::kommaZuPunkt(text); }
 
+std::optional<zelle> THauptfenster::zelleAusFeldern(FeldTexte texte)
+{
+    if (!felderVollstaendig(texte)) return std::nullopt;
+    for (std::string& t : texte) t = kommaZuPunkt(t);
+    return zelleAusTexten(texte);
+}
+
 void THauptfenster::zelleHinzufuegenClick()
 {
     geschuetzt([this] {
@@ -149,10 +156,8 @@ void THauptfenster::zelleHinzufuegenClick()
         ZelleHinzufuegenDialog = dialog.get();
         dialog->exec();
 
-        FeldTexte texte = feldTexte(dialog->felder());
-        if (felderVollstaendig(texte)) {
-            for (std::string& t : texte) t = kommaZuPunkt(t);
-            zellen[static_cast<std::size_t>(anzahlZellen)] = zelleAusTexten(texte);
+        if (const auto neu = zelleAusFeldern(feldTexte(dialog->felder()))) {
+            zellen[static_cast<std::size_t>(anzahlZellen)] = *neu;
             ++anzahlZellen;
         }
         dialog.reset();
@@ -171,23 +176,12 @@ void THauptfenster::zelleEditierenOnClick()
         ZelleEditierenDialog = dialog.get();
         dialog->exec();
 
-        FeldTexte texte = feldTexte(dialog->felder());
-        if (felderVollstaendig(texte)) {
-            for (std::string& t : texte) t = kommaZuPunkt(t);
-            // Every field is converted before any is stored: a rejected
-            // capacity leaves the entry as it was.
-            const zelle neu = zelleAusTexten(texte);
+        // Every field is converted before any is stored: a rejected
+        // capacity leaves the entry as it was.
+        if (auto neu = zelleAusFeldern(feldTexte(dialog->felder()))) {
             zelle& ziel = zellen[static_cast<std::size_t>(aktuelleZelle)];
-            ziel.setName(neu.getName());
-            ziel.setGewicht(neu.getGewicht());
-            ziel.setSpannung(neu.getSpannung());
-            ziel.setKapazitaet(neu.getKapazitaet());
-            ziel.setRi(neu.getRi());
-            ziel.setMaxStromDauer(neu.getMaxStromDauer());
-            ziel.setMaxStromKurz(neu.getMaxStromKurz());
-            ziel.setPreis(neu.getPreis());
-            ziel.setAnbieter(neu.getAnbieter());
-            ziel.setAkkutyp(neu.getAkkutyp());
+            neu->setSchaltung(ziel.getSchaltung());
+            ziel = *neu;
         }
         dialog.reset();
         tabelleLoeschen();

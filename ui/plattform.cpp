@@ -16,18 +16,23 @@ Anzeigen& anzeigen()
 
 const QString titel = QStringLiteral("Zellomat1_2");
 
+std::optional<std::string> zeichenNachCp1252(QChar zeichen)
+{
+    if (zeichen.isSurrogate()) return std::nullopt;
+    return utf8ZuCp1252(QString(zeichen).toStdString());
+}
+
 }  // namespace
 
 QString ausCp1252(const std::string& text) { return QString::fromStdString(cp1252ZuUtf8(text)); }
+
+bool inCp1252(QChar zeichen) { return zeichenNachCp1252(zeichen).has_value(); }
 
 std::string nachCp1252(const QString& text)
 {
     std::string aus;
     aus.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) {
-        const auto bytes = utf8ZuCp1252(QString(c).toStdString());
-        aus += bytes ? *bytes : std::string("?");
-    }
+    for (const QChar c : text) aus += zeichenNachCp1252(c).value_or("?");
     return aus;
 }
 

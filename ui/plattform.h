@@ -11,6 +11,8 @@
 
 // Code page 1252 bytes <-> QString.
 QString ausCp1252(const std::string& text);
+// Whether code page 1252 can hold the character.
+bool inCp1252(QChar zeichen);
 // Characters outside code page 1252 never reach here: input fields refuse
 // them. Should one slip through, it becomes "?".
 std::string nachCp1252(const QString& text);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include "plattform.h"
-#include "text1252.h"
 #include "zahlen.h"
 
 namespace {
@@ -29,20 +28,13 @@ void feldSetzen(QWidget* feld, const QString& text)
     }
 }
 
-bool darstellbar(QChar c)
-{
-    if (c.isSurrogate()) return false;
-    if (c.unicode() < 0x80) return true;
-    return utf8ZuCp1252(QString(c).toStdString()).has_value();
-}
-
 }  // namespace
 
 QValidator::State Cp1252Validator::validate(QString& eingabe, int&) const
 {
     if (eingabe.size() > maxLaenge) return Invalid;
     for (const QChar c : eingabe) {
-        if (!darstellbar(c)) return Invalid;
+        if (!inCp1252(c)) return Invalid;
     }
     return Acceptable;
 }

@@ -6,6 +6,7 @@
 
 #include "ergebnis.h"
 #include "fehler.h"
+#include "kernhilfe.h"
 #include "zelle.h"
 
 namespace {
@@ -131,13 +132,7 @@ TEST(Ergebnis, NullDivisoren)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        std::optional<std::string> m;
-        try {
-            zellText(f.p, f.spalte, f.strom, '.');
-        } catch (const Fehler& e) {
-            m = e.what();
-        }
-        EXPECT_EQ(m, f.meldung);
+        EXPECT_EQ(meldungVon([&] { zellText(f.p, f.spalte, f.strom, '.'); }), f.meldung);
     }
     // The other columns of such a pack need no division.
     EXPECT_EQ(zellText(pack(0, 0.0F), 9, 0, '.'), "0.0");

@@ -8,6 +8,7 @@
 
 #include "fehler.h"
 #include "generierung.h"
+#include "kernhilfe.h"
 #include "zelle.h"
 
 namespace {
@@ -38,11 +39,7 @@ struct Lauf {
 Lauf generiere(const std::vector<zelle>& zellen, std::int32_t min, std::int32_t max, std::int32_t strom)
 {
     Lauf l;
-    try {
-        l.voll = packsGenerieren(zellen, Generierung{min, max, strom}, l.packs, l.anzahl);
-    } catch (const Fehler& e) {
-        l.fehler = e.what();
-    }
+    l.fehler = meldungVon([&] { l.voll = packsGenerieren(zellen, Generierung{min, max, strom}, l.packs, l.anzahl); });
     return l;
 }
 

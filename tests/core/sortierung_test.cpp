@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fehler.h"
+#include "kernhilfe.h"
 #include "sortierung.h"
 #include "zelle.h"
 
@@ -34,12 +35,7 @@ std::vector<std::string> ids(const std::vector<zelle>& packs)
 template <typename Sort>
 std::optional<std::string> sortiere(Sort sort, std::vector<zelle>& packs, int spalte, std::int32_t strom)
 {
-    try {
-        sort(std::span<zelle>(packs), spalte, strom);
-    } catch (const Fehler& e) {
-        return std::string(e.what());
-    }
-    return std::nullopt;
+    return meldungVon([&] { sort(std::span<zelle>(packs), spalte, strom); });
 }
 
 template <typename T>

@@ -13,6 +13,7 @@
 
 #include "main.h"
 #include "plattform.h"
+#include "zelldatei.h"
 
 struct HauptfensterZugriff {
     static ZellTabelle& zellen(THauptfenster& h) { return h.zellen; }
@@ -22,6 +23,8 @@ struct HauptfensterZugriff {
     static std::int32_t maxStrom(const THauptfenster& h) { return h.maxStrom; }
     static std::int32_t minSpannung(const THauptfenster& h) { return h.minSpannung; }
     static std::int32_t maxSpannung(const THauptfenster& h) { return h.maxSpannung; }
+    // What a successful load does with the cells it read.
+    static void zellenUebernehmen(THauptfenster& h, const Ladeergebnis& e) { h.zellenUebernehmen(e); }
 };
 
 // Collects what the default exception display and the warning box would
