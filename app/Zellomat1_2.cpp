@@ -5,12 +5,12 @@
 #include <QIcon>
 #include <memory>
 
-#include "InfoFrame.h"
-#include "ZelleEditieren.h"
-#include "ZelleLoeschen.h"
-#include "dateizugriff.h"
-#include "main.h"
-#include "plattform.h"
+#include "ui/AboutBox.h"
+#include "ui/ZelleEditieren.h"
+#include "ui/ZelleLoeschen.h"
+#include "datei/dateizugriff.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
 
 int main(int argc, char** argv)
 {

@@ -5,11 +5,8 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "dateizugriff.h"
-#include "main.h"
-#include "plattform.h"
-#include "testhilfe.h"
-#include "zelldatei.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
 
 int main(int argc, char** argv)
 {
@@ -19,17 +16,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Aufruf: %s ZELLDATEI BILD.png\n", argv[0]);
         return 2;
     }
-    std::string inhalt;
-    QString grund;
-    if (!dateiLesen(QString::fromLocal8Bit(argv[1]), inhalt, grund)) {
-        std::fprintf(stderr, "%s\n", qPrintable(meldungNichtGeoeffnet(QString::fromLocal8Bit(argv[1]), grund)));
-        return 1;
-    }
-    const Ladeergebnis geladen = zelldateiLesen(inhalt, dezimaltrenner());
+    // Messages go to the terminal instead of boxes; an error ends the run.
+    bool fehler = false;
+    const auto melden = [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
+    anzeigenSetzen({[&](const QString& m) {
+                        melden(m);
+                        fehler = true;
+                    },
+                    melden});
 
     THauptfenster fenster;
     Hauptfenster = &fenster;
-    HauptfensterZugriff::zellenUebernehmen(fenster, geladen);
+    fenster.dateiLaden(QString::fromLocal8Bit(argv[1]));
+    if (fehler) return 1;
 
     fenster.show();
     fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();

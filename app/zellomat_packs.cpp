@@ -16,15 +16,15 @@
 #include <string_view>
 #include <vector>
 
-#include "dateizugriff.h"
-#include "ergebnis.h"
-#include "fehler.h"
-#include "generierung.h"
-#include "sortierung.h"
-#include "text1252.h"
-#include "zahlen.h"
-#include "zelldatei.h"
-#include "zelle.h"
+#include "datei/dateizugriff.h"
+#include "core/ergebnis.h"
+#include "core/fehler.h"
+#include "core/generierung.h"
+#include "core/sortierung.h"
+#include "core/text1252.h"
+#include "core/zahlen.h"
+#include "core/zelldatei.h"
+#include "core/zelle.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "generierung.h"
-#include "sortierung.h"
-#include "zelldatei.h"
-#include "zelle.h"
+#include "core/generierung.h"
+#include "core/sortierung.h"
+#include "core/zelldatei.h"
+#include "core/zelle.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <chrono>
 #include <vector>
 
-#include "ergebnis.h"
-#include "main.h"
-#include "plattform.h"
-#include "sortierung.h"
-#include "testhilfe.h"
+#include "core/ergebnis.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
+#include "core/sortierung.h"
 
 namespace {
 
@@ -60,18 +60,17 @@ void BM_KopfKlick_Hauptfenster(benchmark::State& state)
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster)) state.SkipWithError("window not exposed");
     const std::vector<zelle> vorlage = absteigendePacks();
-    auto& packs = HauptfensterZugriff::packs(fenster);
-    HauptfensterZugriff::anzahlPacks(fenster) = maxPacks;
+    Zellbestand& bestand = fenster.bestand();
     QWidget* flaeche = fenster.findChild<QTableView*>(QStringLiteral("Tabelle"))->viewport();
     const bool zeichnen = state.range(0) != 0;
     for (auto _ : state) {
-        std::copy(vorlage.begin(), vorlage.end(), packs.begin());
+        bestand.packsUebernehmen(vorlage);
         zeitMessen(state, [&] {
             fenster.Tabelle_OnMouseUp(sortierSpalte, 0);
             if (zeichnen) flaeche->repaint();
         });
     }
-    if (packs.front().getGewicht() != 1.5F) state.SkipWithError("not sorted");
+    if (bestand.packs().front().getGewicht() != 1.5F) state.SkipWithError("not sorted");
 }
 
 // The handler as written out literally on a grid of item objects.

@@ -1,7 +1,7 @@
-#include "ergebnis.h"
+#include "core/ergebnis.h"
 
-#include "fehler.h"
-#include "zahlen.h"
+#include "core/fehler.h"
+#include "core/zahlen.h"
 
 const std::array<std::string, spaltenAnzahl> spaltenKoepfe = {
     "Name",      "Schaltung", "Kapazit\xE4t[mAh]", "Gewicht[g]",       "U[V]",        "Ulast[V]",

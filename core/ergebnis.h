@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "zelle.h"
+#include "core/zelle.h"
 
 inline constexpr int spaltenAnzahl = 12;
 

@@ -1,10 +1,10 @@
-#include "generierung.h"
+#include "core/generierung.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fehler.h"
-#include "zahlen.h"
+#include "core/fehler.h"
+#include "core/zahlen.h"
 
 namespace {
 

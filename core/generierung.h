@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "zelle.h"
+#include "core/zelle.h"
 
 struct Generierung {
     std::int32_t minSpannung = 8;

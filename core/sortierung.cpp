@@ -1,4 +1,4 @@
-#include "sortierung.h"
+#include "core/sortierung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ergebnis.h"
-#include "fehler.h"
+#include "core/ergebnis.h"
+#include "core/fehler.h"
 
 bool textKleiner(std::string_view a, std::string_view b)
 {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "zelle.h"
+#include "core/zelle.h"
 
 // Unsigned byte order; a prefix comes first.
 bool textKleiner(std::string_view a, std::string_view b);

@@ -1,4 +1,4 @@
-#include "zahlen.h"
+#include "core/zahlen.h"
 
 #include <cfloat>
 #include <clocale>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "fehler.h"
+#include "core/fehler.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "pack generation needs the x87 extended format");

@@ -1,9 +1,9 @@
-#include "zelldatei.h"
+#include "core/zelldatei.h"
 
 #include <cstdint>
 
-#include "fehler.h"
-#include "zahlen.h"
+#include "core/fehler.h"
+#include "core/zahlen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "zelle.h"
+#include "core/zelle.h"
 
 struct Ladeergebnis {
     std::vector<zelle> zellen;          // at most maxZellen

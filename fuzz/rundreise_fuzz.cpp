@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "fehler.h"
-#include "pruefen.h"
-#include "sortierung.h"
-#include "zelldatei.h"
+#include "core/fehler.h"
+#include "fuzz/pruefen.h"
+#include "core/sortierung.h"
+#include "core/zelldatei.h"
 
 namespace {
 

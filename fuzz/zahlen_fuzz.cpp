@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "fehler.h"
-#include "pruefen.h"
-#include "text1252.h"
-#include "zahlen.h"
+#include "core/fehler.h"
+#include "fuzz/pruefen.h"
+#include "core/text1252.h"
+#include "core/zahlen.h"
 
 namespace {
 

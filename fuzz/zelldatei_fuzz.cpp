@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "ergebnis.h"
-#include "fehler.h"
-#include "generierung.h"
-#include "pruefen.h"
-#include "sortierung.h"
-#include "zelldatei.h"
+#include "core/ergebnis.h"
+#include "core/fehler.h"
+#include "core/generierung.h"
+#include "fuzz/pruefen.h"
+#include "core/sortierung.h"
+#include "core/zelldatei.h"
 
 namespace {
 

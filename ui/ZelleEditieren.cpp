@@ -1,8 +1,8 @@
-#include "ZelleEditieren.h"
+#include "ui/ZelleEditieren.h"
 
-#include "plattform.h"
+#include "ui/ZellFormular.h"
+#include "ui/plattform.h"
 #include "ui_ZelleEditieren.h"
-#include "zellformular.h"
 
 TZelleEditierenDialog* ZelleEditierenDialog = nullptr;
 
@@ -10,52 +10,46 @@ TZelleEditierenDialog::TZelleEditierenDialog(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TZelleEditierenDialog>())
 {
     ui->setupUi(this);
-    beschriftungenEinpassen(ui->GroupBox1);
     // An ordinary resizable window, unlike the other two cell dialogs.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     move(304, 206);
-    zellFelderEinrichten(felder());
+    tabFolgeSetzen(ui->GroupBox1->tabFolge() +
+                   QList<QWidget*>{ui->pb_abbruch, ui->pb_okUebernehmen, ui->pb_vor, ui->pb_zurueck});
     connect(ui->pb_vor, &QPushButton::clicked, this, &TZelleEditierenDialog::pb_vorOnClick);
     connect(ui->pb_zurueck, &QPushButton::clicked, this, &TZelleEditierenDialog::pb_zurueckOnClick);
     connect(ui->pb_okUebernehmen, &QPushButton::clicked, this, &TZelleEditierenDialog::pbUebernehmenOnClick);
     connect(ui->pb_abbruch, &QPushButton::clicked, this, &TZelleEditierenDialog::pb_abbruchOnClick);
 }
 
-TZelleEditierenDialog::TZelleEditierenDialog(zelle* z, std::int32_t* n, std::int32_t* a, QWidget* owner)
+TZelleEditierenDialog::TZelleEditierenDialog(std::vector<zelle> zellen, QWidget* owner)
     : TZelleEditierenDialog(owner)
 {
-    zellen = z;
-    anzahlZellen = n;
-    zelleAnzeigen(0);
-    aktuelleZelle = a;
+    blaettern = std::make_unique<ZellBlaettern>(ui->GroupBox1, std::move(zellen));
 }
 
 TZelleEditierenDialog::~TZelleEditierenDialog() = default;
 
-ZellFelder TZelleEditierenDialog::felder() const { return ZellFelder::aus(*ui); }
+// The close box and Escape keep the fields, so they write like "Übernehmen".
+std::optional<TZelleEditierenDialog::Aenderung> TZelleEditierenDialog::ergebnis() const
+{
+    if (abgebrochen) return std::nullopt;
+    return Aenderung{aktuelleZelle(), ui->GroupBox1->texte()};
+}
 
-void TZelleEditierenDialog::zelleAnzeigen(int index) { ::zelleAnzeigen(felder(), zellen[index]); }
+std::int32_t TZelleEditierenDialog::aktuelleZelle() const { return blaettern ? blaettern->index() : 0; }
 
 void TZelleEditierenDialog::pb_vorOnClick()
 {
     geschuetzt([this] {
-        if (aktuelleZelle == nullptr) return;
-        if (*aktuelleZelle < *anzahlZellen - 1) {
-            ++*aktuelleZelle;
-            zelleAnzeigen(*aktuelleZelle);
-        }
+        if (blaettern) blaettern->vor();
     });
 }
 
 void TZelleEditierenDialog::pb_zurueckOnClick()
 {
     geschuetzt([this] {
-        if (aktuelleZelle == nullptr) return;
-        if (*aktuelleZelle > 0) {
-            --*aktuelleZelle;
-            zelleAnzeigen(*aktuelleZelle);
-        }
+        if (blaettern) blaettern->zurueck();
     });
 }
 
@@ -64,12 +58,10 @@ void TZelleEditierenDialog::pbUebernehmenOnClick()
     geschuetzt([this] { close(); });
 }
 
-// The empty name is what makes the command write nothing. The close box and
-// Escape keep the fields, so they write like "Übernehmen".
 void TZelleEditierenDialog::pb_abbruchOnClick()
 {
     geschuetzt([this] {
-        ui->et_name->clear();
+        abgebrochen = true;
         close();
     });
 }

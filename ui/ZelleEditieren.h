@@ -2,12 +2,15 @@
 // The dialog that shows the cells one at a time for editing.
 
 #include <QDialog>
-#include <memory>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
-#include "zelle.h"
+#include "core/zelle.h"
+#include "core/zelleingabe.h"
 
-struct ZellFelder;
+class ZellBlaettern;
 
 namespace Ui {
 class TZelleEditierenDialog;
@@ -17,13 +20,22 @@ class TZelleEditierenDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // The edit the dialog ended with: the texts for the cell shown last.
+    struct Aenderung {
+        std::int32_t index = 0;
+        FeldTexte texte;
+    };
+
     // The instance made at start-up; never shown.
     explicit TZelleEditierenDialog(QWidget* owner);
-    TZelleEditierenDialog(zelle* zellen, std::int32_t* anzahlZellen, std::int32_t* aktuelleZelle, QWidget* owner);
+    // Browses a copy of the cells, starting with the first.
+    TZelleEditierenDialog(std::vector<zelle> zellen, QWidget* owner);
     ~TZelleEditierenDialog() override;
 
-    // The fields, read by the edit command after the dialog has closed.
-    ZellFelder felder() const;
+    // After exec(): the edit, or nothing when "Abbruch" ended it.
+    std::optional<Aenderung> ergebnis() const;
+    // The index of the cell shown.
+    std::int32_t aktuelleZelle() const;
 
 public slots:
     void pb_vorOnClick();
@@ -32,12 +44,9 @@ public slots:
     void pb_abbruchOnClick();
 
 private:
-    void zelleAnzeigen(int index);
-
-    zelle* zellen = nullptr;
-    std::int32_t* anzahlZellen = nullptr;
-    std::int32_t* aktuelleZelle = nullptr;
     std::unique_ptr<Ui::TZelleEditierenDialog> ui;
+    std::unique_ptr<ZellBlaettern> blaettern;
+    bool abgebrochen = false;
 };
 
 extern TZelleEditierenDialog* ZelleEditierenDialog;

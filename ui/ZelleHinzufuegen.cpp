@@ -1,8 +1,8 @@
-#include "ZelleHinzufuegen.h"
+#include "ui/ZelleHinzufuegen.h"
 
-#include "plattform.h"
+#include "ui/ZellFormular.h"
+#include "ui/plattform.h"
 #include "ui_ZelleHinzufuegen.h"
-#include "zellformular.h"
 
 TZelleHinzufuegenDialog* ZelleHinzufuegenDialog = nullptr;
 
@@ -10,26 +10,29 @@ TZelleHinzufuegenDialog::TZelleHinzufuegenDialog(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TZelleHinzufuegenDialog>())
 {
     ui->setupUi(this);
-    beschriftungenEinpassen(ui->GroupBox1);
     // A fixed dialog frame at its designed place.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     move(325, 186);
-    zellFelderEinrichten(felder());
+    tabFolgeSetzen(QList<QWidget*>{ui->pb_abbruch} + ui->GroupBox1->tabFolge() + QList<QWidget*>{ui->pb_okHinzufuegen});
     connect(ui->pb_abbruch, &QPushButton::clicked, this, &TZelleHinzufuegenDialog::pb_abbruchOnClick);
     connect(ui->pb_okHinzufuegen, &QPushButton::clicked, this, &TZelleHinzufuegenDialog::pb_okHinzufuegenOnClick);
 }
 
 TZelleHinzufuegenDialog::~TZelleHinzufuegenDialog() = default;
 
-ZellFelder TZelleHinzufuegenDialog::felder() const { return ZellFelder::aus(*ui); }
+// The close box and Escape keep the fields, so they add the cell like
+// "Hinzufügen".
+std::optional<FeldTexte> TZelleHinzufuegenDialog::ergebnis() const
+{
+    if (abgebrochen) return std::nullopt;
+    return ui->GroupBox1->texte();
+}
 
-// The empty name is what makes the command add nothing. The close box and
-// Escape keep the fields, so they add the cell like "Hinzufügen".
 void TZelleHinzufuegenDialog::pb_abbruchOnClick()
 {
     geschuetzt([this] {
-        ui->et_name->clear();
+        abgebrochen = true;
         close();
     });
 }

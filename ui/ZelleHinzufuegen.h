@@ -3,8 +3,9 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
-struct ZellFelder;
+#include "core/zelleingabe.h"
 
 namespace Ui {
 class TZelleHinzufuegenDialog;
@@ -17,8 +18,8 @@ public:
     explicit TZelleHinzufuegenDialog(QWidget* owner);
     ~TZelleHinzufuegenDialog() override;
 
-    // The fields, read by the add command after the dialog has closed.
-    ZellFelder felder() const;
+    // After exec(): the ten field texts, or nothing when "Abbruch" ended it.
+    std::optional<FeldTexte> ergebnis() const;
 
 public slots:
     void pb_abbruchOnClick();
@@ -26,6 +27,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TZelleHinzufuegenDialog> ui;
+    bool abgebrochen = false;
 };
 
 extern TZelleHinzufuegenDialog* ZelleHinzufuegenDialog;

@@ -1,8 +1,8 @@
-#include "ZelleLoeschen.h"
+#include "ui/ZelleLoeschen.h"
 
-#include "plattform.h"
+#include "ui/ZellFormular.h"
+#include "ui/plattform.h"
 #include "ui_ZelleLoeschen.h"
-#include "zellformular.h"
 
 TZelleLoeschenDialog* ZelleLoeschenDialog = nullptr;
 
@@ -10,38 +10,31 @@ TZelleLoeschenDialog::TZelleLoeschenDialog(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TZelleLoeschenDialog>())
 {
     ui->setupUi(this);
-    beschriftungenEinpassen(ui->GroupBox1);
+    ui->GroupBox1->nurLesen();
     // A fixed dialog frame at its designed place.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     move(279, 187);
+    tabFolgeSetzen(ui->GroupBox1->tabFolge() +
+                   QList<QWidget*>{ui->pb_loeschen, ui->pb_abbruch, ui->pb_zurueck, ui->pb_vor});
     connect(ui->pb_loeschen, &QPushButton::clicked, this, &TZelleLoeschenDialog::pb_loeschenOnClick);
     connect(ui->pb_abbruch, &QPushButton::clicked, this, &TZelleLoeschenDialog::pb_abbruchOnClick);
     connect(ui->pb_vor, &QPushButton::clicked, this, &TZelleLoeschenDialog::pb_vorOnClick);
     connect(ui->pb_zurueck, &QPushButton::clicked, this, &TZelleLoeschenDialog::pb_zurueckOnClick);
 }
 
-TZelleLoeschenDialog::TZelleLoeschenDialog(zelle* z, std::int32_t* n, QWidget* owner) : TZelleLoeschenDialog(owner)
+TZelleLoeschenDialog::TZelleLoeschenDialog(std::vector<zelle> zellen, QWidget* owner) : TZelleLoeschenDialog(owner)
 {
-    zellen = z;
-    anzahlZellen = n;
-    zelleAnzeigen(0);
-    aktuelleZelle = 0;
+    blaettern = std::make_unique<ZellBlaettern>(ui->GroupBox1, std::move(zellen));
 }
 
 TZelleLoeschenDialog::~TZelleLoeschenDialog() = default;
 
-void TZelleLoeschenDialog::zelleAnzeigen(int index) { ::zelleAnzeigen(ZellFelder::aus(*ui), zellen[index]); }
-
-// Removes the cell shown, keeping the order of the others; with no cell
-// there is nothing to remove.
+// Chooses the cell shown; with no cell there is nothing to remove.
 void TZelleLoeschenDialog::pb_loeschenOnClick()
 {
     geschuetzt([this] {
-        if (zellen != nullptr && *anzahlZellen > 0) {
-            for (std::int32_t i = aktuelleZelle; i < *anzahlZellen - 1; ++i) zellen[i] = zellen[i + 1];
-            --*anzahlZellen;
-        }
+        if (blaettern && blaettern->anzahl() > 0) zuLoeschen = blaettern->index();
         close();
     });
 }
@@ -54,21 +47,13 @@ void TZelleLoeschenDialog::pb_abbruchOnClick()
 void TZelleLoeschenDialog::pb_vorOnClick()
 {
     geschuetzt([this] {
-        if (zellen == nullptr) return;
-        if (aktuelleZelle < *anzahlZellen - 1) {
-            ++aktuelleZelle;
-            zelleAnzeigen(aktuelleZelle);
-        }
+        if (blaettern) blaettern->vor();
     });
 }
 
 void TZelleLoeschenDialog::pb_zurueckOnClick()
 {
     geschuetzt([this] {
-        if (zellen == nullptr) return;
-        if (aktuelleZelle > 0) {
-            --aktuelleZelle;
-            zelleAnzeigen(aktuelleZelle);
-        }
+        if (blaettern) blaettern->zurueck();
     });
 }

@@ -2,10 +2,14 @@
 // The dialog that shows the cells one at a time, read-only, for deletion.
 
 #include <QDialog>
-#include <memory>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
-#include "zelle.h"
+#include "core/zelle.h"
+
+class ZellBlaettern;
 
 namespace Ui {
 class TZelleLoeschenDialog;
@@ -17,8 +21,12 @@ class TZelleLoeschenDialog : public QDialog {
 public:
     // The instance made at start-up; never shown.
     explicit TZelleLoeschenDialog(QWidget* owner);
-    TZelleLoeschenDialog(zelle* zellen, std::int32_t* anzahlZellen, QWidget* owner);
+    // Browses a copy of the cells, starting with the first.
+    TZelleLoeschenDialog(std::vector<zelle> zellen, QWidget* owner);
     ~TZelleLoeschenDialog() override;
+
+    // After exec(): the index of the cell to delete, or nothing.
+    std::optional<std::int32_t> ergebnis() const { return zuLoeschen; }
 
 public slots:
     void pb_loeschenOnClick();
@@ -27,12 +35,9 @@ public slots:
     void pb_zurueckOnClick();
 
 private:
-    void zelleAnzeigen(int index);
-
-    zelle* zellen = nullptr;
-    std::int32_t* anzahlZellen = nullptr;
-    std::int32_t aktuelleZelle = 0;
     std::unique_ptr<Ui::TZelleLoeschenDialog> ui;
+    std::unique_ptr<ZellBlaettern> blaettern;
+    std::optional<std::int32_t> zuLoeschen;
 };
 
 extern TZelleLoeschenDialog* ZelleLoeschenDialog;

@@ -1,17 +1,13 @@
 #pragma once
-// The result grid's model: a snapshot of the packs shown by the last refresh.
-// Cells are formatted when the view asks for them, so a refresh costs a copy
-// of the shown packs, not thousands of item objects.
+// The result grid's model: the document's view of the packs as of the last
+// refresh. Cells are formatted when the view asks for them, so a refresh costs
+// a copy of the shown packs, not thousands of item objects.
 
 #include <QAbstractTableModel>
-#include <cstdint>
 #include <optional>
-#include <span>
-#include <vector>
 
-#include "ergebnis.h"
-#include "fehler.h"
-#include "zelle.h"
+#include "core/fehler.h"
+#include "core/zellbestand.h"
 
 class PackModell : public QAbstractTableModel {
     Q_OBJECT
@@ -33,23 +29,14 @@ public:
     // Empties every row and sets the row count to zeilenNachLoeschen.
     void leeren();
 
-    // Shows the packs that pass the filter, from the first data row on. Where
-    // a cell cannot be computed (a zero divisor), the rows and cells before it
-    // are shown, the rest stays empty, and that error is returned.
-    std::optional<Fehler> fuellen(std::span<const zelle> packs, const TypFilter& filter, std::int32_t maxStrom,
-                                  char dezimaltrenner);
-
-    // Packs currently shown, in row order.
-    const std::vector<zelle>& gezeigt() const { return zeilen; }
+    // Shows what the document shows for the filter, from the first data row
+    // on, as many packs as there are rows. Where a cell cannot be computed (a
+    // zero divisor), the rows and cells before it are shown, the rest stays
+    // empty, and that error is returned.
+    std::optional<Fehler> fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner);
 
 private:
-    bool sichtbar(int zeile, int spalte) const;
-
     int anzahlZeilen = startZeilen;
-    std::vector<zelle> zeilen;
-    std::int32_t strom = 0;
+    PackAnsicht ansicht;
     char trenner = '.';
-    // First cell that is not shown because computing it failed.
-    int fehlerZeile = -1;
-    int fehlerSpalte = -1;
 };

@@ -1,10 +1,10 @@
-#include "plattform.h"
+#include "ui/plattform.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 
-#include "text1252.h"
+#include "core/text1252.h"
 
 namespace {
 

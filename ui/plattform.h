@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "fehler.h"
+#include "core/fehler.h"
 
 // Code page 1252 bytes <-> QString.
 QString ausCp1252(const std::string& text);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ergebnis.h"
-#include "fehler.h"
-#include "kernhilfe.h"
-#include "zelle.h"
+#include "core/ergebnis.h"
+#include "core/fehler.h"
+#include "tests/core/kernhilfe.h"
+#include "core/zelle.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "fehler.h"
-#include "generierung.h"
-#include "kernhilfe.h"
-#include "zelle.h"
+#include "core/fehler.h"
+#include "core/generierung.h"
+#include "tests/core/kernhilfe.h"
+#include "core/zelle.h"
 
 namespace {
 

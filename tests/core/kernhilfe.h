@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fehler.h"
+#include "core/fehler.h"
 
 // The message of the Fehler that f throws, or nothing.
 template <typename F>

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "fehler.h"
-#include "kernhilfe.h"
-#include "sortierung.h"
-#include "zelle.h"
+#include "core/fehler.h"
+#include "tests/core/kernhilfe.h"
+#include "core/sortierung.h"
+#include "core/zelle.h"
 
 namespace {
 

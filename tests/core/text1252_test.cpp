@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "text1252.h"
+#include "core/text1252.h"
 
 namespace {
 

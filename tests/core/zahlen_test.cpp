@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fehler.h"
-#include "kernhilfe.h"
-#include "zahlen.h"
+#include "core/fehler.h"
+#include "tests/core/kernhilfe.h"
+#include "core/zahlen.h"
 
 namespace {
 

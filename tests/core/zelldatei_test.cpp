@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "fehler.h"
-#include "kernhilfe.h"
-#include "zahlen.h"
-#include "zelldatei.h"
-#include "zelle.h"
+#include "core/fehler.h"
+#include "tests/core/kernhilfe.h"
+#include "core/zahlen.h"
+#include "core/zelldatei.h"
+#include "core/zelle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "zelle.h"
+#include "core/zelle.h"
 
 TEST(Zelle, NeuIstLeer)
 {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "hauptfenster_hilfe.h"
-#include "sortierung.h"
-#include "zelldatei.h"
-#include "zellhilfe.h"
+#include "tests/ui/hauptfenster_hilfe.h"
+#include "core/sortierung.h"
+#include "core/zelldatei.h"
+#include "tests/ui/zellhilfe.h"
 
 using Zugriff = HauptfensterZugriff;
 

@@ -14,12 +14,12 @@
 #include <memory>
 #include <unistd.h>
 
-#include "dateizugriff.h"
-#include "fehler.h"
-#include "main.h"
-#include "plattform.h"
-#include "testhilfe.h"
-#include "zellhilfe.h"
+#include "datei/dateizugriff.h"
+#include "core/fehler.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
+#include "tests/ui/testhilfe.h"
+#include "tests/ui/zellhilfe.h"
 
 using namespace zellhilfe;
 using Zugriff = HauptfensterZugriff;

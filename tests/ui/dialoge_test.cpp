@@ -10,13 +10,13 @@
 #include <QTest>
 #include <memory>
 
-#include "ZelleEditieren.h"
-#include "ZelleHinzufuegen.h"
-#include "ZelleLoeschen.h"
-#include "fehler.h"
-#include "plattform.h"
-#include "testhilfe.h"
-#include "zellhilfe.h"
+#include "ui/ZelleEditieren.h"
+#include "ui/ZelleHinzufuegen.h"
+#include "ui/ZelleLoeschen.h"
+#include "core/fehler.h"
+#include "ui/plattform.h"
+#include "tests/ui/testhilfe.h"
+#include "tests/ui/zellhilfe.h"
 
 using namespace zellhilfe;
 using Zugriff = HauptfensterZugriff;
@@ -68,6 +68,12 @@ ZellTabelle& tabelleMitDrei(ZellTabelle& t, std::int32_t& n)
     return t;
 }
 
+// The copy of the table that the edit and delete dialogs browse.
+std::vector<zelle> ersteZellen(const ZellTabelle& t, std::int32_t n)
+{
+    return {t.begin(), t.begin() + n};
+}
+
 // The dialog of a kind ("hinzufuegen", "editieren", "loeschen") over a table
 // of three cells.
 struct DialogUeberDrei {
@@ -75,12 +81,11 @@ struct DialogUeberDrei {
     {
         tabelleMitDrei(zellen, n);
         if (art == "hinzufuegen") dlg = std::make_unique<TZelleHinzufuegenDialog>(nullptr);
-        if (art == "editieren") dlg = std::make_unique<TZelleEditierenDialog>(zellen.data(), &n, &index, nullptr);
-        if (art == "loeschen") dlg = std::make_unique<TZelleLoeschenDialog>(zellen.data(), &n, nullptr);
+        if (art == "editieren") dlg = std::make_unique<TZelleEditierenDialog>(ersteZellen(zellen, n), nullptr);
+        if (art == "loeschen") dlg = std::make_unique<TZelleLoeschenDialog>(ersteZellen(zellen, n), nullptr);
     }
     ZellTabelle zellen;
     std::int32_t n = 0;
-    std::int32_t index = 0;
     std::unique_ptr<QDialog> dlg;
 };
 
@@ -234,7 +239,7 @@ void DialogeTest::schliessen_data()
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("wie");
-    QTest::addColumn<bool>("nameLeer");
+    QTest::addColumn<bool>("abgebrochen");
     for (const char* art : {"hinzufuegen", "editieren"}) {
         QTest::addRow("%s Abbruch", art) << art << "Abbruch" << true;
         QTest::addRow("%s Schliessfeld", art) << art << "Schliessfeld" << false;
@@ -242,13 +247,13 @@ void DialogeTest::schliessen_data()
     }
 }
 
-// "Abbruch" empties the name; the close box and Escape keep every field.
+// "Abbruch" returns nothing; the close box and Escape return every field.
 // Return closes nothing: no button is the default.
 void DialogeTest::schliessen()
 {
     QFETCH(QString, art);
     QFETCH(QString, wie);
-    QFETCH(bool, nameLeer);
+    QFETCH(bool, abgebrochen);
     DialogUeberDrei d(art);
     auto& dlg = d.dlg;
     const QStringList texte = gueltigeTexte("Neu");
@@ -265,9 +270,18 @@ void DialogeTest::schliessen()
         },
         [&] { dlg->exec(); });
     QVERIFY(!dlg->isVisible());
-    QStringList erwartet = texte;
-    if (nameLeer) erwartet[0].clear();
-    QCOMPARE(feldTexte(dlg.get()), erwartet);
+    QCOMPARE(feldTexte(dlg.get()), texte);
+    std::optional<FeldTexte> ergebnis;
+    if (auto* h = qobject_cast<TZelleHinzufuegenDialog*>(dlg.get())) ergebnis = h->ergebnis();
+    if (auto* e = qobject_cast<TZelleEditierenDialog*>(dlg.get())) {
+        if (auto a = e->ergebnis()) ergebnis = a->texte;
+    }
+    QCOMPARE(!ergebnis.has_value(), abgebrochen);
+    if (ergebnis) {
+        QStringList erhalten;
+        for (const std::string& t : *ergebnis) erhalten << ausCp1252(t);
+        QCOMPARE(erhalten, texte);
+    }
 }
 
 void DialogeTest::editierenNavigation_data()
@@ -290,13 +304,11 @@ void DialogeTest::editierenNavigation()
     ZellTabelle zellen;
     std::int32_t n = 0;
     tabelleMitDrei(zellen, n);
-    n = anzahl;
-    std::int32_t aktuell = 0;
-    TZelleEditierenDialog dlg(zellen.data(), &n, &aktuell, nullptr);
+    TZelleEditierenDialog dlg(ersteZellen(zellen, anzahl), nullptr);
     for (const QChar k : knoepfe) klicken(&dlg, k == 'v' ? "pb_vor" : "pb_zurueck");
-    QCOMPARE(aktuell, index);
+    QCOMPARE(dlg.aktuelleZelle(), index);
     QCOMPARE(feldText(&dlg, "et_name"), QString(QChar('A' + index)));
-    QCOMPARE(n, anzahl);
+    QCOMPARE(dlg.ergebnis()->index, index);
 }
 
 void DialogeTest::editierenZeigtZelle()
@@ -306,9 +318,7 @@ void DialogeTest::editierenZeigtZelle()
     zellen[0].setGewicht(12345.6F);
     zellen[0].setPreis(0.25F);
     zellen[0].setKapazitaet(-5);
-    std::int32_t n = 1;
-    std::int32_t aktuell = 0;
-    TZelleEditierenDialog dlg(zellen.data(), &n, &aktuell, nullptr);
+    TZelleEditierenDialog dlg(ersteZellen(zellen, 1), nullptr);
     QCOMPARE(feldTexte(&dlg), QStringList({"Zelle, mit Komma", "1.235E4", "1.3", "-5", "0.0045", "30.0", "60.0", "0.3",
                                            "Versand", "-"}));
     // A type outside the list is shown as it is and not replaced by an item.
@@ -320,15 +330,16 @@ void DialogeTest::editierenVorZurueckVerwirftEingabe()
     ZellTabelle zellen;
     std::int32_t n = 0;
     tabelleMitDrei(zellen, n);
-    std::int32_t aktuell = 0;
-    TZelleEditierenDialog dlg(zellen.data(), &n, &aktuell, nullptr);
+    TZelleEditierenDialog dlg(ersteZellen(zellen, n), nullptr);
     feldSetzen(&dlg, "et_anbieter", "geaendert");
     feldSetzen(&dlg, "et_akkutyp", "LiPo");
     klicken(&dlg, "pb_vor");
     klicken(&dlg, "pb_zurueck");
     QCOMPARE(feldText(&dlg, "et_anbieter"), QStringLiteral("Versand"));
     QCOMPARE(feldText(&dlg, "et_akkutyp"), QStringLiteral("NiMH"));
-    QCOMPARE(zellen[0], testzelle("A"));
+    const auto ergebnis = dlg.ergebnis();
+    QCOMPARE(ergebnis->index, 0);
+    QCOMPARE(ergebnis->texte[8], std::string("Versand"));
 }
 
 void DialogeTest::loeschenDialog_data()
@@ -355,17 +366,19 @@ void DialogeTest::loeschenDialog()
     ZellTabelle zellen;
     std::int32_t n = 0;
     tabelleMitDrei(zellen, n);
-    n = anzahl;
-    TZelleLoeschenDialog dlg(zellen.data(), &n, nullptr);
+    Zellbestand bestand;
+    bestand.zellenUebernehmen(ersteZellen(zellen, anzahl));
+    TZelleLoeschenDialog dlg(ersteZellen(zellen, anzahl), nullptr);
     for (const QChar k : knoepfe) {
         const char* knopf = k == 'v' ? "pb_vor" : k == 'z' ? "pb_zurueck" : k == 'l' ? "pb_loeschen" : "pb_abbruch";
         klicken(&dlg, knopf);
     }
-    QCOMPARE(n, danach.size());
+    if (const auto index = dlg.ergebnis()) bestand.zelleLoeschen(*index);
+    QCOMPARE(bestand.anzahlZellen(), danach.size());
     QString namen;
-    for (int i = 0; i < n; ++i) {
-        namen += ausCp1252(zellen[i].getName());
-        QVERIFY(zellen[i].getSchaltung().empty());
+    for (const zelle& z : bestand.zellen()) {
+        namen += ausCp1252(z.getName());
+        QVERIFY(z.getSchaltung().empty());
     }
     QCOMPARE(namen, danach);
 }

@@ -2,7 +2,7 @@
 // by CMake for this executable): numbers in the grid carry a decimal comma,
 // and neither separator is a whole number in the inputs.
 
-#include "hauptfenster_hilfe.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 
 class HauptfensterDeutschTest : public QObject {
     Q_OBJECT

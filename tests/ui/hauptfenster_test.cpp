@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QTextEdit>
 
-#include "InfoFrame.h"
-#include "hauptfenster_hilfe.h"
+#include "ui/AboutBox.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 
 namespace {
 

@@ -11,18 +11,21 @@
 #include <QTimer>
 #include <functional>
 
-#include "main.h"
-#include "plattform.h"
-#include "zelldatei.h"
+#include "tests/core/bestandzugriff.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
+#include "core/zelldatei.h"
 
+// The tables of the window's document, set up directly.
 struct HauptfensterZugriff {
-    static ZellTabelle& zellen(THauptfenster& h) { return h.zellen; }
-    static std::int32_t& anzahlZellen(THauptfenster& h) { return h.anzahlZellen; }
-    static PackTabelle& packs(THauptfenster& h) { return h.packs; }
-    static std::int32_t& anzahlPacks(THauptfenster& h) { return h.anzahlPacks; }
-    static std::int32_t maxStrom(const THauptfenster& h) { return h.maxStrom; }
-    static std::int32_t minSpannung(const THauptfenster& h) { return h.minSpannung; }
-    static std::int32_t maxSpannung(const THauptfenster& h) { return h.maxSpannung; }
+    static Zellbestand& bestand(THauptfenster& h) { return h.bestand_; }
+    static ZellTabelle& zellen(THauptfenster& h) { return ZellbestandZugriff::zellen(h.bestand_); }
+    static std::int32_t& anzahlZellen(THauptfenster& h) { return ZellbestandZugriff::anzahlZellen(h.bestand_); }
+    static PackTabelle& packs(THauptfenster& h) { return ZellbestandZugriff::packs(h.bestand_); }
+    static std::int32_t& anzahlPacks(THauptfenster& h) { return ZellbestandZugriff::anzahlPacks(h.bestand_); }
+    static std::int32_t maxStrom(const THauptfenster& h) { return h.bestand().eingabe().maxStrom; }
+    static std::int32_t minSpannung(const THauptfenster& h) { return h.bestand().eingabe().minSpannung; }
+    static std::int32_t maxSpannung(const THauptfenster& h) { return h.bestand().eingabe().maxSpannung; }
     // What a successful load does with the cells it read.
     static void zellenUebernehmen(THauptfenster& h, const Ladeergebnis& e) { h.zellenUebernehmen(e); }
 };

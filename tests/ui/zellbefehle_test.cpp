@@ -9,14 +9,14 @@
 #include <QTest>
 #include <memory>
 
-#include "ZelleEditieren.h"
-#include "ZelleHinzufuegen.h"
-#include "ZelleLoeschen.h"
-#include "fehler.h"
-#include "main.h"
-#include "plattform.h"
-#include "testhilfe.h"
-#include "zellhilfe.h"
+#include "ui/ZelleEditieren.h"
+#include "ui/ZelleHinzufuegen.h"
+#include "ui/ZelleLoeschen.h"
+#include "core/fehler.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
+#include "tests/ui/testhilfe.h"
+#include "tests/ui/zellhilfe.h"
 
 using namespace zellhilfe;
 using Zugriff = HauptfensterZugriff;

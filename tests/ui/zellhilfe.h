@@ -18,8 +18,8 @@
 #include <functional>
 #include <string>
 
-#include "main.h"
-#include "zelle.h"
+#include "ui/Hauptfenster.h"
+#include "core/zelle.h"
 
 namespace zellhilfe {
 

@@ -4,19 +4,18 @@
 #include <QFileDialog>
 #include <QStringList>
 #include <functional>
-#include <span>
+#include <vector>
 
-#include "ZelleEditieren.h"
-#include "ZelleHinzufuegen.h"
-#include "ZelleLoeschen.h"
-#include "dateizugriff.h"
-#include "main.h"
-#include "plattform.h"
-#include "sortierung.h"
-#include "ui_main.h"
-#include "zahlen.h"
-#include "zelldatei.h"
-#include "zellformular.h"
+#include "ui/ZelleEditieren.h"
+#include "ui/ZelleHinzufuegen.h"
+#include "ui/ZelleLoeschen.h"
+#include "datei/dateizugriff.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
+#include "ui_Hauptfenster.h"
+#include "core/zahlen.h"
+#include "core/zelldatei.h"
+#include "core/zelleingabe.h"
 
 namespace {
 
@@ -71,44 +70,34 @@ void THauptfenster::laden_OnClick()
         dialog.setFileMode(QFileDialog::AnyFile);
         dateiDialogEinrichten(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        const QString pfad = dialog.selectedFiles().constFirst();
-
-        std::string inhalt;
-        if (!zelldateiLesen(pfad, inhalt)) return;
-        if (istKommaFormat(inhalt)) {
-            ladenKommaFormat(pfad);
-        } else {
-            ladenPunktFormat(pfad);
-        }
+        dateiLaden(dialog.selectedFiles().constFirst());
     });
 }
 
-// Both readers read the whole file before anything changes: a file that
-// cannot be read or holds a bad number leaves table, labels, grid and menu
-// as they were.
-void THauptfenster::ladenKommaFormat(const QString& pfad)
+// The whole file is read before anything changes: a file that cannot be read
+// or holds a bad number leaves table, labels, grid and menu as they were.
+void THauptfenster::dateiLaden(const QString& pfad)
 {
-    std::string inhalt;
-    if (!zelldateiLesen(pfad, inhalt)) return;
-    zellenUebernehmen(::ladenKommaFormat(inhalt, dezimaltrenner()));
-}
-
-void THauptfenster::ladenPunktFormat(const QString& pfad)
-{
-    std::string inhalt;
-    if (!zelldateiLesen(pfad, inhalt)) return;
-    zellenUebernehmen(::ladenPunktFormat(inhalt));
+    geschuetzt([&] {
+        std::string inhalt;
+        if (!zelldateiLesen(pfad, inhalt)) return;
+        zellenUebernehmen(::zelldateiLesen(inhalt, dezimaltrenner()));
+    });
 }
 
 void THauptfenster::zellenUebernehmen(const Ladeergebnis& ergebnis)
 {
-    std::copy(ergebnis.zellen.begin(), ergebnis.zellen.end(), zellen.begin());
-    anzahlZellen = static_cast<std::int32_t>(ergebnis.zellen.size());
-    ui->verfuegbareZellenLabel->setText(QString::number(anzahlZellen));
+    bestand_.zellenUebernehmen(ergebnis.zellen);
+    zellenAnzahlZeigen();
     ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
     tabelleLoeschen();
-    zellMenuSetzen(anzahlZellen > 0);
+    zellMenuSetzen(bestand_.anzahlZellen() > 0);
     for (const std::string& warnung : ergebnis.warnungen) zeigeHinweis(ausCp1252(warnung));
+}
+
+void THauptfenster::zellenAnzahlZeigen()
+{
+    ui->verfuegbareZellenLabel->setText(QString::number(bestand_.anzahlZellen()));
 }
 
 void THauptfenster::speichernunter1Click()
@@ -122,32 +111,18 @@ void THauptfenster::speichernunter1Click()
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         const QString pfad = dialog.selectedFiles().constFirst();
 
-        const std::span<zelle> belegt(zellen.data(), static_cast<std::size_t>(anzahlZellen));
-        zellenNachNameSortieren(belegt);
-        const std::string inhalt = zelldateiSchreiben(belegt);
-
         // The old file stays whole unless the new one is complete on disk.
         QString grund;
-        if (!dateiSpeichern(pfad, inhalt, grund)) dateiFehlerZeigen(meldungNichtGespeichert(pfad, grund));
+        if (!dateiSpeichern(pfad, bestand_.zelldateiErstellen(), grund))
+            dateiFehlerZeigen(meldungNichtGespeichert(pfad, grund));
     });
-}
-
-void THauptfenster::zeileSchreiben(std::string& datei, std::string_view zeile) { datei += ::zeileSchreiben(zeile); }
-
-std::string THauptfenster::kommaZuPunkt(const std::string& text) { return ::kommaZuPunkt(text); }
-
-std::optional<zelle> THauptfenster::zelleAusFeldern(FeldTexte texte)
-{
-    if (!felderVollstaendig(texte)) return std::nullopt;
-    for (std::string& t : texte) t = kommaZuPunkt(t);
-    return zelleAusTexten(texte);
 }
 
 void THauptfenster::zelleHinzufuegenClick()
 {
     geschuetzt([this] {
         // The table has room for 100 cells; the user is told before typing.
-        if (anzahlZellen >= maxZellen) {
+        if (bestand_.zellenVoll()) {
             zeigeHinweis(ausCp1252(meldung::zelltabelleVoll));
             return;
         }
@@ -155,35 +130,33 @@ void THauptfenster::zelleHinzufuegenClick()
         auto dialog = std::make_unique<TZelleHinzufuegenDialog>(this);
         ZelleHinzufuegenDialog = dialog.get();
         dialog->exec();
-
-        if (const auto neu = zelleAusFeldern(feldTexte(dialog->felder()))) {
-            zellen[static_cast<std::size_t>(anzahlZellen)] = *neu;
-            ++anzahlZellen;
-        }
+        const auto texte = dialog->ergebnis();
         dialog.reset();
 
-        ui->verfuegbareZellenLabel->setText(QString::number(anzahlZellen));
-        if (anzahlZellen > 0) zellMenuSetzen(true);
+        if (texte) {
+            if (const auto neu = zelleAusFeldern(*texte)) bestand_.zelleAnhaengen(*neu);
+        }
+        zellenAnzahlZeigen();
+        if (bestand_.anzahlZellen() > 0) zellMenuSetzen(true);
     });
 }
 
 void THauptfenster::zelleEditierenOnClick()
 {
     geschuetzt([this] {
-        std::int32_t aktuelleZelle = 0;
         const ZeigerZuruecksetzen zeiger(ZelleEditierenDialog, static_cast<TZelleEditierenDialog*>(nullptr));
-        auto dialog = std::make_unique<TZelleEditierenDialog>(zellen.data(), &anzahlZellen, &aktuelleZelle, this);
+        const auto zellen = bestand_.zellen();
+        auto dialog = std::make_unique<TZelleEditierenDialog>(std::vector<zelle>(zellen.begin(), zellen.end()), this);
         ZelleEditierenDialog = dialog.get();
         dialog->exec();
+        const auto aenderung = dialog->ergebnis();
+        dialog.reset();
 
         // Every field is converted before any is stored: a rejected
         // capacity leaves the entry as it was.
-        if (auto neu = zelleAusFeldern(feldTexte(dialog->felder()))) {
-            zelle& ziel = zellen[static_cast<std::size_t>(aktuelleZelle)];
-            neu->setSchaltung(ziel.getSchaltung());
-            ziel = *neu;
+        if (aenderung) {
+            if (const auto neu = zelleAusFeldern(aenderung->texte)) bestand_.zelleErsetzen(aenderung->index, *neu);
         }
-        dialog.reset();
         tabelleLoeschen();
     });
 }
@@ -194,13 +167,16 @@ void THauptfenster::ZelleLoeschenClick()
         // The pointer goes back to the instance made at start-up, so it never
         // refers to a freed dialog.
         const ZeigerZuruecksetzen zeiger(ZelleLoeschenDialog, ZelleLoeschenDialog);
-        auto dialog = std::make_unique<TZelleLoeschenDialog>(zellen.data(), &anzahlZellen, this);
+        const auto zellen = bestand_.zellen();
+        auto dialog = std::make_unique<TZelleLoeschenDialog>(std::vector<zelle>(zellen.begin(), zellen.end()), this);
         ZelleLoeschenDialog = dialog.get();
         dialog->exec();
+        const auto index = dialog->ergebnis();
         dialog.reset();
 
+        if (index) bestand_.zelleLoeschen(*index);
         tabelleLoeschen();
-        ui->verfuegbareZellenLabel->setText(QString::number(anzahlZellen));
-        if (anzahlZellen == 0) zellMenuSetzen(false);
+        zellenAnzahlZeigen();
+        if (bestand_.anzahlZellen() == 0) zellMenuSetzen(false);
     });
 }

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "ui/Hauptfenster.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -7,14 +7,12 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "InfoFrame.h"
-#include "ergebnis.h"
-#include "generierung.h"
-#include "packmodell.h"
-#include "plattform.h"
-#include "sortierung.h"
-#include "ui_main.h"
-#include "zahlen.h"
+#include "ui/AboutBox.h"
+#include "core/ergebnis.h"
+#include "ui/packmodell.h"
+#include "ui/plattform.h"
+#include "ui_Hauptfenster.h"
+#include "core/zahlen.h"
 
 THauptfenster* Hauptfenster = nullptr;
 
@@ -188,12 +186,10 @@ void THauptfenster::et_maxSpannung_OnEnter()
 void THauptfenster::calculate_OnClick()
 {
     geschuetzt([&] {
-        minSpannung = zahlAus(ui->et_minSpannung);
-        maxSpannung = zahlAus(ui->et_maxSpannung);
-        maxStrom = trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner()));
-        const bool voll = packsGenerieren(std::span<const zelle>(zellen.data(), static_cast<std::size_t>(anzahlZellen)),
-                                          Generierung{minSpannung, maxSpannung, maxStrom}, packs, anzahlPacks);
-        ui->AnzahlPacksLabel->setText(QString::fromStdString(IntToStr(anzahlPacks)));
+        const Generierung eingabe{zahlAus(ui->et_minSpannung), zahlAus(ui->et_maxSpannung),
+                                  trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner()))};
+        const bool voll = bestand_.generieren(eingabe);
+        ui->AnzahlPacksLabel->setText(QString::fromStdString(IntToStr(bestand_.anzahlPacks())));
         try {
             tabelleLoeschen();
             tabelleFuellen();
@@ -208,8 +204,7 @@ void THauptfenster::calculate_OnClick()
 void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
 {
     geschuetzt([&] {
-        if (zeile == 0 && spalteHatSchluessel(spalte))
-            packsSortieren(std::span<zelle>(packs.data(), static_cast<std::size_t>(anzahlPacks)), spalte, maxStrom);
+        if (zeile == 0) bestand_.sortieren(spalte);
         tabelleLoeschen();
         tabelleFuellen();
     });
@@ -227,9 +222,7 @@ void THauptfenster::tabelleLoeschen() { modell->leeren(); }
 void THauptfenster::tabelleFuellen()
 {
     const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked()};
-    if (auto fehler = modell->fuellen(std::span<const zelle>(packs.data(), static_cast<std::size_t>(anzahlPacks)),
-                                      filter, maxStrom, dezimaltrenner()))
-        throw *fehler;
+    if (auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner())) throw *fehler;
 }
 
 void THauptfenster::zellMenuSetzen(bool aktiv)

@@ -1,4 +1,4 @@
-#include "dateizugriff.h"
+#include "datei/dateizugriff.h"
 
 #include <QFile>
 #include <QFileInfo>

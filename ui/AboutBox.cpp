@@ -1,9 +1,9 @@
-#include "InfoFrame.h"
+#include "ui/AboutBox.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
-#include "ui_InfoFrame.h"
+#include "ui_AboutBox.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -1,16 +1,11 @@
 #pragma once
-// The main window: owns the cell table, the pack table and the three inputs
-// of pack generation for the whole run.
+// The main window: its widgets, input rules and event wiring. The cells,
+// the packs and the inputs of the last generation live in its document.
 
 #include <QMainWindow>
-#include <array>
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
 
-#include "zelle.h"
+#include "core/zellbestand.h"
 
 QT_BEGIN_NAMESPACE
 namespace Ui {
@@ -27,6 +22,14 @@ class THauptfenster : public QMainWindow {
 public:
     explicit THauptfenster(QWidget* parent = nullptr);
     ~THauptfenster() override;
+
+    Zellbestand& bestand() { return bestand_; }
+    const Zellbestand& bestand() const { return bestand_; }
+
+    // Loads a cell file as "...laden" does after its file dialog: a file
+    // that cannot be read or holds a bad number changes nothing and is
+    // reported.
+    void dateiLaden(const QString& pfad);
 
 public slots:
     void et_maxStrom_OnChange();
@@ -59,19 +62,10 @@ protected:
 private:
     void tabelleLoeschen();
     void tabelleFuellen();
-    void ladenKommaFormat(const QString& pfad);
-    void ladenPunktFormat(const QString& pfad);
     // Replaces the cell table by a completely read file and brings labels,
     // grid and menu up to date.
     void zellenUebernehmen(const Ladeergebnis& ergebnis);
-    // Appends one line as the cell file holds it (commas become full stops,
-    // CR LF) to the bytes being written.
-    static void zeileSchreiben(std::string& datei, std::string_view zeile);
-    static std::string kommaZuPunkt(const std::string& text);
-    // The cell that the ten texts of a cell dialog describe, each passed
-    // through kommaZuPunkt; nothing when a text is empty. Throws Fehler for a
-    // text that does not convert, before anything is stored.
-    static std::optional<zelle> zelleAusFeldern(std::array<std::string, 10> texte);
+    void zellenAnzahlZeigen();
 
     // Enables or disables "Zelle löschen", "Zelle editieren" and
     // "...speichern unter" together.
@@ -80,15 +74,9 @@ private:
     std::unique_ptr<Ui::THauptfenster> ui;
     PackModell* modell = nullptr;
 
-    std::int32_t minSpannung = 8;
-    std::int32_t maxSpannung = 12;
-    std::int32_t maxStrom = 10;
-    std::int32_t anzahlZellen = 0;
-    std::int32_t anzahlPacks = 0;
-    ZellTabelle zellen;
-    PackTabelle packs;
+    Zellbestand bestand_;
 
-    // Tests reach the tables through this.
+    // Tests reach the document and the load step through this.
     friend struct HauptfensterZugriff;
 };
 

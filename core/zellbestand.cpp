@@ -1,0 +1,119 @@
+#include "core/zellbestand.h"
+
+#include <algorithm>
+
+#include "core/sortierung.h"
+#include "core/zelldatei.h"
+
+bool PackAnsicht::sichtbar(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= zeilen()) return false;
+    if (fehlerZeile < 0 || zeile < fehlerZeile) return true;
+    return zeile == fehlerZeile && spalte < fehlerSpalte;
+}
+
+std::string PackAnsicht::text(int zeile, int spalte, char dezimaltrenner) const
+{
+    if (!sichtbar(zeile, spalte)) return {};
+    return zellText(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom, dezimaltrenner);
+}
+
+Zellbestand::Zellbestand() : tabellen_(std::make_unique<Tabellen>()) {}
+
+Zellbestand::~Zellbestand() = default;
+
+std::span<const zelle> Zellbestand::zellen() const
+{
+    return {tabellen_->zellen.data(), static_cast<std::size_t>(anzahlZellen_)};
+}
+
+void Zellbestand::zellenUebernehmen(std::span<const zelle> gelesen)
+{
+    const std::size_t n = std::min(gelesen.size(), tabellen_->zellen.size());
+    std::copy_n(gelesen.begin(), n, tabellen_->zellen.begin());
+    anzahlZellen_ = static_cast<std::int32_t>(n);
+}
+
+bool Zellbestand::zelleAnhaengen(const zelle& z)
+{
+    if (zellenVoll()) return false;
+    tabellen_->zellen[static_cast<std::size_t>(anzahlZellen_)] = z;
+    ++anzahlZellen_;
+    return true;
+}
+
+void Zellbestand::zelleErsetzen(std::int32_t index, const zelle& z)
+{
+    if (index < 0 || index >= maxZellen) return;
+    zelle& ziel = tabellen_->zellen[static_cast<std::size_t>(index)];
+    std::string schaltung = ziel.getSchaltung();
+    ziel = z;
+    ziel.setSchaltung(std::move(schaltung));
+}
+
+void Zellbestand::zelleLoeschen(std::int32_t index)
+{
+    if (index < 0 || index >= anzahlZellen_) return;
+    auto& z = tabellen_->zellen;
+    // Copied, not moved: the freed last entry keeps its value.
+    std::copy(z.begin() + index + 1, z.begin() + anzahlZellen_, z.begin() + index);
+    --anzahlZellen_;
+}
+
+std::string Zellbestand::zelldateiErstellen()
+{
+    const std::span<zelle> belegt(tabellen_->zellen.data(), static_cast<std::size_t>(anzahlZellen_));
+    zellenNachNameSortieren(belegt);
+    return zelldateiSchreiben(belegt);
+}
+
+std::span<const zelle> Zellbestand::packs() const
+{
+    return {tabellen_->packs.data(), static_cast<std::size_t>(anzahlPacks_)};
+}
+
+bool Zellbestand::generieren(const Generierung& eingabe)
+{
+    eingabe_ = eingabe;
+    return packsGenerieren(zellen(), eingabe_, tabellen_->packs, anzahlPacks_);
+}
+
+void Zellbestand::packsUebernehmen(std::span<const zelle> neu)
+{
+    const std::size_t n = std::min(neu.size(), tabellen_->packs.size());
+    std::copy_n(neu.begin(), n, tabellen_->packs.begin());
+    anzahlPacks_ = static_cast<std::int32_t>(n);
+}
+
+void Zellbestand::sortieren(int spalte)
+{
+    if (!spalteHatSchluessel(spalte)) return;
+    packsSortieren(std::span<zelle>(tabellen_->packs.data(), static_cast<std::size_t>(anzahlPacks_)), spalte,
+                   eingabe_.maxStrom);
+}
+
+PackAnsicht Zellbestand::ansicht(const TypFilter& filter, std::size_t hoechstens) const
+{
+    PackAnsicht a;
+    a.maxStrom = eingabe_.maxStrom;
+    a.packs.reserve(std::min(hoechstens, static_cast<std::size_t>(anzahlPacks_)));
+    for (const zelle& p : packs()) {
+        if (a.packs.size() == hoechstens) break;
+        if (wirdGezeigt(p, filter)) a.packs.push_back(p);
+    }
+    // Only the discharge time (8) and the price per Ah (10) divide; find the
+    // first cell in writing order whose divisor is zero.
+    for (std::size_t z = 0; z < a.packs.size() && !a.fehler; ++z) {
+        try {
+            a.fehlerSpalte = 8;
+            (void)entladezeit(a.packs[z], a.maxStrom);
+            a.fehlerSpalte = 10;
+            (void)preisProAh(a.packs[z]);
+        } catch (const Fehler& f) {
+            a.fehlerZeile = static_cast<int>(z);
+            a.fehler = f;
+        }
+    }
+    if (!a.fehler) a.fehlerSpalte = -1;
+    return a;
+}

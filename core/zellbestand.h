@@ -1,0 +1,89 @@
+#pragma once
+// The document of a session: the cell table, the pack table and the inputs
+// of the last generation, with every operation the windows call. The windows
+// hold widgets and show what this answers; nothing here knows Qt.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/ergebnis.h"
+#include "core/fehler.h"
+#include "core/generierung.h"
+#include "core/zelle.h"
+
+// The packs as the grid shows them: those that pass the type filter, in table
+// order, with the current of the generation they came from. Where a cell
+// cannot be computed (a zero divisor), the rows and cells before it are shown
+// and the rest stays empty.
+struct PackAnsicht {
+    std::vector<zelle> packs;
+    std::int32_t maxStrom = 0;
+    // First cell in writing order that is not shown, with its error.
+    int fehlerZeile = -1;
+    int fehlerSpalte = -1;
+    std::optional<Fehler> fehler;
+
+    int zeilen() const { return static_cast<int>(packs.size()); }
+    bool sichtbar(int zeile, int spalte) const;
+    // The text of one shown cell; empty where nothing is shown.
+    std::string text(int zeile, int spalte, char dezimaltrenner) const;
+};
+
+class Zellbestand {
+public:
+    Zellbestand();
+    ~Zellbestand();
+    Zellbestand(const Zellbestand&) = delete;
+    Zellbestand& operator=(const Zellbestand&) = delete;
+
+    // --- Cells ---
+    std::span<const zelle> zellen() const;
+    std::int32_t anzahlZellen() const { return anzahlZellen_; }
+    bool zellenVoll() const { return anzahlZellen_ >= maxZellen; }
+    // Replaces the cell table by the cells of a completely read file (at most
+    // maxZellen of them).
+    void zellenUebernehmen(std::span<const zelle> gelesen);
+    // Appends a cell; false when the table is full.
+    bool zelleAnhaengen(const zelle& z);
+    // Overwrites one cell with the values of another; the circuit text stays.
+    void zelleErsetzen(std::int32_t index, const zelle& z);
+    // Removes one cell and keeps the order of the others.
+    void zelleLoeschen(std::int32_t index);
+    // Sorts the cells by name and returns the point variant of the file.
+    std::string zelldateiErstellen();
+
+    // --- Packs ---
+    const Generierung& eingabe() const { return eingabe_; }
+    std::span<const zelle> packs() const;
+    std::int32_t anzahlPacks() const { return anzahlPacks_; }
+    // Generates the packs of every cell for these inputs. Returns true when
+    // the pack table became full. On an arithmetic error it throws Fehler;
+    // the packs completed before stay and are counted.
+    bool generieren(const Generierung& eingabe);
+    // Replaces the pack table (at most maxPacks), keeping the inputs.
+    void packsUebernehmen(std::span<const zelle> neu);
+    // Sorts the packs by the key of a column; a column without a key leaves
+    // them as they are. A key that throws leaves them as the exchange sort
+    // does at that comparison.
+    void sortieren(int spalte);
+    // What the grid shows for this filter, at most `hoechstens` rows.
+    PackAnsicht ansicht(const TypFilter& filter, std::size_t hoechstens = maxPacks) const;
+
+private:
+    struct Tabellen {
+        ZellTabelle zellen;
+        PackTabelle packs;
+    };
+    std::unique_ptr<Tabellen> tabellen_;
+    std::int32_t anzahlZellen_ = 0;
+    std::int32_t anzahlPacks_ = 0;
+    Generierung eingabe_;
+
+    // Tests set tables up directly.
+    friend struct ZellbestandZugriff;
+};

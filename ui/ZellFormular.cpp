@@ -1,0 +1,152 @@
+#include "ui/ZellFormular.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/zahlen.h"
+#include "ui/plattform.h"
+#include "ui_ZellFormular.h"
+
+namespace {
+
+QString feldText(const QWidget* feld)
+{
+    if (const auto* kombi = qobject_cast<const QComboBox*>(feld)) return kombi->currentText();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(feld)) return edit->text();
+    return {};
+}
+
+void feldSetzen(QWidget* feld, const QString& text)
+{
+    if (auto* kombi = qobject_cast<QComboBox*>(feld)) {
+        // Any text is shown as it is, also one that is not in the list.
+        kombi->setCurrentIndex(kombi->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        kombi->setEditText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(feld)) {
+        edit->setText(text);
+    }
+}
+
+// Shrinks the font of a label whose caption does not fit beside its field
+// (the captions were laid out for a narrower font than most systems have).
+void beschriftungenEinpassen(QWidget* gruppe)
+{
+    for (QLabel* label : gruppe->findChildren<QLabel*>()) {
+        QFont schrift = label->font();
+        while (QFontMetrics(schrift).horizontalAdvance(label->text()) > label->contentsRect().width() &&
+               schrift.pointSizeF() > 5.0) {
+            schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+        }
+        label->setFont(schrift);
+    }
+}
+
+}  // namespace
+
+QValidator::State Cp1252Validator::validate(QString& eingabe, int&) const
+{
+    if (eingabe.size() > maxLaenge) return Invalid;
+    for (const QChar c : eingabe) {
+        if (!inCp1252(c)) return Invalid;
+    }
+    return Acceptable;
+}
+
+ZellFormular::ZellFormular(QWidget* parent) : QGroupBox(parent), ui(std::make_unique<Ui::ZellFormular>())
+{
+    ui->setupUi(this);
+    beschriftungenEinpassen(this);
+    akkutyp = ui->et_akkutyp;
+    for (QLineEdit* edit : {ui->et_name, ui->et_gewicht, ui->et_spannung, ui->et_kapazitaet, ui->et_ri,
+                            ui->et_maxStromDauer, ui->et_maxStromKurz, ui->et_preis, ui->et_anbieter}) {
+        edit->setValidator(new Cp1252Validator(edit));
+    }
+    // The type list never grows from typed text.
+    ui->et_akkutyp->setInsertPolicy(QComboBox::NoInsert);
+    ui->et_akkutyp->setValidator(new Cp1252Validator(ui->et_akkutyp));
+}
+
+ZellFormular::~ZellFormular() = default;
+
+void ZellFormular::nurLesen()
+{
+    if (akkutyp == ui->et_akkutyp) {
+        auto* edit = new QLineEdit(this);
+        edit->setGeometry(ui->et_akkutyp->x(), ui->et_akkutyp->y(), ui->et_anbieter->width(),
+                          ui->et_akkutyp->height());
+        edit->setValidator(new Cp1252Validator(edit));
+        // The list leaves before its replacement takes the name.
+        ui->et_akkutyp->setObjectName(QString());
+        delete ui->et_akkutyp;
+        ui->et_akkutyp = nullptr;
+        edit->setObjectName(QStringLiteral("et_akkutyp"));
+        edit->show();
+        akkutyp = edit;
+    }
+    for (QWidget* feld : tabFolge()) feld->setEnabled(false);
+}
+
+FeldTexte ZellFormular::texte() const
+{
+    return {nachCp1252(ui->et_name->text()),         nachCp1252(ui->et_gewicht->text()),
+            nachCp1252(ui->et_spannung->text()),     nachCp1252(ui->et_kapazitaet->text()),
+            nachCp1252(ui->et_ri->text()),           nachCp1252(ui->et_maxStromDauer->text()),
+            nachCp1252(ui->et_maxStromKurz->text()), nachCp1252(ui->et_preis->text()),
+            nachCp1252(ui->et_anbieter->text()),     nachCp1252(feldText(akkutyp))};
+}
+
+void ZellFormular::zeigen(const zelle& z)
+{
+    const char trenner = dezimaltrenner();
+    const auto zahl = [trenner](float wert, int stellen) { return ausCp1252(FloatToStrF(wert, stellen, trenner)); };
+    ui->et_name->setText(ausCp1252(z.getName()));
+    ui->et_gewicht->setText(zahl(z.getGewicht(), 1));
+    ui->et_spannung->setText(zahl(z.getSpannung(), 1));
+    ui->et_kapazitaet->setText(ausCp1252(IntToStr(z.getKapazitaet())));
+    ui->et_ri->setText(zahl(z.getRi(), 4));
+    ui->et_maxStromDauer->setText(zahl(z.getMaxStromDauer(), 1));
+    ui->et_maxStromKurz->setText(zahl(z.getMaxStromKurz(), 1));
+    ui->et_preis->setText(zahl(z.getPreis(), 1));
+    ui->et_anbieter->setText(ausCp1252(z.getAnbieter()));
+    feldSetzen(akkutyp, ausCp1252(z.getAkkutyp()));
+}
+
+QList<QWidget*> ZellFormular::tabFolge() const
+{
+    return {ui->et_name,          ui->et_gewicht,        ui->et_spannung, ui->et_kapazitaet, ui->et_maxStromDauer,
+            ui->et_maxStromKurz, ui->et_preis,          ui->et_anbieter, akkutyp,           ui->et_ri};
+}
+
+ZellBlaettern::ZellBlaettern(ZellFormular* formular, std::vector<zelle> zellen)
+    : formular_(formular), zellen_(std::move(zellen))
+{
+    zeigen();
+}
+
+void ZellBlaettern::vor()
+{
+    if (index_ < anzahl() - 1) {
+        ++index_;
+        zeigen();
+    }
+}
+
+void ZellBlaettern::zurueck()
+{
+    if (index_ > 0) {
+        --index_;
+        zeigen();
+    }
+}
+
+void ZellBlaettern::zeigen()
+{
+    if (index_ < anzahl()) formular_->zeigen(zellen_[static_cast<std::size_t>(index_)]);
+}
+
+void tabFolgeSetzen(const QList<QWidget*>& folge)
+{
+    for (qsizetype i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
+}

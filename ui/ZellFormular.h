@@ -1,0 +1,76 @@
+#pragma once
+// The "Zellen-Daten" group shared by the three cell dialogs: ten fields in
+// row order, their input rules, showing a cell and reading the texts back.
+
+#include <QGroupBox>
+#include <QList>
+#include <QValidator>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/zelle.h"
+#include "core/zelleingabe.h"
+
+class QLineEdit;
+
+namespace Ui {
+class ZellFormular;
+}
+
+// Accepts only what code page 1252 can hold and what fits in one line of the
+// cell file (254 bytes), so nothing typed is ever changed silently.
+class Cp1252Validator : public QValidator {
+public:
+    static constexpr int maxLaenge = 254;
+    using QValidator::QValidator;
+    State validate(QString& eingabe, int& pos) const override;
+};
+
+class ZellFormular : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit ZellFormular(QWidget* parent = nullptr);
+    ~ZellFormular() override;
+
+    // For the delete dialog: every field disabled, the type a plain edit of
+    // the supplier's width instead of the editable list.
+    void nurLesen();
+
+    // The texts of the ten fields in row order, as code page 1252 bytes.
+    FeldTexte texte() const;
+
+    // Shows a cell: numbers with the locale's decimal separator, one place
+    // (four for the internal resistance).
+    void zeigen(const zelle& z);
+
+    // The fields in the order the Tab key visits them.
+    QList<QWidget*> tabFolge() const;
+
+private:
+    std::unique_ptr<Ui::ZellFormular> ui;
+    // The type field: the list of the form, or the plain edit of nurLesen().
+    QWidget* akkutyp = nullptr;
+};
+
+// Back and forward through a copy of the cell table in a form; shared by the
+// edit and delete dialogs. With no cell, the buttons do nothing.
+class ZellBlaettern {
+public:
+    ZellBlaettern(ZellFormular* formular, std::vector<zelle> zellen);
+    void vor();
+    void zurueck();
+    std::int32_t index() const { return index_; }
+    std::int32_t anzahl() const { return static_cast<std::int32_t>(zellen_.size()); }
+
+private:
+    void zeigen();
+
+    ZellFormular* formular_;
+    std::vector<zelle> zellen_;
+    std::int32_t index_ = 0;
+};
+
+// Sets the Tab order along the widgets given, and round to the first.
+void tabFolgeSetzen(const QList<QWidget*>& folge);
