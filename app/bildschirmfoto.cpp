@@ -26,7 +26,6 @@ int main(int argc, char** argv)
                     melden});
 
     THauptfenster fenster;
-    Hauptfenster = &fenster;
     fenster.dateiLaden(QString::fromLocal8Bit(argv[1]));
     if (fehler) return 1;
 
