@@ -23,17 +23,17 @@ long double lastSpannung(const zelle& pack, std::int32_t maxStrom)
 
 long double entladezeit(const zelle& pack, std::int32_t maxStrom)
 {
-    // 0.001 is a double constant, as in the original expression.
+    // 0.001 is taken as a double and widened, which fixes the last bits of
+    // the extended product.
     const long double ah = static_cast<long double>(pack.getKapazitaet()) * static_cast<long double>(0.001);
-    if (maxStrom == 0) throw Fehler(ah == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
+    if (maxStrom == 0) nullDivisor(ah);
     return ah / maxStrom * 60;
 }
 
 long double preisProAh(const zelle& pack)
 {
     const long double preis = pack.getPreis();
-    if (pack.getKapazitaet() == 0)
-        throw Fehler(preis == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
+    if (pack.getKapazitaet() == 0) nullDivisor(preis);
     return preis / pack.getKapazitaet() * 1000;
 }
 

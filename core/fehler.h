@@ -27,7 +27,7 @@ inline std::string keinGleitkomma(const std::string& text)
     return "'" + text + "' ist kein g\xFCltiger Gleitkommawert";
 }
 
-// Warnings of our own decisions where the original leaves the choice.
+// Warnings where the program tells the user that it stopped short.
 inline const std::string packtabelleVoll =
     "Die Packtabelle ist voll: nur die ersten 1000 Packs wurden erzeugt.";
 inline const std::string zuVieleZellen =
@@ -36,3 +36,10 @@ inline const std::string unvollstaendig =
     "Der letzte Datensatz ist unvollst\xE4ndig und wurde nicht geladen.";
 inline const std::string zelltabelleVoll = "Die Zellentabelle ist voll (100 Zellen).";
 }  // namespace meldung
+
+// A floating-point division by a zero divisor: 0 / 0 is an invalid
+// operation, anything else over 0 a division by zero.
+[[noreturn]] inline void nullDivisor(long double dividend)
+{
+    throw Fehler(dividend == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
+}

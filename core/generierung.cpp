@@ -6,16 +6,6 @@
 #include "core/fehler.h"
 #include "core/zahlen.h"
 
-namespace {
-
-// A zero divisor: division by zero, or an invalid operation for 0 / 0.
-[[noreturn]] void nullDivisor(long double dividend)
-{
-    throw Fehler(dividend == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
-}
-
-}  // namespace
-
 std::int32_t hoechsteSerienzahl(std::int32_t maxSpannung, std::int32_t k)
 {
     // 0.1 rounded to the extended format lies about 1.355e-21 above 0.1; the

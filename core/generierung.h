@@ -15,7 +15,7 @@ struct Generierung {
 };
 
 // Highest series count for a voltage cut to k tenths, formed in extended
-// precision as the original arithmetic does.
+// precision, which decides the borderline cases (12 V over 1.2 V cells).
 std::int32_t hoechsteSerienzahl(std::int32_t maxSpannung, std::int32_t k);
 
 // Fills packs from index 0 and sets anzahlPacks. On an arithmetic error it

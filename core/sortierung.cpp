@@ -33,8 +33,7 @@ std::int64_t entladeSchluessel(const zelle& p, std::int32_t maxStrom)
 double preisAhSchluessel(const zelle& p)
 {
     const long double preis = p.getPreis();
-    if (p.getKapazitaet() == 0)
-        throw Fehler(preis == 0 ? meldung::ungueltigeOperation : meldung::divisionDurchNullFloat);
+    if (p.getKapazitaet() == 0) nullDivisor(preis);
     return std::ceil(static_cast<double>(preis / p.getKapazitaet() * 100000));
 }
 

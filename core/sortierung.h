@@ -1,6 +1,7 @@
 #pragma once
 // Sorting the pack table by a column and the cell table by name. The result
-// is always the order of the original exchange sort: stable, smallest first.
+// is always the order that an exchange sort of the table gives: stable,
+// smallest first.
 
 #include <cstdint>
 #include <span>
