@@ -35,7 +35,7 @@ void dateiFehlerZeigen(QString meldung)
     zeigeFehler(meldung);
 }
 
-bool zelldateiLesen(const QString& pfad, std::string& inhalt)
+bool inhaltLesen(const QString& pfad, std::string& inhalt)
 {
     QString grund;
     if (dateiLesen(pfad, inhalt, grund)) return true;
@@ -80,8 +80,8 @@ void THauptfenster::dateiLaden(const QString& pfad)
 {
     geschuetzt([&] {
         std::string inhalt;
-        if (!zelldateiLesen(pfad, inhalt)) return;
-        zellenUebernehmen(::zelldateiLesen(inhalt, dezimaltrenner()));
+        if (!inhaltLesen(pfad, inhalt)) return;
+        zellenUebernehmen(zelldateiLesen(inhalt, dezimaltrenner()));
     });
 }
 
