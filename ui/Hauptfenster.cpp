@@ -225,6 +225,15 @@ void THauptfenster::tabelleFuellen()
     if (auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner())) throw *fehler;
 }
 
+std::vector<int> THauptfenster::sichtbareSpalten() const
+{
+    std::vector<int> spalten;
+    for (int s = 0; s < spaltenAnzahl; ++s) {
+        if (ui->Tabelle->horizontalHeader()->sectionSize(s) > 0) spalten.push_back(s);
+    }
+    return spalten;
+}
+
 void THauptfenster::zellMenuSetzen(bool aktiv)
 {
     ui->ZelleLoeschen->setEnabled(aktiv);

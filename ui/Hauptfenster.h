@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 #include "core/zellbestand.h"
 
@@ -25,6 +26,11 @@ public:
 
     Zellbestand& bestand() { return bestand_; }
     const Zellbestand& bestand() const { return bestand_; }
+
+    // What the grid shows: the packs of its last refresh, in its order, and
+    // the columns not hidden through "Spalten-Darstellung".
+    const PackModell& packModell() const { return *modell; }
+    std::vector<int> sichtbareSpalten() const;
 
     // Loads a cell file as "...laden" does after its file dialog: a file
     // that cannot be read or holds a bad number changes nothing and is

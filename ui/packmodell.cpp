@@ -10,9 +10,9 @@ int PackModell::columnCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant PackModell::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || !ansicht.sichtbar(index.row(), index.column())) return {};
+    if (role != Qt::DisplayRole || !index.isValid() || !ansicht_.sichtbar(index.row(), index.column())) return {};
     try {
-        return ausCp1252(ansicht.text(index.row(), index.column(), trenner));
+        return ausCp1252(ansicht_.text(index.row(), index.column(), trenner_));
     } catch (const Fehler&) {
         // Cannot happen for a visible cell: fuellen found the first failing one.
         return {};
@@ -45,15 +45,15 @@ void PackModell::leeren()
         anzahlZeilen = zeilenNachLoeschen;
         endRemoveRows();
     }
-    const int vorher = ansicht.zeilen();
-    ansicht = {};
+    const int vorher = ansicht_.zeilen();
+    ansicht_ = {};
     if (vorher > 0) emit dataChanged(index(0, 0), index(std::min(vorher, anzahlZeilen) - 1, spaltenAnzahl - 1));
 }
 
 std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner)
 {
-    ansicht = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
-    trenner = dezimaltrenner;
-    if (ansicht.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht.zeilen() - 1, spaltenAnzahl - 1));
-    return ansicht.fehler;
+    ansicht_ = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
+    trenner_ = dezimaltrenner;
+    if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, spaltenAnzahl - 1));
+    return ansicht_.fehler;
 }

@@ -35,8 +35,13 @@ public:
     // empty, and that error is returned.
     std::optional<Fehler> fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner);
 
+    // The packs shown since the last refresh, and the separator they are
+    // shown with: what export, copy, print and the chart take.
+    const PackAnsicht& ansicht() const { return ansicht_; }
+    char trenner() const { return trenner_; }
+
 private:
     int anzahlZeilen = startZeilen;
-    PackAnsicht ansicht;
-    char trenner = '.';
+    PackAnsicht ansicht_;
+    char trenner_ = '.';
 };
