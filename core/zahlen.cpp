@@ -1,6 +1,9 @@
 #include "core/zahlen.h"
 
+#include <array>
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -221,6 +224,13 @@ std::string IntToStr(std::int64_t wert) { return std::to_string(wert); }
 
 double strtodC(std::string_view text)
 {
+    std::size_t ende = 0;
+    return strtodC(text, ende);
+}
+
+double strtodC(std::string_view text, std::size_t& ende)
+{
+    ende = 0;
     std::size_t i = 0;
     const auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (i < text.size() && leer(text[i])) ++i;
@@ -249,9 +259,25 @@ double strtodC(std::string_view text)
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp.push_back(text[j++]);
         const std::size_t start = j;
         while (j < text.size() && istZiffer(text[j])) exp.push_back(text[j++]);
-        if (j > start) c += exp;
+        if (j > start) {
+            c += exp;
+            i = j;
+        }
     }
+    ende = i;
     return strtod_l(c.c_str(), nullptr, cLocale());
+}
+
+bool istGanzeZahl(std::string_view text)
+{
+    std::size_t ende = 0;
+    (void)strtodC(text, ende);
+    if (ende == 0) return false;
+    const auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    for (std::size_t i = ende; i < text.size(); ++i) {
+        if (!leer(text[i])) return false;
+    }
+    return true;
 }
 
 float strtodSingle(std::string_view text)
@@ -339,4 +365,75 @@ std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
     aus += dezimaltrenner;
     aus.append(alle, alle.size() - static_cast<std::size_t>(stellen));
     return aus;
+}
+
+namespace {
+
+bool liestZurueck(const std::string& text, float wert)
+{
+    try {
+        return std::bit_cast<std::uint32_t>(strtodSingle(text)) == std::bit_cast<std::uint32_t>(wert);
+    } catch (const Fehler&) {
+        return false;
+    }
+}
+
+// "d.ddde+XX" from to_chars into plain or exponent notation.
+std::string ausWissenschaftlich(std::string_view w)
+{
+    std::string aus;
+    if (!w.empty() && w.front() == '-') {
+        aus = "-";
+        w.remove_prefix(1);
+    }
+    const std::size_t e = w.find('e');
+    std::string ziffern;
+    for (const char c : w.substr(0, e)) {
+        if (c != '.') ziffern += c;
+    }
+    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+    int exponent = 0;
+    std::from_chars(w.data() + e + 1 + (w[e + 1] == '+' ? 1 : 0), w.data() + w.size(), exponent);
+    if (ziffern == "0") return aus + "0";
+    if (exponent >= 15 || exponent < -5) {
+        aus += ziffern.substr(0, 1);
+        if (ziffern.size() > 1) aus += "." + ziffern.substr(1);
+        return aus + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0) return aus + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + ziffern;
+    const auto ganz = static_cast<std::size_t>(exponent) + 1;
+    if (ziffern.size() <= ganz) return aus + ziffern + std::string(ganz - ziffern.size(), '0');
+    return aus + ziffern.substr(0, ganz) + "." + ziffern.substr(ganz);
+}
+
+}  // namespace
+
+std::string kuerzesterText(float wert)
+{
+    std::array<char, 64> puffer{};
+    // The shortest text from_chars reads back; strtod goes through double
+    // first, so the result is checked and lengthened where that rounds
+    // differently.
+    const auto kurz = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::scientific);
+    std::string text =
+        ausWissenschaftlich(std::string_view(puffer.data(), static_cast<std::size_t>(kurz.ptr - puffer.data())));
+    for (int stellen = 0; !liestZurueck(text, wert) && stellen <= 16; ++stellen) {
+        auto r = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::scientific,
+                               stellen);
+        text = ausWissenschaftlich(std::string_view(puffer.data(), static_cast<std::size_t>(r.ptr - puffer.data())));
+    }
+    return text;
+}
+
+std::string zellZahl(float wert, int stellen, char dezimaltrenner)
+{
+    std::string text = FloatToStrF(wert, stellen, '.');
+    if (!liestZurueck(text, wert)) {
+        text = kuerzesterText(wert);
+        if (text.find_first_of(".E") == std::string::npos) text += ".0";
+    }
+    for (char& c : text) {
+        if (c == '.') c = dezimaltrenner;
+    }
+    return text;
 }

@@ -3,6 +3,7 @@
 // windows rely on. Nothing here reads the C locale: the decimal separator
 // is always a parameter.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,10 +37,28 @@ std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner);
 // numeric prefix after leading white space, 0 when there is none. Never
 // throws for malformed text.
 double strtodC(std::string_view text);
+// The same, setting `ende` to the index after the number read (0 when the
+// text holds none).
+double strtodC(std::string_view text, std::size_t& ende);
+
+// Whether strtodC reads the whole text: one number with blanks around it
+// at most.
+bool istGanzeZahl(std::string_view text);
 
 // strtodC rounded to a single (through double, as storing a strtod result in
 // a float does). A value beyond the single range throws the float message.
 float strtodSingle(std::string_view text);
+
+// The shortest decimal text that strtodSingle reads back to exactly this
+// single, bit for bit ("5.49", "12", "-0", "1.5E20"): plain notation from
+// 1E-5 to below 1E15, an exponent form beyond.
+std::string kuerzesterText(float wert);
+
+// A number of the cell file and of the cell dialogs: the FloatToStrF text
+// when it reads back to exactly the stored single, otherwise the shortest
+// text that does (with ".0" added to a whole number). The decimal point is
+// the given separator.
+std::string zellZahl(float wert, int stellen, char dezimaltrenner);
 
 // Every "," turned into ".".
 std::string kommaZuPunkt(std::string text);

@@ -35,16 +35,23 @@ public:
     {
         const std::size_t klammer = text_.find('{', pos_);
         if (klammer == std::string::npos) {
+            zeileZaehlen(text_.size());
             pos_ = text_.size();
             return false;
         }
+        zeileZaehlen(klammer + 1);
         pos_ = klammer + 1;
         if (pos_ >= text_.size()) {
             return true;  // the following zeile() reports the end
         }
+        // The byte after "{" is skipped, normally its LF.
+        zeileZaehlen(pos_ + 1);
         ++pos_;
         return true;
     }
+
+    // The number of the line that the last zeile() read, counted from 1.
+    std::size_t zeilenNummer() const { return zeilenNummer_; }
 
     // One line up to its LF: its first 255 bytes, cut at a NUL. A last line
     // without LF still counts; at the end of the file there is none.
@@ -58,13 +65,56 @@ public:
         const std::size_t nul = z.find('\0');
         if (nul != std::string_view::npos) z = z.substr(0, nul);
         aus.assign(z);
-        pos_ = lf < text_.size() ? lf + 1 : lf;
+        zeilenNummer_ = 1 + zeilenVorPos_;
+        const std::size_t weiter = lf < text_.size() ? lf + 1 : lf;
+        zeileZaehlen(weiter);
+        pos_ = weiter;
         return true;
     }
 
 private:
+    // Counts the line ends between the position and `bis`.
+    void zeileZaehlen(std::size_t bis)
+    {
+        for (std::size_t i = pos_; i < bis && i < text_.size(); ++i) {
+            if (text_[i] == '\n') ++zeilenVorPos_;
+        }
+    }
+
     std::string text_;
     std::size_t pos_ = 0;
+    std::size_t zeilenVorPos_ = 0;
+    std::size_t zeilenNummer_ = 0;
+};
+
+// Number lines of the point variant that are not one number: they still
+// load as strtod reads them, and the first of them is reported.
+class Zahlzeilen {
+public:
+    float lesen(const Leser& leser, const std::string& zeile)
+    {
+        const float wert = strtodSingle(zeile);
+        if (!istGanzeZahl(zeile)) {
+            if (anzahl_ == 0) {
+                erste_ = "Zeile " + std::to_string(leser.zeilenNummer()) + ": \x84" + zeile +
+                         "\x93 ist keine Zahl und wurde als " + kuerzesterText(wert) + " gelesen.";
+            }
+            ++anzahl_;
+        }
+        return wert;
+    }
+
+    void warnen(std::vector<std::string>& warnungen) const
+    {
+        if (anzahl_ == 0) return;
+        std::string w = erste_;
+        if (anzahl_ > 1) w += " Insgesamt " + std::to_string(anzahl_) + " solche Zeilen.";
+        warnungen.push_back(std::move(w));
+    }
+
+private:
+    std::size_t anzahl_ = 0;
+    std::string erste_;
 };
 
 // Reads every record with the given record reader; it returns false when the
@@ -74,7 +124,9 @@ Ladeergebnis alleLesen(std::string_view datei, DatensatzLesen lesen)
 {
     Ladeergebnis ergebnis;
     Leser leser(vorbereiten(datei));
+    bool datensatz = false;
     while (leser.naechsterDatensatz()) {
+        datensatz = true;
         if (ergebnis.zellen.size() == static_cast<std::size_t>(maxZellen)) {
             ergebnis.warnungen.push_back(meldung::zuVieleZellen);
             break;
@@ -86,22 +138,8 @@ Ladeergebnis alleLesen(std::string_view datei, DatensatzLesen lesen)
         }
         ergebnis.zellen.push_back(std::move(z));
     }
+    ergebnis.keineZellen = !datensatz;
     return ergebnis;
-}
-
-// A number line as written. Four digits round a single between 3.4025e38
-// and its maximum up to 3.403E38, which no longer reads as a single: the
-// saved file could not be loaded again. Such values are written as the
-// largest four-digit value that does.
-std::string zahlSchreiben(float wert, int stellen)
-{
-    std::string text = FloatToStrF(wert, stellen, '.');
-    try {
-        strtodSingle(text);
-    } catch (const Fehler&) {
-        text = wert < 0 ? "-3.402E38" : "3.402E38";
-    }
-    return text;
 }
 
 }  // namespace
@@ -114,30 +152,33 @@ bool istKommaFormat(std::string_view datei)
 
 Ladeergebnis ladenPunktFormat(std::string_view datei)
 {
-    return alleLesen(datei, [](Leser& l, zelle& z) {
+    Zahlzeilen zahlen;
+    Ladeergebnis ergebnis = alleLesen(datei, [&zahlen](Leser& l, zelle& z) {
         std::string t;
         if (!l.zeile(t)) return false;
         z.setName(t);
         if (!l.zeile(t)) return false;
-        z.setGewicht(strtodSingle(t));
+        z.setGewicht(zahlen.lesen(l, t));
         if (!l.zeile(t)) return false;
-        z.setSpannung(strtodSingle(t));
+        z.setSpannung(zahlen.lesen(l, t));
         if (!l.zeile(t)) return false;
         z.setKapazitaet(StrToInt(t));
         if (!l.zeile(t)) return false;
-        z.setRi(strtodSingle(t));
+        z.setRi(zahlen.lesen(l, t));
         if (!l.zeile(t)) return false;
-        z.setMaxStromDauer(strtodSingle(t));
+        z.setMaxStromDauer(zahlen.lesen(l, t));
         if (!l.zeile(t)) return false;
-        z.setMaxStromKurz(strtodSingle(t));
+        z.setMaxStromKurz(zahlen.lesen(l, t));
         if (!l.zeile(t)) return false;
-        z.setPreis(strtodSingle(t));
+        z.setPreis(zahlen.lesen(l, t));
         if (!l.zeile(t)) return false;
         z.setAnbieter(t);
         if (!l.zeile(t)) return false;
         z.setAkkutyp(t);
         return true;
     });
+    zahlen.warnen(ergebnis.warnungen);
+    return ergebnis;
 }
 
 Ladeergebnis ladenKommaFormat(std::string_view datei, char dezimaltrenner)
@@ -188,13 +229,13 @@ std::string zelldateiSchreiben(std::span<const zelle> zellen)
     for (const zelle& z : zellen) {
         aus += zeileSchreiben("{");
         aus += zeileSchreiben(z.nameRef());
-        aus += zeileSchreiben(zahlSchreiben(z.getGewicht(), 1));
-        aus += zeileSchreiben(zahlSchreiben(z.getSpannung(), 1));
+        aus += zeileSchreiben(zellZahl(z.getGewicht(), 1, '.'));
+        aus += zeileSchreiben(zellZahl(z.getSpannung(), 1, '.'));
         aus += zeileSchreiben(IntToStr(z.getKapazitaet()));
-        aus += zeileSchreiben(zahlSchreiben(z.getRi(), 4));
-        aus += zeileSchreiben(zahlSchreiben(z.getMaxStromDauer(), 1));
-        aus += zeileSchreiben(zahlSchreiben(z.getMaxStromKurz(), 1));
-        aus += zeileSchreiben(zahlSchreiben(z.getPreis(), 1));
+        aus += zeileSchreiben(zellZahl(z.getRi(), 4, '.'));
+        aus += zeileSchreiben(zellZahl(z.getMaxStromDauer(), 1, '.'));
+        aus += zeileSchreiben(zellZahl(z.getMaxStromKurz(), 1, '.'));
+        aus += zeileSchreiben(zellZahl(z.getPreis(), 1, '.'));
         aus += zeileSchreiben(z.anbieterRef());
         aus += zeileSchreiben(z.akkutypRef());
         aus += zeileSchreiben("");

@@ -13,6 +13,8 @@ struct Ladeergebnis {
     std::vector<zelle> zellen;          // at most maxZellen
     std::vector<std::string> warnungen;  // code page 1252, shown after a good load
     bool kommaFormat = false;
+    // No record at all (no "{"): not a cell file.
+    bool keineZellen = false;
 };
 
 // A comma before the end of the file (Ctrl-Z ends it) marks the comma variant.

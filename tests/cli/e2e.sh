@@ -140,7 +140,7 @@ speichern)
   laufe LC_ALL=de_DE.UTF-8 -- --speichern "$tmp/ziel.txt" "$daten/komma.txt"
   erwarte_rc 0
   erwarte_leer err
-  printf '{\r\nAkku. rund\r\n31.0\r\n1.2\r\n2400\r\n0.0000\r\n30.0\r\n30.0\r\n4.5\r\n-\r\n-\r\n\r\n{\r\nZ\xe4h 1700\r\n50.5\r\n1.2\r\n1700\r\n0.0000\r\n20.0\r\n20.0\r\n2.3\r\n-\r\n-\r\n\r\n' |
+  printf '{\r\nAkku. rund\r\n31.0\r\n1.2\r\n2400\r\n0.0000\r\n30.0\r\n30.0\r\n4.5\r\n-\r\n-\r\n\r\n{\r\nZ\xe4h 1700\r\n50.5\r\n1.2\r\n1700\r\n0.0000\r\n20.0\r\n20.0\r\n2.25\r\n-\r\n-\r\n\r\n' |
     erwarte ziel.txt
   # The saved file is the point variant and a fixed point of load and save.
   cp "$tmp/ziel.txt" "$tmp/erster.txt"

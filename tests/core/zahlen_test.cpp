@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -484,3 +485,60 @@ TEST(StrtodC, GleichDemCStrtodAufZufallstexten)
 }
 
 }  // namespace
+
+TEST(IstGanzeZahl, EineZahlMitLeerzeichenDrumherum)
+{
+    struct Fall {
+        const char* text;
+        bool ganz;
+    };
+    const std::vector<Fall> faelle = {
+        {"1.5", true},   {" 1.5 ", true}, {"\t-2e3\r", true}, {"+.5", true},  {"5.", true},   {"1e", false},
+        {"1e+", false},  {"", false},     {" ", false},       {"abc", false}, {"12 g", false}, {"1 2", false},
+        {"1,5", false},  {".", false},    {"-", false},       {"inf", false}, {"nan", false}, {"0x10", false},
+        {"1.5.2", false}, {"3000.0", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("text '") + f.text + "'");
+        EXPECT_EQ(istGanzeZahl(f.text), f.ganz);
+    }
+}
+
+// The file's number text: unchanged where it keeps the value, else the
+// shortest text that keeps it exactly.
+TEST(ZellZahl, BehaeltDenWertBitgenau)
+{
+    struct Fall {
+        float wert;
+        int stellen;
+        const char* text;
+    };
+    const std::vector<Fall> faelle = {
+        {52.0F, 1, "52.0"},      {1.2F, 1, "1.2"},           {0.0045F, 4, "0.0045"},    {20000.0F, 1, "2E4"},
+        {5.49F, 1, "5.49"},      {52.35F, 1, "52.35"},       {12345.0F, 1, "12345.0"},  {12345.6F, 1, "12345.6"},
+        {0.25F, 1, "0.25"},      {-0.04F, 1, "-0.04"},       {-0.0F, 1, "-0.0"},        {0.012345F, 4, "0.012345"},
+        {1e-9F, 1, "1E-9"},      {0.00001F, 1, "0.00001"},   {1e15F, 1, "1E15"},        {123456789.0F, 1, "123456790.0"},
+        {3.4028235e38F, 1, "3.4028235E38"}, {-3.4028235e38F, 1, "-3.4028235E38"},      {1e-45F, 1, "1E-45"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const std::string text = zellZahl(f.wert, f.stellen, '.');
+        EXPECT_EQ(text, f.text);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(strtodSingle(text)), std::bit_cast<std::uint32_t>(f.wert));
+    }
+    EXPECT_EQ(zellZahl(5.49F, 1, ','), "5,49");
+    EXPECT_EQ(kuerzesterText(12.0F), "12");
+    EXPECT_EQ(kuerzesterText(0.0F), "0");
+}
+
+TEST(ZellZahl, ZufallswerteLesenSichExaktZurueck)
+{
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 200000; ++i) {
+        const float wert = std::bit_cast<float>(bits(zufall));
+        if (!std::isfinite(wert)) continue;
+        const std::string text = zellZahl(wert, i % 2 == 0 ? 1 : 4, '.');
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(strtodSingle(text)), std::bit_cast<std::uint32_t>(wert)) << text;
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include <clocale>
 #include <fstream>
 #include <iterator>
@@ -110,11 +113,12 @@ TEST(Zelldatei, FixturesLesen)
          {testzelle, {"Zwei", 10.0F, 3.7F, 500, 0.05F, 5.0F, 10.0F, 4.0F, "Laden", "LiPo"}},
          {}},
         // The blank is the byte skipped after "{": the LF behind it ends an
-        // empty name, and each field takes the line before its own.
+        // empty name, and each field takes the line before its own. The name
+        // in the weight's line is reported.
         {"marker_leerzeichen.txt",
          false,
          {{"", 0.0F, 30.0F, 3, 2000.0F, 0.01F, 5.0F, 10.0F, "3.0", "Versand"}},
-         {}},
+         {"Zeile 2: \x84Zelle\x93 ist keine Zahl und wurde als 0 gelesen."}},
         {"abgeschnitten.txt", false, {testzelle}, {meldung::unvollstaendig}},
     };
     for (const auto& f : faelle) {
@@ -294,8 +298,9 @@ TEST(Zelldatei, SchreibenBytes)
     z.setPreis(0.25F);
     z.setKapazitaet(-5);
     z.setSchaltung("7s2p");  // never stored
+    // Numbers that four digits would round are written exactly.
     EXPECT_EQ(zelldateiSchreiben(std::vector<zelle>{z}),
-              "{\r\nA.b\r\n1.235E4\r\n0.0\r\n-5\r\n0.2500\r\n30.0\r\n60.0\r\n0.3\r\nx.y.z\r\n.\r\n\r\n");
+              "{\r\nA.b\r\n12345.6\r\n-0.04\r\n-5\r\n0.2500\r\n30.0\r\n60.0\r\n0.25\r\nx.y.z\r\n.\r\n\r\n");
     EXPECT_EQ(z.getName(), "A,b");
 
     zelle lang = aus(testzelle);
@@ -328,7 +333,7 @@ std::vector<zelle> beispielZellen()
     return zellen;
 }
 
-TEST(Zelldatei, RundreiseRundetNurZahlen)
+TEST(Zelldatei, RundreiseBehaeltJedeZahl)
 {
     const auto zellen = beispielZellen();
     const std::string datei = zelldateiSchreiben(zellen);
@@ -336,26 +341,21 @@ TEST(Zelldatei, RundreiseRundetNurZahlen)
     const auto gelesen = zelldateiLesen(datei, ',');
     ASSERT_EQ(gelesen.zellen.size(), zellen.size());
     EXPECT_TRUE(gelesen.warnungen.empty());
-    const auto r1 = [](float v) { return strtodSingle(FloatToStrF(v, 1, '.')); };
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
     for (std::size_t i = 0; i < zellen.size(); ++i) {
         SCOPED_TRACE(i);
-        zelle soll = zellen[i];
-        soll.setName(kommaZuPunkt(soll.getName()));
-        soll.setAnbieter(kommaZuPunkt(soll.getAnbieter()));
-        soll.setGewicht(r1(soll.getGewicht()));
-        soll.setSpannung(r1(soll.getSpannung()));
-        soll.setRi(strtodSingle(FloatToStrF(soll.getRi(), 4, '.')));
-        soll.setMaxStromDauer(r1(soll.getMaxStromDauer()));
-        soll.setMaxStromKurz(r1(soll.getMaxStromKurz()));
-        soll.setPreis(r1(soll.getPreis()));
-        EXPECT_EQ(gelesen.zellen[i], soll);
+        const zelle& z = zellen[i];
+        const zelle& g = gelesen.zellen[i];
+        EXPECT_EQ(g.getName(), kommaZuPunkt(z.getName()));
+        EXPECT_EQ(g.getAnbieter(), kommaZuPunkt(z.getAnbieter()));
+        EXPECT_EQ(bits(g.getGewicht()), bits(z.getGewicht()));
+        EXPECT_EQ(bits(g.getSpannung()), bits(z.getSpannung()));
+        EXPECT_EQ(g.getKapazitaet(), z.getKapazitaet());
+        EXPECT_EQ(bits(g.getRi()), bits(z.getRi()));
+        EXPECT_EQ(bits(g.getMaxStromDauer()), bits(z.getMaxStromDauer()));
+        EXPECT_EQ(bits(g.getMaxStromKurz()), bits(z.getMaxStromKurz()));
+        EXPECT_EQ(bits(g.getPreis()), bits(z.getPreis()));
     }
-    EXPECT_EQ(gelesen.zellen[1].getName(), "Lipo. gross");
-    EXPECT_EQ(gelesen.zellen[1].getGewicht(), 12350.0F);
-    EXPECT_EQ(gelesen.zellen[1].getMaxStromDauer(), 1235.0F);
-    EXPECT_EQ(gelesen.zellen[1].getMaxStromKurz(), 100000.0F);
-    EXPECT_EQ(gelesen.zellen[2].getPreis(), 1000.0F);
-    EXPECT_EQ(gelesen.zellen[2].getRi(), 0.0123F);
     // Written again, nothing changes any more.
     EXPECT_EQ(zelldateiSchreiben(gelesen.zellen), datei);
 }

@@ -317,21 +317,17 @@ void DateienTest::hinUndZurueck()
     QCOMPARE(rekorder.fehler + rekorder.hinweise, QStringList());
     QCOMPARE(Zugriff::anzahlZellen(f), 2);
     QCOMPARE(Zugriff::zellen(f)[0], testzelle("Zelle 1"));
-    zelle gerundet = z;
-    gerundet.setName("Zelle. 2");
-    gerundet.setGewicht(12350.0F);
-    gerundet.setSpannung(1.3F);
-    gerundet.setRi(0.0123F);
-    gerundet.setPreis(0.3F);
-    gerundet.setAnbieter(nachCp1252(QStringLiteral("Händler €")));
+    // Every number comes back exactly; only the comma in the name changes.
+    zelle erwartet = z;
+    erwartet.setName("Zelle. 2");
     const zelle& geladen = Zugriff::zellen(f)[1];
-    QCOMPARE(geladen.getName(), gerundet.getName());
-    QCOMPARE(geladen.getGewicht(), gerundet.getGewicht());
-    QCOMPARE(geladen.getSpannung(), gerundet.getSpannung());
-    QCOMPARE(geladen.getRi(), gerundet.getRi());
-    QCOMPARE(geladen.getPreis(), gerundet.getPreis());
-    QCOMPARE(geladen.getAnbieter(), gerundet.getAnbieter());
-    QCOMPARE(geladen, gerundet);
+    QCOMPARE(geladen.getName(), erwartet.getName());
+    QCOMPARE(geladen.getGewicht(), 12345.6F);
+    QCOMPARE(geladen.getSpannung(), 1.25F);
+    QCOMPARE(geladen.getRi(), 0.012345F);
+    QCOMPARE(geladen.getPreis(), 0.25F);
+    QCOMPARE(geladen.getAnbieter(), erwartet.getAnbieter());
+    QCOMPARE(geladen, erwartet);
 }
 
 QString DateienTest::kindAusfuehren(const QStringList& davor, const QString& ziel)
