@@ -221,6 +221,10 @@ int ausfuehren(const Aufruf& a)
     }
 
     const Ladeergebnis geladen = zelldateiLesen(inhalt, dezimaltrennerDerUmgebung());
+    if (geladen.keineZellen) {
+        meldeQt(meldungKeineZellen(pfad));
+        return exitFehler;
+    }
     for (const std::string& w : geladen.warnungen) meldeUtf8(cp1252ZuUtf8(w));
 
     auto packs = std::make_unique<PackTabelle>();

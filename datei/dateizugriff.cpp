@@ -95,4 +95,9 @@ QString meldungNichtGespeichert(const QString& pfad, const QString& grund)
     return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2.").arg(pfad, grund);
 }
 
+QString meldungKeineZellen(const QString& pfad)
+{
+    return QStringLiteral("Die Datei „%1“ enthält keine Zellen.").arg(pfad);
+}
+
 void dateigroessenSignalIgnorieren() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -20,5 +20,9 @@ QString meldungNichtGeoeffnet(const QString& pfad, const QString& grund);
 // "Die Datei „NAME“ konnte nicht gespeichert werden: GRUND."
 QString meldungNichtGespeichert(const QString& pfad, const QString& grund);
 
+// "Die Datei „NAME“ enthält keine Zellen." A file without a single record
+// is not a cell file: loading it would silently empty the table.
+QString meldungKeineZellen(const QString& pfad);
+
 // Turns a file-size limit into a write error instead of a killed process.
 void dateigroessenSignalIgnorieren();

@@ -81,7 +81,12 @@ void THauptfenster::dateiLaden(const QString& pfad)
     geschuetzt([&] {
         std::string inhalt;
         if (!inhaltLesen(pfad, inhalt)) return;
-        zellenUebernehmen(zelldateiLesen(inhalt, dezimaltrenner()));
+        const Ladeergebnis gelesen = zelldateiLesen(inhalt, dezimaltrenner());
+        if (gelesen.keineZellen) {
+            dateiFehlerZeigen(meldungKeineZellen(pfad));
+            return;
+        }
+        zellenUebernehmen(gelesen);
     });
 }
 

@@ -225,6 +225,21 @@ warnungen)
   echo 1001 | erwarte zeilen
   tail -1 "$tmp/out" | cut -f2 >"$tmp/letzte"
   echo 1009s2p | erwarte letzte
+  # A number line with more than a number loads as read, with one warning.
+  printf '{\r\nEinheit\r\n31 g\r\n1.2\r\n2400\r\n0.0045\r\n30.0\r\n60.0\r\n4.5\r\nLaden\r\nNiMH\r\n\r\n' >"$tmp/einheit.txt"
+  laufe LC_ALL=C -- "$tmp/einheit.txt"
+  erwarte_rc 0
+  echo "Zeile 3: „31 g“ ist keine Zahl und wurde als 31 gelesen." | erwarte err
+  ;;
+keine_zellen)
+  # No record at all: not a cell file, exit 1, nothing printed.
+  for inhalt in '' 'nur Text\r\n'; do
+    printf "$inhalt" >"$tmp/keine.txt"
+    laufe LC_ALL=C -- "$tmp/keine.txt"
+    erwarte_rc 1
+    erwarte_leer out
+    echo "Die Datei „$tmp/keine.txt“ enthält keine Zellen." | erwarte err
+  done
   ;;
 *)
   echo "unbekannter Fall: $fall"

@@ -426,3 +426,48 @@ TEST(Zelldatei, BeliebigeBytes)
 }
 
 }  // namespace
+
+// Number lines that are not one number load as strtod reads them; the first
+// is reported with its line, and the count when there are more.
+TEST(Zelldatei, ZahlzeilenWarnung)
+{
+    const auto datensatz = [](const std::string& gewicht, const std::string& preis, const std::string& ende) {
+        return "{" + ende + "A" + ende + gewicht + ende + "1.2" + ende + "1000" + ende + "0.01" + ende + "5" + ende +
+               "10" + ende + preis + ende + "An" + ende + "NiCd" + ende + ende;
+    };
+    struct Fall {
+        const char* was;
+        std::string datei;
+        std::vector<std::string> warnungen;
+        float gewicht;
+    };
+    const std::vector<Fall> faelle = {
+        {"clean", datensatz("52.0", "5.49", "\r\n"), {}, 52.0F},
+        {"blanks around", datensatz(" 52.0 ", "\t5.49", "\r\n"), {}, 52.0F},
+        {"word", datensatz("abc", "1", "\r\n"), {"Zeile 3: \x84" "abc\x93 ist keine Zahl und wurde als 0 gelesen."}, 0.0F},
+        {"unit, LF only", datensatz("12.5 g", "1", "\n"),
+         {"Zeile 3: \x84" "12.5 g\x93 ist keine Zahl und wurde als 12.5 gelesen."}, 12.5F},
+        {"empty line", datensatz("", "1", "\r\n"), {"Zeile 3: \x84\x93 ist keine Zahl und wurde als 0 gelesen."}, 0.0F},
+        {"three, second record",
+         datensatz("1", "2", "\r\n") + datensatz("x", "y", "\r\n") + datensatz("1", "1,", "\n"),
+         {"Zeile 15: \x84x\x93 ist keine Zahl und wurde als 0 gelesen. Insgesamt 3 solche Zeilen."}, 1.0F},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Ladeergebnis e = ladenPunktFormat(f.datei);
+        ASSERT_FALSE(e.zellen.empty());
+        EXPECT_EQ(e.warnungen, f.warnungen);
+        EXPECT_EQ(e.zellen[0].getGewicht(), f.gewicht);
+        EXPECT_FALSE(e.keineZellen);
+    }
+}
+
+TEST(Zelldatei, OhneDatensatzKeineZelldatei)
+{
+    for (const std::string datei : {"", "nur Text\r\n", "\x1a{\r\n", "Zeile, mit Komma\r\n"}) {
+        SCOPED_TRACE(datei);
+        EXPECT_TRUE(zelldateiLesen(datei, ',').keineZellen);
+    }
+    EXPECT_FALSE(zelldateiLesen("{\r\n", ',').keineZellen);
+    EXPECT_FALSE(zelldateiLesen(testzelleBytes, ',').keineZellen);
+}

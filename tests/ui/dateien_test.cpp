@@ -166,8 +166,13 @@ void DateienTest::laden_data()
 
     QTest::newRow("zwei Zellen") << datensatz("a") + datensatz("b") << QStringList{"a", "b"} << "" << "";
     QTest::newRow("LF statt CR LF") << QByteArray(datensatz("a")).replace("\r", "") << QStringList{"a"} << "" << "";
-    QTest::newRow("leer") << QByteArray() << QStringList() << "" << "";
-    QTest::newRow("ohne Klammer") << QByteArray("nur Text\r\n") << QStringList() << "" << "";
+    // A file without a record is no cell file: refused, nothing emptied.
+    const QString keineZellen = QStringLiteral("Die Datei „%1“ enthält keine Zellen.");
+    QTest::newRow("leer") << QByteArray() << QStringList() << keineZellen << "";
+    QTest::newRow("ohne Klammer") << QByteArray("nur Text\r\n") << QStringList() << keineZellen << "";
+    QTest::newRow("Zahl mit Einheit") << datensatz("a", "52 g") + datensatz("b", "x") << QStringList{"a", "b"} << ""
+                                      << "Zeile 3: „52 g“ ist keine Zahl und wurde als 52 gelesen. "
+                                         "Insgesamt 2 solche Zeilen.";
     QTest::newRow("fehlt") << QByteArray("<fehlt>") << QStringList() << nichtGefunden << "";
     QTest::newRow("Kapazitaet 3000.0") << datensatz("a") + datensatz("b", "52.0", "3000.0") << QStringList() << "'3000.0' ist kein gültiger Integerwert."
                                        << "";
