@@ -11,11 +11,20 @@
 // continuous current, peak current, price, supplier, type; code page 1252.
 using FeldTexte = std::array<std::string, 10>;
 
-// Complete when no text is empty; blanks count as content.
-bool felderVollstaendig(const FeldTexte& texte);
+// The check of a dialog's texts: the cell, or the first field in row order
+// that is empty or does not convert.
+struct FeldPruefung {
+    std::optional<zelle> ergebnis;
+    int feld = -1;
+    // The conversion message, with the text as typed; empty for an empty field.
+    std::string meldung;
+};
 
-// The cell that the texts describe, each passed through kommaZuPunkt; nothing
-// when a text is empty. Every text is converted before anything is stored: a
-// rejected capacity, or a float beyond the single range, throws Fehler.
-// Floats are read as strtod in the C locale, the capacity with StrToInt.
-std::optional<zelle> zelleAusFeldern(FeldTexte texte);
+// Every text passes through kommaZuPunkt. A float field holds one number and
+// nothing else (blanks around it allowed), read as strtod in the C locale
+// reads it; the capacity is read with StrToInt. Blanks count as content.
+FeldPruefung feldPruefen(const FeldTexte& texte);
+
+// One float field as above; throws Fehler with the float message and the
+// text as typed.
+float gleitkommaFeld(const std::string& text);

@@ -139,7 +139,7 @@ void THauptfenster::zelleHinzufuegenClick()
         dialog.reset();
 
         if (texte) {
-            if (const auto neu = zelleAusFeldern(*texte)) bestand_.zelleAnhaengen(*neu);
+            if (const auto neu = feldPruefen(*texte).ergebnis) bestand_.zelleAnhaengen(*neu);
         }
         zellenAnzahlZeigen();
         if (bestand_.anzahlZellen() > 0) zellMenuSetzen(true);
@@ -157,10 +157,8 @@ void THauptfenster::zelleEditierenOnClick()
         const auto aenderung = dialog->ergebnis();
         dialog.reset();
 
-        // Every field is converted before any is stored: a rejected
-        // capacity leaves the entry as it was.
         if (aenderung) {
-            if (const auto neu = zelleAusFeldern(aenderung->texte)) bestand_.zelleErsetzen(aenderung->index, *neu);
+            if (const auto neu = feldPruefen(aenderung->texte).ergebnis) bestand_.zelleErsetzen(aenderung->index, *neu);
         }
         tabelleLoeschen();
     });

@@ -100,7 +100,8 @@ FeldTexte ZellFormular::texte() const
 void ZellFormular::zeigen(const zelle& z)
 {
     const char trenner = dezimaltrenner();
-    const auto zahl = [trenner](float wert, int stellen) { return ausCp1252(FloatToStrF(wert, stellen, trenner)); };
+    // The texts the cell file holds, so that taking them back changes nothing.
+    const auto zahl = [trenner](float wert, int stellen) { return ausCp1252(zellZahl(wert, stellen, trenner)); };
     ui->et_name->setText(ausCp1252(z.getName()));
     ui->et_gewicht->setText(zahl(z.getGewicht(), 1));
     ui->et_spannung->setText(zahl(z.getSpannung(), 1));
@@ -115,8 +116,32 @@ void ZellFormular::zeigen(const zelle& z)
 
 QList<QWidget*> ZellFormular::tabFolge() const
 {
-    return {ui->et_name,          ui->et_gewicht,        ui->et_spannung, ui->et_kapazitaet, ui->et_maxStromDauer,
-            ui->et_maxStromKurz, ui->et_preis,          ui->et_anbieter, akkutyp,           ui->et_ri};
+    return {ui->et_name,          ui->et_gewicht,       ui->et_spannung, ui->et_kapazitaet, ui->et_ri,
+            ui->et_maxStromDauer, ui->et_maxStromKurz, ui->et_preis,    ui->et_anbieter,   akkutyp};
+}
+
+std::optional<zelle> ZellFormular::pruefen()
+{
+    FeldPruefung p = feldPruefen(texte());
+    if (p.ergebnis) return std::move(p.ergebnis);
+
+    QWidget* feld = tabFolge().value(p.feld);
+    if (p.meldung.empty()) {
+        const QList<QLabel*> beschriftungen = {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label10,
+                                               ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
+        QString name = beschriftungen.value(p.feld)->text();
+        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        zeigeHinweis(tr("Bitte das Feld „%1“ ausfüllen.").arg(name));
+    } else {
+        zeigeFehler(ausCp1252(p.meldung));
+    }
+    feld->setFocus(Qt::OtherFocusReason);
+    // A text that does not convert is selected, so typing replaces it.
+    if (!p.meldung.empty()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(feld)) edit->selectAll();
+        if (auto* kombi = qobject_cast<QComboBox*>(feld)) kombi->lineEdit()->selectAll();
+    }
+    return std::nullopt;
 }
 
 ZellBlaettern::ZellBlaettern(ZellFormular* formular, std::vector<zelle> zellen)

@@ -7,6 +7,7 @@
 #include <QValidator>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/zelle.h"
@@ -45,7 +46,12 @@ public:
     // (four for the internal resistance).
     void zeigen(const zelle& z);
 
-    // The fields in the order the Tab key visits them.
+    // Checks the ten fields in row order. Returns the cell when every field
+    // is complete and converts; otherwise tells the user what is wrong with
+    // the first field that is not, puts the focus there and returns nothing.
+    std::optional<zelle> pruefen();
+
+    // The fields in row order, the order the Tab key visits them.
     QList<QWidget*> tabFolge() const;
 
 private:

@@ -16,6 +16,8 @@ TZelleEditierenDialog::TZelleEditierenDialog(QWidget* owner)
     move(304, 206);
     tabFolgeSetzen(ui->GroupBox1->tabFolge() +
                    QList<QWidget*>{ui->pb_abbruch, ui->pb_okUebernehmen, ui->pb_vor, ui->pb_zurueck});
+    ui->pb_okUebernehmen->setDefault(true);
+    ui->GroupBox1->tabFolge().constFirst()->setFocus();
     connect(ui->pb_vor, &QPushButton::clicked, this, &TZelleEditierenDialog::pb_vorOnClick);
     connect(ui->pb_zurueck, &QPushButton::clicked, this, &TZelleEditierenDialog::pb_zurueckOnClick);
     connect(ui->pb_okUebernehmen, &QPushButton::clicked, this, &TZelleEditierenDialog::pbUebernehmenOnClick);
@@ -30,10 +32,11 @@ TZelleEditierenDialog::TZelleEditierenDialog(std::vector<zelle> zellen, QWidget*
 
 TZelleEditierenDialog::~TZelleEditierenDialog() = default;
 
-// The close box and Escape keep the fields, so they write like "Übernehmen".
+// Only "Übernehmen" with fields that all convert accepts; "Abbruch", Escape
+// and the close box reject.
 std::optional<TZelleEditierenDialog::Aenderung> TZelleEditierenDialog::ergebnis() const
 {
-    if (abgebrochen) return std::nullopt;
+    if (result() != Accepted) return std::nullopt;
     return Aenderung{aktuelleZelle(), ui->GroupBox1->texte()};
 }
 
@@ -55,13 +58,12 @@ void TZelleEditierenDialog::pb_zurueckOnClick()
 
 void TZelleEditierenDialog::pbUebernehmenOnClick()
 {
-    geschuetzt([this] { close(); });
+    geschuetzt([this] {
+        if (ui->GroupBox1->pruefen()) accept();
+    });
 }
 
 void TZelleEditierenDialog::pb_abbruchOnClick()
 {
-    geschuetzt([this] {
-        abgebrochen = true;
-        close();
-    });
+    geschuetzt([this] { reject(); });
 }

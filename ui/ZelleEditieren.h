@@ -32,7 +32,7 @@ public:
     TZelleEditierenDialog(std::vector<zelle> zellen, QWidget* owner);
     ~TZelleEditierenDialog() override;
 
-    // After exec(): the edit, or nothing when "Abbruch" ended it.
+    // After exec(): the edit, checked, or nothing when cancelled.
     std::optional<Aenderung> ergebnis() const;
     // The index of the cell shown.
     std::int32_t aktuelleZelle() const;
@@ -46,7 +46,6 @@ public slots:
 private:
     std::unique_ptr<Ui::TZelleEditierenDialog> ui;
     std::unique_ptr<ZellBlaettern> blaettern;
-    bool abgebrochen = false;
 };
 
 extern TZelleEditierenDialog* ZelleEditierenDialog;

@@ -14,30 +14,33 @@ TZelleHinzufuegenDialog::TZelleHinzufuegenDialog(QWidget* owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     move(325, 186);
-    tabFolgeSetzen(QList<QWidget*>{ui->pb_abbruch} + ui->GroupBox1->tabFolge() + QList<QWidget*>{ui->pb_okHinzufuegen});
+    // Typing starts in the name; Tab follows the rows, then the buttons;
+    // Return adds.
+    tabFolgeSetzen(ui->GroupBox1->tabFolge() + QList<QWidget*>{ui->pb_abbruch, ui->pb_okHinzufuegen});
+    ui->pb_okHinzufuegen->setDefault(true);
+    ui->GroupBox1->tabFolge().constFirst()->setFocus();
     connect(ui->pb_abbruch, &QPushButton::clicked, this, &TZelleHinzufuegenDialog::pb_abbruchOnClick);
     connect(ui->pb_okHinzufuegen, &QPushButton::clicked, this, &TZelleHinzufuegenDialog::pb_okHinzufuegenOnClick);
 }
 
 TZelleHinzufuegenDialog::~TZelleHinzufuegenDialog() = default;
 
-// The close box and Escape keep the fields, so they add the cell like
-// "Hinzufügen".
+// Only "Hinzufügen" with fields that all convert accepts; "Abbruch", Escape
+// and the close box reject.
 std::optional<FeldTexte> TZelleHinzufuegenDialog::ergebnis() const
 {
-    if (abgebrochen) return std::nullopt;
+    if (result() != Accepted) return std::nullopt;
     return ui->GroupBox1->texte();
 }
 
 void TZelleHinzufuegenDialog::pb_abbruchOnClick()
 {
-    geschuetzt([this] {
-        abgebrochen = true;
-        close();
-    });
+    geschuetzt([this] { reject(); });
 }
 
 void TZelleHinzufuegenDialog::pb_okHinzufuegenOnClick()
 {
-    geschuetzt([this] { close(); });
+    geschuetzt([this] {
+        if (ui->GroupBox1->pruefen()) accept();
+    });
 }

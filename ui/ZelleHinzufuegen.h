@@ -18,7 +18,7 @@ public:
     explicit TZelleHinzufuegenDialog(QWidget* owner);
     ~TZelleHinzufuegenDialog() override;
 
-    // After exec(): the ten field texts, or nothing when "Abbruch" ended it.
+    // After exec(): the ten field texts, checked, or nothing when cancelled.
     std::optional<FeldTexte> ergebnis() const;
 
 public slots:
@@ -27,7 +27,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::TZelleHinzufuegenDialog> ui;
-    bool abgebrochen = false;
 };
 
 extern TZelleHinzufuegenDialog* ZelleHinzufuegenDialog;

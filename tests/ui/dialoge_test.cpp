@@ -39,9 +39,9 @@ struct Form {
     QStringList tabfolge;
 };
 
-const QStringList feldTabfolge = {"et_name",         "et_gewicht", "et_spannung", "et_kapazitaet",
-                                  "et_maxStromDauer", "et_maxStromKurz", "et_preis", "et_anbieter",
-                                  "et_akkutyp",       "et_ri"};
+// The rows from top to bottom.
+const QStringList feldTabfolge = {"et_name",          "et_gewicht",      "et_spannung", "et_kapazitaet", "et_ri",
+                                  "et_maxStromDauer", "et_maxStromKurz", "et_preis",    "et_anbieter",   "et_akkutyp"};
 
 // The names of the focus chain, from `start` round to it again, keeping only
 // the fields and buttons.
@@ -116,7 +116,7 @@ void DialogeTest::formen_data()
     QTest::newRow("hinzufuegen") << "hinzufuegen"
                                  << Form{"Zelle hinzufügen", {394, 301}, {325, 186}, true, false,
                                          {{"pb_abbruch", "Abbruch", abbruch}, {"pb_okHinzufuegen", "Hinzufügen", ok}},
-                                         QStringList{"pb_abbruch"} + feldTabfolge + QStringList{"pb_okHinzufuegen"}};
+                                         feldTabfolge + QStringList{"pb_abbruch", "pb_okHinzufuegen"}};
     QTest::newRow("editieren") << "editieren"
                                << Form{"Zelle editieren", {394, 301}, {304, 206}, false, false,
                                        {{"pb_zurueck", "zurück", links}, {"pb_vor", "vor", vor},
@@ -197,13 +197,15 @@ void DialogeTest::formen()
         QCOMPARE(kombi->currentIndex(), -1);
     }
 
+    // Return presses "Hinzufügen" or "Übernehmen"; the delete dialog has no
+    // default button.
     for (const Knopf& k : form.knoepfe) {
         auto* b = dlg->findChild<QPushButton*>(k.name);
         QVERIFY2(b, k.name);
         QCOMPARE(b->text(), k.text);
         QCOMPARE(b->geometry(), QRect(k.pos, QSize(75, 25)));
         QVERIFY(!b->autoDefault());
-        QVERIFY(!b->isDefault());
+        QCOMPARE(b->isDefault(), QString(k.name) == "pb_okHinzufuegen" || QString(k.name) == "pb_okUebernehmen");
         QVERIFY(b->isEnabled());
     }
     QCOMPARE(tabKette(dlg.get(), form.tabfolge.first()), form.tabfolge);
@@ -242,13 +244,14 @@ void DialogeTest::schliessen_data()
     QTest::addColumn<bool>("abgebrochen");
     for (const char* art : {"hinzufuegen", "editieren"}) {
         QTest::addRow("%s Abbruch", art) << art << "Abbruch" << true;
-        QTest::addRow("%s Schliessfeld", art) << art << "Schliessfeld" << false;
-        QTest::addRow("%s Escape", art) << art << "Escape" << false;
+        QTest::addRow("%s Schliessfeld", art) << art << "Schliessfeld" << true;
+        QTest::addRow("%s Escape", art) << art << "Escape" << true;
+        QTest::addRow("%s Return", art) << art << "Return" << false;
     }
 }
 
-// "Abbruch" returns nothing; the close box and Escape return every field.
-// Return closes nothing: no button is the default.
+// "Abbruch", the close box and Escape return nothing; Return presses the
+// default button, which returns every field. The focus starts in the name.
 void DialogeTest::schliessen()
 {
     QFETCH(QString, art);
@@ -258,18 +261,20 @@ void DialogeTest::schliessen()
     auto& dlg = d.dlg;
     const QStringList texte = gueltigeTexte("Neu");
 
+    QString fokus;
     mitModalemDialog(
         [&](QDialog* d) {
             QCOMPARE(d, dlg.get());
+            fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             felderFuellen(d, texte);
-            QTest::keyClick(d->findChild<QLineEdit*>("et_name"), Qt::Key_Return);
-            QVERIFY(d->isVisible());
+            if (wie == "Return") QTest::keyClick(d->findChild<QLineEdit*>("et_name"), Qt::Key_Return);
             if (wie == "Abbruch") klicken(d, "pb_abbruch");
             if (wie == "Schliessfeld") d->close();
             if (wie == "Escape") QTest::keyClick(d->findChild<QLineEdit*>("et_preis"), Qt::Key_Escape);
         },
         [&] { dlg->exec(); });
     QVERIFY(!dlg->isVisible());
+    QCOMPARE(fokus, QStringLiteral("et_name"));
     QCOMPARE(feldTexte(dlg.get()), texte);
     std::optional<FeldTexte> ergebnis;
     if (auto* h = qobject_cast<TZelleHinzufuegenDialog*>(dlg.get())) ergebnis = h->ergebnis();
@@ -308,6 +313,8 @@ void DialogeTest::editierenNavigation()
     for (const QChar k : knoepfe) klicken(&dlg, k == 'v' ? "pb_vor" : "pb_zurueck");
     QCOMPARE(dlg.aktuelleZelle(), index);
     QCOMPARE(feldText(&dlg, "et_name"), QString(QChar('A' + index)));
+    klicken(&dlg, "pb_okUebernehmen");
+    QVERIFY(dlg.ergebnis());
     QCOMPARE(dlg.ergebnis()->index, index);
 }
 
@@ -319,7 +326,9 @@ void DialogeTest::editierenZeigtZelle()
     zellen[0].setPreis(0.25F);
     zellen[0].setKapazitaet(-5);
     TZelleEditierenDialog dlg(ersteZellen(zellen, 1), nullptr);
-    QCOMPARE(feldTexte(&dlg), QStringList({"Zelle, mit Komma", "1.235E4", "1.3", "-5", "0.0045", "30.0", "60.0", "0.3",
+    // Each number as the cell file writes it: exact where four digits would
+    // round it.
+    QCOMPARE(feldTexte(&dlg), QStringList({"Zelle, mit Komma", "12345.6", "1.25", "-5", "0.0045", "30.0", "60.0", "0.25",
                                            "Versand", "-"}));
     // A type outside the list is shown as it is and not replaced by an item.
     QCOMPARE(dlg.findChild<QComboBox*>("et_akkutyp")->currentIndex(), -1);
@@ -337,7 +346,9 @@ void DialogeTest::editierenVorZurueckVerwirftEingabe()
     klicken(&dlg, "pb_zurueck");
     QCOMPARE(feldText(&dlg, "et_anbieter"), QStringLiteral("Versand"));
     QCOMPARE(feldText(&dlg, "et_akkutyp"), QStringLiteral("NiMH"));
+    klicken(&dlg, "pb_okUebernehmen");
     const auto ergebnis = dlg.ergebnis();
+    QVERIFY(ergebnis);
     QCOMPARE(ergebnis->index, 0);
     QCOMPARE(ergebnis->texte[8], std::string("Versand"));
 }

@@ -56,53 +56,76 @@ void ZellbefehleTest::hinzufuegen_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("hinzugefuegt");
     QTest::addColumn<float>("gewicht");
-    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("hinweis");
     const float ohne = 52.0F;
-    QTest::newRow("Gewicht 1,5") << 1 << "1,5" << true << 1.5F << "";
-    QTest::newRow("Gewicht 1.5") << 1 << "1.5" << true << 1.5F << "";
-    QTest::newRow("Gewicht Buchstaben") << 1 << "abc" << true << 0.0F << "";
-    QTest::newRow("Gewicht 12abc") << 1 << "12abc" << true << 12.0F << "";
-    QTest::newRow("Gewicht 1.234,5") << 1 << "1.234,5" << true << 1.234F << "";
-    QTest::newRow("Gewicht negativ") << 1 << "-3" << true << -3.0F << "";
-    QTest::newRow("Gewicht zu gross") << 1 << "1e39" << false << ohne << "'1e39' ist kein gültiger Gleitkommawert.";
-    QTest::newRow("Kapazitaet 1,5") << 3 << "1,5" << false << ohne << "'1.5' ist kein gültiger Integerwert.";
-    QTest::newRow("Kapazitaet Leerzeichen") << 3 << "   " << false << ohne << "'   ' ist kein gültiger Integerwert.";
-    QTest::newRow("Kapazitaet Leerzeichen dahinter") << 3 << "12 " << false << ohne
-                                                     << "'12 ' ist kein gültiger Integerwert.";
-    QTest::newRow("Name leer") << 0 << "" << false << ohne << "";
-    QTest::newRow("Kapazitaet leer") << 3 << "" << false << ohne << "";
-    QTest::newRow("Innenwiderstand leer") << 4 << "" << false << ohne << "";
-    QTest::newRow("Typ leer") << 9 << "" << false << ohne << "";
-    QTest::newRow("Name nur Leerzeichen") << 0 << "  " << true << ohne << "";
+    const auto gleitkomma = [](const char* t) { return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(t); };
+    const auto integer = [](const char* t) { return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(t); };
+    const auto leer = [](const char* n) { return QStringLiteral("Bitte das Feld „%1“ ausfüllen.").arg(n); };
+    QTest::newRow("Gewicht 1,5") << 1 << "1,5" << true << 1.5F << "" << "";
+    QTest::newRow("Gewicht 1.5") << 1 << "1.5" << true << 1.5F << "" << "";
+    QTest::newRow("Gewicht mit Leerzeichen") << 1 << " 1,5 " << true << 1.5F << "" << "";
+    QTest::newRow("Gewicht Exponent") << 1 << "1,5e2" << true << 150.0F << "" << "";
+    QTest::newRow("Gewicht negativ") << 1 << "-3" << true << -3.0F << "" << "";
+    QTest::newRow("Gewicht Buchstaben") << 1 << "abc" << false << ohne << gleitkomma("abc") << "";
+    QTest::newRow("Gewicht 12abc") << 1 << "12abc" << false << ohne << gleitkomma("12abc") << "";
+    QTest::newRow("Gewicht 1.234,5") << 1 << "1.234,5" << false << ohne << gleitkomma("1.234,5") << "";
+    QTest::newRow("Gewicht zu gross") << 1 << "1e39" << false << ohne << gleitkomma("1e39") << "";
+    QTest::newRow("Preis Leerzeichen") << 7 << " " << false << ohne << gleitkomma(" ") << "";
+    QTest::newRow("Kapazitaet 1,5") << 3 << "1,5" << false << ohne << integer("1,5") << "";
+    QTest::newRow("Kapazitaet Leerzeichen") << 3 << "   " << false << ohne << integer("   ") << "";
+    QTest::newRow("Kapazitaet Leerzeichen dahinter") << 3 << "12 " << false << ohne << integer("12 ") << "";
+    QTest::newRow("Name leer") << 0 << "" << false << ohne << "" << leer("Name");
+    QTest::newRow("Kapazitaet leer") << 3 << "" << false << ohne << "" << leer("Kapazität [mAh]");
+    QTest::newRow("Innenwiderstand leer") << 4 << "" << false << ohne << "" << leer("Innenwiderstand [Ohm]");
+    QTest::newRow("Typ leer") << 9 << "" << false << ohne << "" << leer("Zellentyp");
+    QTest::newRow("Name nur Leerzeichen") << 0 << "  " << true << ohne << "" << "";
 }
 
+// "Hinzufügen" checks every field first: a field that is empty or does not
+// convert keeps the dialog open with everything typed, focused on that field.
 void ZellbefehleTest::hinzufuegen()
 {
     QFETCH(int, feld);
     QFETCH(QString, text);
     QFETCH(bool, hinzugefuegt);
     QFETCH(float, gewicht);
-    QFETCH(QString, meldung);
+    QFETCH(QString, fehler);
+    QFETCH(QString, hinweis);
     auto f = fensterMitPacks(1);
     const int zeilen = gridZeilen(*f);
     QVERIFY(zeilen > 0);
-    const QString label = labelText(*f, "verfuegbareZellenLabel");
     MeldungsRekorder rekorder;
     QStringList texte = gueltigeTexte("Neu");
     texte[feld] = text;
+    bool offen = false;
+    QStringList danach;
+    QString fokus;
+    QString markiert;
     mitModalemDialog(
         [&](QDialog* d) {
             QCOMPARE(d, static_cast<QDialog*>(ZelleHinzufuegenDialog));
             felderFuellen(d, texte);
             klicken(d, "pb_okHinzufuegen");
+            offen = d->isVisible();
+            if (!offen) return;
+            danach = feldTexte(d);
+            fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) markiert = e->selectedText();
+            klicken(d, "pb_abbruch");
         },
         [&] { f->zelleHinzufuegenClick(); });
     QCOMPARE(ZelleHinzufuegenDialog, nullptr);
-    QCOMPARE(rekorder.fehler, meldung.isEmpty() ? QStringList() : QStringList(meldung));
+    QCOMPARE(rekorder.fehler, fehler.isEmpty() ? QStringList() : QStringList(fehler));
+    QCOMPARE(rekorder.hinweise, hinweis.isEmpty() ? QStringList() : QStringList(hinweis));
+    QCOMPARE(offen, !hinzugefuegt);
+    if (offen) {
+        QCOMPARE(danach, texte);
+        QCOMPARE(fokus, feldNamen[feld]);
+        QCOMPARE(markiert, fehler.isEmpty() ? QString() : text);
+    }
     QCOMPARE(Zugriff::anzahlZellen(*f), hinzugefuegt ? 2 : 1);
-    // An error ends the command before the label is rewritten.
-    QCOMPARE(labelText(*f, "verfuegbareZellenLabel"),
-             meldung.isEmpty() ? QString::number(hinzugefuegt ? 2 : 1) : label);
+    QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), QString::number(hinzugefuegt ? 2 : 1));
     QCOMPARE(gridZeilen(*f), zeilen);
     if (hinzugefuegt) {
         const zelle& z = Zugriff::zellen(*f)[1];
@@ -116,11 +139,13 @@ void ZellbefehleTest::hinzufuegenSchliessen_data()
     QTest::addColumn<QString>("wie");
     QTest::addColumn<bool>("hinzugefuegt");
     QTest::newRow("Abbruch") << "Abbruch" << false;
-    QTest::newRow("Schliessfeld") << "Schliessfeld" << true;
-    QTest::newRow("Escape") << "Escape" << true;
+    QTest::newRow("Schliessfeld") << "Schliessfeld" << false;
+    QTest::newRow("Escape") << "Escape" << false;
     QTest::newRow("Hinzufuegen") << "Hinzufuegen" << true;
+    QTest::newRow("Return") << "Return" << true;
 }
 
+// Only "Hinzufügen" and Return add; every way of cancelling adds nothing.
 // Texts with commas lose them; any typed type is kept.
 void ZellbefehleTest::hinzufuegenSchliessen()
 {
@@ -137,6 +162,7 @@ void ZellbefehleTest::hinzufuegenSchliessen()
             if (wie == "Schliessfeld") d->close();
             if (wie == "Escape") QTest::keyClick(d, Qt::Key_Escape);
             if (wie == "Hinzufuegen") klicken(d, "pb_okHinzufuegen");
+            if (wie == "Return") QTest::keyClick(d->findChild<QLineEdit*>("et_preis"), Qt::Key_Return);
         },
         [&] { f.zelleHinzufuegenClick(); });
     QCOMPARE(rekorder.fehler, QStringList());
@@ -215,11 +241,15 @@ void ZellbefehleTest::editierenBefehl_data()
     QTest::newRow("Anbieter von Eintrag 1") << "v" << "et_anbieter" << "Neu, billig" << "ok" << 1 << "";
     QTest::newRow("vor zurueck vor") << "vzv" << "et_anbieter" << "Neu, billig" << "ok" << 1 << "";
     QTest::newRow("letzter Eintrag") << "vvvv" << "et_anbieter" << "Neu, billig" << "ok" << 2 << "";
-    QTest::newRow("Schliessfeld schreibt") << "" << "et_anbieter" << "Neu, billig" << "schliessen" << 0 << "";
+    QTest::newRow("Schliessfeld verwirft") << "" << "et_anbieter" << "Neu, billig" << "schliessen" << -1 << "";
+    QTest::newRow("Escape verwirft") << "" << "et_anbieter" << "Neu, billig" << "escape" << -1 << "";
     QTest::newRow("Abbruch") << "v" << "et_anbieter" << "Neu, billig" << "abbruch" << -1 << "";
-    QTest::newRow("leeres Feld") << "v" << "et_preis" << "" << "ok" << -1 << "";
+    QTest::newRow("Return") << "v" << "et_anbieter" << "Neu, billig" << "return" << 1 << "";
+    QTest::newRow("leeres Feld") << "v" << "et_preis" << "" << "ok" << -1 << "Bitte das Feld „Preis [€]“ ausfüllen.";
     QTest::newRow("Kapazitaet falsch") << "v" << "et_kapazitaet" << "3000,5" << "ok" << -1
-                                       << "'3000.5' ist kein gültiger Integerwert.";
+                                       << "'3000,5' ist kein gültiger Integerwert.";
+    QTest::newRow("Gewicht Buchstaben") << "v" << "et_gewicht" << "abc" << "ok" << -1
+                                        << "'abc' ist kein gültiger Gleitkommawert.";
 }
 
 void ZellbefehleTest::editierenBefehl()
@@ -231,8 +261,8 @@ void ZellbefehleTest::editierenBefehl()
     QFETCH(int, index);
     QFETCH(QString, meldung);
     auto f = fensterMitPacks(3);
-    // A price with cents and a type outside the list: shown rounded and
-    // written back rounded; the type is kept.
+    // A price with cents and a type outside the list: shown and written back
+    // exactly; the type is kept.
     for (int i = 0; i < 3; ++i) {
         Zugriff::zellen(*f)[i].setPreis(2.25F);
         Zugriff::zellen(*f)[i].setAkkutyp("-");
@@ -250,10 +280,14 @@ void ZellbefehleTest::editierenBefehl()
             if (ende == "ok") klicken(d, "pb_okUebernehmen");
             if (ende == "abbruch") klicken(d, "pb_abbruch");
             if (ende == "schliessen") d->close();
+            if (ende == "escape") QTest::keyClick(d->findChild<QLineEdit*>("et_name"), Qt::Key_Escape);
+            if (ende == "return") QTest::keyClick(d->findChild<QLineEdit*>("et_name"), Qt::Key_Return);
+            // A refused field keeps the dialog open: nothing is stored.
+            if (d->isVisible()) klicken(d, "pb_abbruch");
         },
         [&] { f->zelleEditierenOnClick(); });
     QCOMPARE(ZelleEditierenDialog, nullptr);
-    QCOMPARE(rekorder.fehler, meldung.isEmpty() ? QStringList() : QStringList(meldung));
+    QCOMPARE(rekorder.fehler + rekorder.hinweise, meldung.isEmpty() ? QStringList() : QStringList(meldung));
     for (int i = 0; i < 3; ++i) {
         const zelle& z = Zugriff::zellen(*f)[i];
         if (i != index) {
@@ -262,15 +296,14 @@ void ZellbefehleTest::editierenBefehl()
         }
         QCOMPARE(z.getName(), std::string("Neuer Name"));
         QCOMPARE(z.getAnbieter(), std::string("Neu. billig"));
-        QCOMPARE(z.getPreis(), 2.3F);
+        QCOMPARE(z.getPreis(), 2.25F);
         QCOMPARE(z.getAkkutyp(), std::string("-"));
         QCOMPARE(z.getGewicht(), vorher[i].getGewicht());
         QCOMPARE(z.getRi(), vorher[i].getRi());
     }
     QCOMPARE(Zugriff::anzahlZellen(*f), 3);
     QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), label);
-    // A rejected capacity ends the command before the grid is touched.
-    QCOMPARE(gridZeilen(*f) == 0, meldung.isEmpty());
+    QCOMPARE(gridZeilen(*f), 0);
 }
 
 void ZellbefehleTest::loeschenBefehl_data()

@@ -37,8 +37,8 @@ void ZellenDeutschTest::initTestCase()
     QCOMPARE(dezimaltrenner(), ',');
 }
 
-// Shown with commas, taken back through the comma rule: the values survive
-// up to the shown digits.
+// Shown with commas, taken back through the comma rule: "Übernehmen" with
+// nothing changed stores exactly the same cell.
 void ZellenDeutschTest::editierenMitKomma()
 {
     THauptfenster f;
@@ -53,11 +53,8 @@ void ZellenDeutschTest::editierenMitKomma()
             klicken(d, "pb_okUebernehmen");
         },
         [&] { f.zelleEditierenOnClick(); });
-    QCOMPARE(gezeigt, QStringList({"A", "52,0", "1,3", "3000", "0,0045", "30,0", "60,0", "2,3", "Versand", "NiMH"}));
-    zelle erwartet = z;
-    erwartet.setSpannung(1.3F);
-    erwartet.setPreis(2.3F);
-    QCOMPARE(Zugriff::zellen(f)[0], erwartet);
+    QCOMPARE(gezeigt, QStringList({"A", "52,0", "1,25", "3000", "0,0045", "30,0", "60,0", "2,25", "Versand", "NiMH"}));
+    QCOMPARE(Zugriff::zellen(f)[0], z);
 }
 
 void ZellenDeutschTest::hinzufuegenMitKomma_data()
@@ -66,7 +63,6 @@ void ZellenDeutschTest::hinzufuegenMitKomma_data()
     QTest::addColumn<float>("wert");
     QTest::newRow("1,5") << "1,5" << 1.5F;
     QTest::newRow("1.5") << "1.5" << 1.5F;
-    QTest::newRow("1.234,5") << "1.234,5" << 1.234F;
 }
 
 void ZellenDeutschTest::hinzufuegenMitKomma()
