@@ -32,6 +32,7 @@ void Zellbestand::zellenUebernehmen(std::span<const zelle> gelesen)
     const std::size_t n = std::min(gelesen.size(), tabellen_->zellen.size());
     std::copy_n(gelesen.begin(), n, tabellen_->zellen.begin());
     anzahlZellen_ = static_cast<std::int32_t>(n);
+    geaendert_ = false;
 }
 
 bool Zellbestand::zelleAnhaengen(const zelle& z)
@@ -39,6 +40,7 @@ bool Zellbestand::zelleAnhaengen(const zelle& z)
     if (zellenVoll()) return false;
     tabellen_->zellen[static_cast<std::size_t>(anzahlZellen_)] = z;
     ++anzahlZellen_;
+    geaendert_ = true;
     return true;
 }
 
@@ -46,9 +48,11 @@ void Zellbestand::zelleErsetzen(std::int32_t index, const zelle& z)
 {
     if (index < 0 || index >= maxZellen) return;
     zelle& ziel = tabellen_->zellen[static_cast<std::size_t>(index)];
-    std::string schaltung = ziel.getSchaltung();
-    ziel = z;
-    ziel.setSchaltung(std::move(schaltung));
+    zelle neu = z;
+    neu.setSchaltung(ziel.getSchaltung());
+    if (neu == ziel) return;
+    ziel = std::move(neu);
+    geaendert_ = true;
 }
 
 void Zellbestand::zelleLoeschen(std::int32_t index)
@@ -58,6 +62,7 @@ void Zellbestand::zelleLoeschen(std::int32_t index)
     // Copied, not moved: the freed last entry keeps its value.
     std::copy(z.begin() + index + 1, z.begin() + anzahlZellen_, z.begin() + index);
     --anzahlZellen_;
+    geaendert_ = true;
 }
 
 std::string Zellbestand::zelldateiErstellen()

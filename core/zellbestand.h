@@ -56,6 +56,10 @@ public:
     void zelleLoeschen(std::int32_t index);
     // Sorts the cells by name and returns the point variant of the file.
     std::string zelldateiErstellen();
+    // Whether a cell was added, edited or deleted since the table was last
+    // taken over from a file or saved.
+    bool geaendert() const { return geaendert_; }
+    void gespeichert() { geaendert_ = false; }
 
     // --- Packs ---
     const Generierung& eingabe() const { return eingabe_; }
@@ -83,6 +87,7 @@ private:
     std::int32_t anzahlZellen_ = 0;
     std::int32_t anzahlPacks_ = 0;
     Generierung eingabe_;
+    bool geaendert_ = false;
 
     // Tests set tables up directly.
     friend struct ZellbestandZugriff;

@@ -5,10 +5,12 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "ui/AboutBox.h"
 #include "core/ergebnis.h"
+#include "core/sortierung.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "ui_Hauptfenster.h"
@@ -31,19 +33,32 @@ constexpr std::int32_t maxSpannungVorgabe = 12;
 constexpr std::int32_t maxStromVorgabe = 10;
 constexpr std::int32_t hoechsteSpannung = 48;
 
+// How long a message stays in the status bar.
+constexpr int hinweisDauerMs = 10000;
+
 std::int32_t zahlAus(const QLineEdit* feld) { return StrToInt(nachCp1252(feld->text())); }
 
 // Replaces the text of an input by its whole-number form, or by the
 // fallback. The cursor keeps its distance from the end, so typing on after
-// a vanished leading zero goes where the user expects.
-void ganzzahlErzwingen(QLineEdit* feld, std::int32_t vorgabe)
+// a vanished leading zero goes where the user expects. A fallback is
+// selected, so that the next digit replaces it; the message then says what
+// happened (empty for a mere normalisation such as "07" to "7").
+QString ganzzahlErzwingen(QLineEdit* feld, std::int32_t vorgabe)
 {
     const QString alt = feld->text();
-    const QString neu = QString::fromStdString(IntToStr(StrToIntDef(nachCp1252(alt), vorgabe)));
-    if (neu == alt) return;
+    const std::string text = nachCp1252(alt);
+    // Only a text that is no whole number yields both fallbacks.
+    const bool ersetzt = StrToIntDef(text, 0) == 0 && StrToIntDef(text, 1) == 1;
+    const QString neu = QString::fromStdString(IntToStr(StrToIntDef(text, vorgabe)));
+    if (neu == alt) return {};
     const auto vomEnde = alt.size() - feld->cursorPosition();
     feld->setText(neu);
+    if (ersetzt) {
+        feld->selectAll();
+        return THauptfenster::tr("„%1“ ist keine ganze Zahl – ersetzt durch %2.").arg(alt, neu);
+    }
     feld->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(neu.size() - vomEnde, 0, neu.size())));
+    return {};
 }
 
 // Enter and exit as the fields understand them: focus moving between the
@@ -109,9 +124,9 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
 
     zellMenuSetzen(false);
 
-    // Outer position as designed; the client area below the menu bar is
-    // 784 x 430 like the form it was drawn on.
-    resize(clientBreite, clientHoehe + menuBar()->sizeHint().height());
+    // Outer position as designed; the client area between the menu bar and
+    // the status bar is 784 x 430 like the form it was drawn on.
+    resize(clientBreite, clientHoehe + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(202, 163);
     ui->et_maxStrom->setFocus(Qt::OtherFocusReason);
 }
@@ -148,17 +163,17 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void THauptfenster::et_maxStrom_OnChange()
 {
-    geschuetzt([&] { ganzzahlErzwingen(ui->et_maxStrom, maxStromVorgabe); });
+    geschuetzt([&] { hinweisZeigen(ganzzahlErzwingen(ui->et_maxStrom, maxStromVorgabe)); });
 }
 
 void THauptfenster::et_minSpannung_OnChange()
 {
-    geschuetzt([&] { ganzzahlErzwingen(ui->et_minSpannung, minSpannungVorgabe); });
+    geschuetzt([&] { hinweisZeigen(ganzzahlErzwingen(ui->et_minSpannung, minSpannungVorgabe)); });
 }
 
 void THauptfenster::et_maxSpannung_OnChange()
 {
-    geschuetzt([&] { ganzzahlErzwingen(ui->et_maxSpannung, maxSpannungVorgabe); });
+    geschuetzt([&] { hinweisZeigen(ganzzahlErzwingen(ui->et_maxSpannung, maxSpannungVorgabe)); });
 }
 
 void THauptfenster::et_minSpannung_OnEnter()
@@ -166,8 +181,12 @@ void THauptfenster::et_minSpannung_OnEnter()
     geschuetzt([&] {
         const std::int64_t min = zahlAus(ui->et_minSpannung);
         const std::int64_t max = zahlAus(ui->et_maxSpannung);
-        if (min >= max)
+        if (min >= max) {
             ui->et_minSpannung->setText(QString::fromStdString(IntToStr(std::int64_t{zahlAus(ui->et_maxSpannung)} - 1)));
+            hinweisZeigen(tr("Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.")
+                              .arg(min)
+                              .arg(ui->et_minSpannung->text()));
+        }
     });
 }
 
@@ -178,8 +197,15 @@ void THauptfenster::et_maxSpannung_OnEnter()
         const std::int64_t min = zahlAus(ui->et_minSpannung);
         if (max <= min)
             ui->et_maxSpannung->setText(QString::fromStdString(IntToStr(std::int64_t{zahlAus(ui->et_minSpannung)} + 1)));
-        if (zahlAus(ui->et_maxSpannung) >= hoechsteSpannung)
+        const std::int64_t zwischen = zahlAus(ui->et_maxSpannung);
+        if (zwischen >= hoechsteSpannung)
             ui->et_maxSpannung->setText(QString::fromStdString(IntToStr(hoechsteSpannung)));
+        const QString jetzt = ui->et_maxSpannung->text();
+        if (jetzt == QString::number(max)) return;
+        if (max <= min)
+            hinweisZeigen(tr("Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.").arg(max).arg(jetzt));
+        else
+            hinweisZeigen(tr("Obere Grenze %1 lag über %2 – auf %3 gesetzt.").arg(max).arg(hoechsteSpannung).arg(jetzt));
     });
 }
 
@@ -190,6 +216,8 @@ void THauptfenster::calculate_OnClick()
                                   trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner()))};
         const bool voll = bestand_.generieren(eingabe);
         ui->AnzahlPacksLabel->setText(QString::fromStdString(IntToStr(bestand_.anzahlPacks())));
+        // New results start at the top, wherever the user had scrolled.
+        ui->Tabelle->scrollToTop();
         try {
             tabelleLoeschen();
             tabelleFuellen();
@@ -204,7 +232,11 @@ void THauptfenster::calculate_OnClick()
 void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
 {
     geschuetzt([&] {
-        if (zeile == 0) bestand_.sortieren(spalte);
+        const bool sortiert = zeile == 0 && spalteHatSchluessel(spalte);
+        if (sortiert) {
+            bestand_.sortieren(spalte);
+            ui->Tabelle->scrollToTop();
+        }
         tabelleLoeschen();
         tabelleFuellen();
     });
@@ -232,6 +264,11 @@ std::vector<int> THauptfenster::sichtbareSpalten() const
         if (ui->Tabelle->horizontalHeader()->sectionSize(s) > 0) spalten.push_back(s);
     }
     return spalten;
+}
+
+void THauptfenster::hinweisZeigen(const QString& text)
+{
+    if (!text.isEmpty()) statusBar()->showMessage(text, hinweisDauerMs);
 }
 
 void THauptfenster::zellMenuSetzen(bool aktiv)

@@ -64,6 +64,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // Asks before changed cells are lost.
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void tabelleLoeschen();
@@ -72,6 +74,17 @@ private:
     // grid and menu up to date.
     void zellenUebernehmen(const Ladeergebnis& ergebnis);
     void zellenAnzahlZeigen();
+
+    // "...speichern unter" after its file dialog; true when the file was
+    // written.
+    bool speichernUnter();
+    // Asks whether changed cells are to be saved first: true when they may
+    // go (saved, or discarded), false when the user cancelled or the save
+    // failed. Unchanged cells need no question.
+    bool aenderungenSichern(const QString& frage);
+
+    // Shows a message in the status bar; an empty one shows nothing.
+    void hinweisZeigen(const QString& text);
 
     // Enables or disables "Zelle löschen", "Zelle editieren" and
     // "...speichern unter" together.

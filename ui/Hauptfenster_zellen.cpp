@@ -1,7 +1,10 @@
 // The commands of the "Datei" and "Bearbeiten" menus: loading and saving the
 // cell file, adding, editing and deleting cells.
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -86,6 +89,7 @@ void THauptfenster::dateiLaden(const QString& pfad)
             dateiFehlerZeigen(meldungKeineZellen(pfad));
             return;
         }
+        if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
         zellenUebernehmen(gelesen);
     });
 }
@@ -107,20 +111,52 @@ void THauptfenster::zellenAnzahlZeigen()
 
 void THauptfenster::speichernunter1Click()
 {
-    geschuetzt([this] {
-        QFileDialog dialog(this);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dateiDialogEinrichten(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        const QString pfad = dialog.selectedFiles().constFirst();
+    geschuetzt([this] { (void)speichernUnter(); });
+}
 
-        // The old file stays whole unless the new one is complete on disk.
-        QString grund;
-        if (!dateiSpeichern(pfad, bestand_.zelldateiErstellen(), grund))
-            dateiFehlerZeigen(meldungNichtGespeichert(pfad, grund));
-    });
+bool THauptfenster::speichernUnter()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dateiDialogEinrichten(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString pfad = dialog.selectedFiles().constFirst();
+
+    // The old file stays whole unless the new one is complete on disk.
+    QString grund;
+    if (!dateiSpeichern(pfad, bestand_.zelldateiErstellen(), grund)) {
+        dateiFehlerZeigen(meldungNichtGespeichert(pfad, grund));
+        return false;
+    }
+    bestand_.gespeichert();
+    return true;
+}
+
+bool THauptfenster::aenderungenSichern(const QString& frage)
+{
+    if (!bestand_.geaendert()) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zellomat1_2"), frage, QMessageBox::NoButton, this);
+    QPushButton* speichern = box.addButton(tr("Speichern"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen = box.addButton(tr("Verwerfen"), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == verwerfen) return true;
+    if (box.clickedButton() == speichern) return speichernUnter();
+    return false;
+}
+
+void THauptfenster::closeEvent(QCloseEvent* ereignis)
+{
+    bool schliessen = false;
+    geschuetzt([&] { schliessen = aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Beenden speichern?")); });
+    if (schliessen)
+        ereignis->accept();
+    else
+        ereignis->ignore();
 }
 
 void THauptfenster::zelleHinzufuegenClick()

@@ -23,6 +23,23 @@ QVariant PackModell::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < spaltenAnzahl)
         return ausCp1252(spaltenKoepfe[static_cast<std::size_t>(section)]);
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section >= 0 && section < spaltenAnzahl) {
+        const QString erklaerungen[spaltenAnzahl] = {
+            tr("Name der Zelle"),
+            tr("Zellen in Reihe (s) und parallele Stränge (p); nicht sortierbar"),
+            tr("Kapazität des Packs in mAh"),
+            tr("Gewicht der Zellen des Packs in g"),
+            tr("Leerlauf-Spannung des Packs in V"),
+            tr("Spannung unter Last: beim Strom „max. Strom“, in V"),
+            tr("Strom, den das Pack dauerhaft liefern kann, in A"),
+            tr("Spitzenstrom (kurzzeitig) des Packs in A"),
+            tr("Entladezeit beim Strom „max. Strom“, in Minuten"),
+            tr("Preis der Zellen des Packs in €"),
+            tr("Preis pro Amperestunde Kapazität in €/Ah"),
+            tr("Anbieter der Zelle"),
+        };
+        return erklaerungen[section];
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
