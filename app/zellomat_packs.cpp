@@ -22,6 +22,7 @@
 #include "core/generierung.h"
 #include "core/sortierung.h"
 #include "core/text1252.h"
+#include "core/version.h"
 #include "core/zahlen.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
@@ -51,6 +52,7 @@ constexpr std::string_view hilfeText =
     "  --speichern ZIEL die geladenen Zellen nach Namen sortiert im Punktformat\n"
     "                   nach ZIEL schreiben (wandelt alte Dateien im Kommaformat um)\n"
     "  --help           diese Hilfe zeigen\n"
+    "  --version        Name und Version des Programms zeigen\n"
     "\n"
     "Das Kommaformat wird mit dem Dezimaltrenner des Gebietsschemas gelesen\n"
     "(LC_ALL, LC_NUMERIC, LANG).\n"
@@ -138,6 +140,10 @@ Aufruf aufrufLesen(int argc, char** argv)
         }
         if (arg == "--help" || arg == "-h") {
             schreibe(stdout, hilfeText);
+            std::exit(std::fflush(stdout) == 0 ? 0 : exitFehler);
+        }
+        if (arg == "--version") {
+            schreibe(stdout, std::string("zellomat-packs ") + zellomatVersion + "\n");
             std::exit(std::fflush(stdout) == 0 ? 0 : exitFehler);
         }
         if (arg == "--alle") {

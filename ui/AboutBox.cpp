@@ -3,6 +3,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
+#include "core/version.h"
 #include "ui_AboutBox.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -10,6 +11,7 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
+    ui->Label1->setText(QStringLiteral("Zellomat %1").arg(QLatin1String(zellomatVersion)));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(334, 318);
 

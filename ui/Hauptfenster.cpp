@@ -14,6 +14,7 @@
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "ui_Hauptfenster.h"
+#include "core/version.h"
 #include "core/zahlen.h"
 
 THauptfenster* Hauptfenster = nullptr;
@@ -76,6 +77,7 @@ bool istEintrittOderAustritt(QEvent* ereignis)
 THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::THauptfenster>())
 {
     ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion)));
     // The form was laid out for an 11 pixel font; the platform's default
     // would cut the captions.
     QFont schrift = font();

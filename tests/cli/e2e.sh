@@ -191,6 +191,20 @@ hilfe)
   erwarte_leer err
   grep -q 'Aufruf: zellomat-packs \[OPTIONEN\] ZELLDATEI' "$tmp/out" || { fehlschlag "Hilfe fehlt"; }
   grep -q -- '--speichern ZIEL' "$tmp/out" || { fehlschlag "--speichern nicht beschrieben"; }
+  grep -q -- '--version' "$tmp/out" || { fehlschlag "--version nicht beschrieben"; }
+  ;;
+version)
+  # The project version from CMake (passed in by the test), also when a
+  # cell file is named; nothing is read.
+  soll=${ZELLOMAT_VERSION_SOLL:?vom Test zu setzen}
+  for argumente in "--version" "--version $daten/gibt_es_nicht.txt"; do
+    echo "-- $argumente"
+    # shellcheck disable=SC2086
+    laufe LC_ALL=C -- $argumente
+    erwarte_rc 0
+    erwarte_leer err
+    echo "zellomat-packs $soll" | erwarte out
+  done
   ;;
 umwandlungsfehler)
   # The second record's capacity stops the load: message with full stop, exit 1.
