@@ -1,108 +1,102 @@
-// The cell-file reader on arbitrary bytes, both variants, and what the tool
-// does with a file it read: generation, every cell text, sorting.
+// The cell-file reader on arbitrary bytes, both variants and both decimal
+// separators, and the texts of what it read: the grid texts of the cells
+// with either separator, and the names through UTF-8. Generation and
+// sorting have their own target (generierung_fuzz.cpp), so this one runs at
+// the speed of the reader.
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/ergebnis.h"
 #include "core/fehler.h"
-#include "core/generierung.h"
-#include "fuzz/pruefen.h"
-#include "core/sortierung.h"
+#include "core/text1252.h"
 #include "core/zelldatei.h"
+#include "fuzz/fuzzeingabe.h"
+#include "fuzz/pruefen.h"
 
 namespace {
 
-std::string packTexte(std::span<const zelle> packs, std::int32_t strom)
+std::string textOderMeldung(const zelle& z, int spalte, std::int32_t strom, char trenner)
 {
-    std::string aus;
-    for (const zelle& p : packs) {
-        for (int s = 0; s < spaltenAnzahl; ++s) {
-            try {
-                aus += zellText(p, s, strom, '.');
-            } catch (const Fehler& f) {
-                aus += f.what();
+    try {
+        return zellText(z, spalte, strom, trenner);
+    } catch (const Fehler& f) {
+        return std::string("Fehler: ") + f.what();
+    }
+}
+
+// The grid shows a number with the user's separator and nothing else
+// changes: the comma text is the point text with its one separator swapped.
+void texte(const zelle& z, std::int32_t strom)
+{
+    for (int s = 0; s < spaltenAnzahl; ++s) {
+        const std::string punkt = textOderMeldung(z, s, strom, '.');
+        std::string komma = textOderMeldung(z, s, strom, ',');
+        const bool zahl = s >= 2 && s <= 10 && punkt.rfind("Fehler: ", 0) != 0;
+        if (zahl) {
+            PRUEFE(punkt.find(',') == std::string::npos, punkt);
+            for (char& c : komma) {
+                if (c == ',') c = '.';
             }
-            aus += '\t';
         }
+        PRUEFE(komma == punkt, punkt, komma);
     }
-    return aus;
+    // The windows show names through UTF-8; every byte must come back.
+    for (const std::string* t : {&z.nameRef(), &z.anbieterRef(), &z.akkutypRef()}) {
+        const auto zurueck = utf8ZuCp1252(cp1252ZuUtf8(*t));
+        PRUEFE(zurueck && *zurueck == *t, *t);
+    }
 }
 
-// The fast sort must leave exactly the order (and on an error the state)
-// of the literal exchange sort.
-void sortierenVergleichen(std::span<const zelle> packs, int spalte, std::int32_t strom)
-{
-    std::vector<zelle> a(packs.begin(), packs.end());
-    std::vector<zelle> b = a;
-    std::string fehlerA, fehlerB;
-    try {
-        packsSortieren(a, spalte, strom);
-    } catch (const Fehler& f) {
-        fehlerA = f.what();
-    }
-    try {
-        packsTauschSortieren(b, spalte, strom);
-    } catch (const Fehler& f) {
-        fehlerB = f.what();
-    }
-    PRUEFE(fehlerA == fehlerB, fehlerA, fehlerB);
-    // cppcheck does not see the sorts change a and b through their spans.
-    // cppcheck-suppress knownConditionTrueFalse
-    PRUEFE(a == b);
-}
+// Each cell costs two dozen number texts, some of them long (a single near
+// its limit has 39 digits): the first cells and the last one stand for the
+// rest and keep the target at thousands of runs a second.
+constexpr std::size_t hoechstensTexte = 4;
 
-void lesen(std::string_view datei, char trenner, std::int32_t minV, std::int32_t maxV, std::int32_t strom, int spalte)
+std::optional<Ladeergebnis> lesen(std::string_view datei, char trenner)
 {
     Ladeergebnis l;
     try {
         l = zelldateiLesen(datei, trenner);
     } catch (const Fehler&) {
-        return;
+        return std::nullopt;
     }
     PRUEFE(l.zellen.size() <= static_cast<std::size_t>(maxZellen));
     PRUEFE(l.kommaFormat == istKommaFormat(datei));
-
-    auto packs = std::make_unique<PackTabelle>();
-    std::int32_t anzahl = 0;
-    const Generierung g{minV, maxV, strom};
-    try {
-        const bool voll = packsGenerieren(l.zellen, g, *packs, anzahl);
-        PRUEFE(!voll || anzahl == maxPacks);
-    } catch (const Fehler&) {
+    for (const std::string& w : l.warnungen) {
+        const auto zurueck = utf8ZuCp1252(cp1252ZuUtf8(w));
+        PRUEFE(zurueck && *zurueck == w, w);
     }
-    PRUEFE(anzahl >= 0 && anzahl <= maxPacks);
-    const std::span<const zelle> erzeugt(packs->data(), static_cast<std::size_t>(anzahl));
-    // Texts of the first packs and the last one; generation repeats itself,
-    // and the whole table would slow every run down tenfold.
-    packTexte(erzeugt.first(std::min<std::size_t>(erzeugt.size(), 40)), strom);
-    if (!erzeugt.empty()) packTexte(erzeugt.last(1), strom);
-    // The exchange sort is quadratic: compare on small tables only.
-    if (anzahl <= 120) sortierenVergleichen(erzeugt, spalte, strom);
+    return l;
+}
+
+void texte(const Ladeergebnis& l, std::int32_t strom)
+{
+    const std::span<const zelle> zellen(l.zellen);
+    for (const zelle& z : zellen.first(std::min(zellen.size(), hoechstensTexte))) texte(z, strom);
+    if (zellen.size() > hoechstensTexte) texte(zellen.back(), strom);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    // A leading NUL byte means: the next four choose the bounds, the
-    // current and the sort column. Otherwise the defaults of the window.
-    std::int32_t minV = 8, maxV = 12, strom = 10;
-    int spalte = static_cast<int>(groesse % spaltenAnzahl);
-    if (groesse >= 5 && daten[0] == 0) {
-        minV = static_cast<std::int32_t>(daten[1]) - 128;
-        maxV = static_cast<std::int32_t>(daten[2]) - 128;
-        strom = static_cast<std::int32_t>(daten[3]) - 128;
-        spalte = daten[4] % spaltenAnzahl;
-        daten += 5;
-        groesse -= 5;
+    const FuzzEingabe e = fuzzEingabe(daten, groesse);
+    const auto punkt = lesen(e.datei, '.');
+    const auto komma = lesen(e.datei, ',');
+    if (!istKommaFormat(e.datei)) {
+        // The point variant knows one separator only: the user's makes no
+        // difference, and the texts of the second read would repeat the first.
+        PRUEFE(punkt.has_value() == komma.has_value());
+        if (punkt) PRUEFE(punkt->zellen == komma->zellen && punkt->warnungen == komma->warnungen);
+    } else if (komma) {
+        texte(*komma, e.eingabe.maxStrom);
     }
-    const std::string_view datei(reinterpret_cast<const char*>(daten), groesse);
-    lesen(datei, '.', minV, maxV, strom, spalte);
-    lesen(datei, ',', minV, maxV, strom, spalte);
+    if (punkt) texte(*punkt, e.eingabe.maxStrom);
     return 0;
 }
