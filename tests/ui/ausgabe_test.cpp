@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLocale>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPageSize>
@@ -30,6 +31,10 @@
 #include "ui/packmodell.h"
 
 namespace {
+
+// The field separator the export must use under the locale of this run
+// (ctest runs this program with a point and with a German locale).
+char feldtrenner() { return QLocale::system().decimalPoint() == QStringLiteral(",") ? ';' : ','; }
 
 const char* const kindVariable = "ZELLOMAT_KIND_EXPORT";
 
@@ -234,7 +239,9 @@ private slots:
         f->ankreuzen(f->w<QCheckBox>("cb_preis"));
         f->kopfLoslassen(2);  // capacity, and the refresh drops the NiCd pack
         QCOMPARE(f->spalte(0, 3), QStringList({"Zoll \"7\", rund", "Mitte", "Gross"}));
-        const QByteArray erwartet = csvAusGrid(*f, 3, ',');
+        const QByteArray erwartet = csvAusGrid(*f, 3, feldtrenner());
+        // The grid's own numbers, with the locale's decimal separator.
+        QVERIFY(erwartet.contains(QStringLiteral("%1%2%3").arg(feldtrenner()).arg(f->text(1, 4)).arg(feldtrenner()).toUtf8()));
         QVERIFY(!erwartet.contains("Preis[\xE2\x82\xAC]"));
         QVERIFY(erwartet.contains("\"Zoll \"\"7\"\", rund\""));
         QVERIFY(erwartet.contains("\"M\xC3\xBCller\r\nund Sohn\""));
@@ -251,7 +258,7 @@ private slots:
         f->ankreuzen(f->w<QCheckBox>("cb_NiCd"));
         f->zelleLoslassen(1, 0);
         mitModalemDialog(csvDateiWaehlen(datei), [&] { aktion("exportieren1")->trigger(); });
-        QCOMPARE(zellhilfe::dateiInhalt(datei), csvAusGrid(*f, 1, ','));
+        QCOMPARE(zellhilfe::dateiInhalt(datei), csvAusGrid(*f, 1, feldtrenner()));
         QCOMPARE(f->fenster->statusBar()->currentMessage(), QStringLiteral("1 Pack nach „%1“ exportiert.").arg(datei));
     }
 
