@@ -370,7 +370,12 @@ private slots:
         menu->actions().at(1)->trigger();
         menu->close();
         QCOMPARE(QGuiApplication::clipboard()->text(), textAusGrid(*f, {1, 2}));
-        QCOMPARE(f->kopf()->sectionSize(0) > 0, true);
+
+        // The right button on a header, the same way, still sorts.
+        const QPoint kopfPos = f->kopf()->viewport()->mapTo(
+            f->fenster.get(), QPoint(f->kopf()->sectionViewportPosition(2) + 5, f->kopf()->height() / 2));
+        QTest::mouseClick(f->fenster->windowHandle(), Qt::RightButton, {}, kopfPos);
+        QCOMPARE(f->spalte(0, 2), QStringList({"Weg", "Mitte"}));
     }
 
     void eingabenZeile()
