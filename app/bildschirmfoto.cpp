@@ -1,8 +1,12 @@
 // Draws the main window after the packs of a cell file were computed, and
-// saves it as a PNG. Usage: zellomat_bildschirmfoto CELLFILE PNG
+// saves it as a PNG; with a third name also the print preview of those packs.
+// Usage: zellomat_bildschirmfoto CELLFILE PNG [PREVIEW_PNG]
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 
 #include "ui/Hauptfenster.h"
@@ -12,8 +16,8 @@ int main(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: %s ZELLDATEI BILD.png\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "Aufruf: %s ZELLDATEI BILD.png [VORSCHAU.png]\n", argv[0]);
         return 2;
     }
     // Messages go to the terminal instead of boxes; an error ends the run.
@@ -35,6 +39,23 @@ int main(int argc, char** argv)
     if (!fenster.grab().save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "Das Bild %s konnte nicht geschrieben werden.\n", argv[2]);
         return 1;
+    }
+    if (argc == 4) {
+        // The preview is modal: grab it once its first page is laid out.
+        bool gespeichert = false;
+        QTimer::singleShot(500, [&] {
+            if (auto* vorschau = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                vorschau->resize(900, 680);
+                QApplication::processEvents();
+                gespeichert = vorschau->grab().save(QString::fromLocal8Bit(argv[3]));
+                vorschau->reject();
+            }
+        });
+        fenster.findChild<QAction*>(QStringLiteral("drucken1"))->trigger();
+        if (!gespeichert) {
+            std::fprintf(stderr, "Das Bild %s konnte nicht geschrieben werden.\n", argv[3]);
+            return 1;
+        }
     }
     return 0;
 }

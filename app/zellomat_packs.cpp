@@ -1,5 +1,6 @@
 // zellomat-packs: reads a cell file as the load command does, generates the
-// packs and prints the result table as tab-separated UTF-8 text.
+// packs and prints the result table as tab-separated UTF-8 text, or as the
+// CSV file that the desktop program exports.
 
 #include <QFile>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "datei/dateizugriff.h"
+#include "core/csv.h"
 #include "core/ergebnis.h"
 #include "core/fehler.h"
 #include "core/generierung.h"
@@ -51,6 +53,10 @@ constexpr std::string_view hilfeText =
     "                   Klick auf den Spaltenkopf\n"
     "  --speichern ZIEL die geladenen Zellen nach Namen sortiert im Punktformat\n"
     "                   nach ZIEL schreiben (wandelt alte Dateien im Kommaformat um)\n"
+    "  --csv            die Tabelle als CSV-Datei ausgeben, wie \"Packs exportieren...\"\n"
+    "                   sie schreibt: UTF-8 mit Byte-Order-Mark, Zeilenende CR LF,\n"
+    "                   Zahlen mit dem Dezimaltrenner des Gebietsschemas; Felder\n"
+    "                   durch \";\" getrennt, wenn dieser ein Komma ist, sonst durch \",\"\n"
     "  --help           diese Hilfe zeigen\n"
     "  --version        Name und Version des Programms zeigen\n"
     "\n"
@@ -78,7 +84,7 @@ void meldeFehler(const Fehler& f) { meldeUtf8(cp1252ZuUtf8(f.what()) + "."); }
 {
     meldeUtf8("zellomat-packs: " + grund);
     meldeUtf8("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
-              "[--sortiere N] [--speichern ZIEL] ZELLDATEI");
+              "[--sortiere N] [--speichern ZIEL] [--csv] ZELLDATEI");
     meldeUtf8("Mehr mit: zellomat-packs --help");
     std::exit(exitAufruf);
 }
@@ -118,6 +124,7 @@ struct Aufruf {
     Generierung eingabe;
     TypFilter filter;
     bool alle = false;
+    bool csv = false;
     std::optional<int> sortierSpalte;
     std::optional<std::string> ziel;
     std::string datei;
@@ -148,6 +155,10 @@ Aufruf aufrufLesen(int argc, char** argv)
         }
         if (arg == "--alle") {
             a.alle = true;
+            continue;
+        }
+        if (arg == "--csv") {
+            a.csv = true;
             continue;
         }
         // Options with a value: "--min 8" or "--min=8".
@@ -216,6 +227,20 @@ std::string tabelle(std::span<const zelle> packs, const Aufruf& a)
     return aus;
 }
 
+// The shown packs with every column, as the export writes them. The view is
+// not checked beforehand: a zero divisor throws before anything is printed.
+std::string csvTabelle(std::span<const zelle> packs, const Aufruf& a, char dezimaltrenner)
+{
+    PackAnsicht ansicht;
+    ansicht.maxStrom = a.eingabe.maxStrom;
+    for (const zelle& pack : packs) {
+        if (a.alle || wirdGezeigt(pack, a.filter)) ansicht.packs.push_back(pack);
+    }
+    std::vector<int> spalten(spaltenAnzahl);
+    for (int s = 0; s < spaltenAnzahl; ++s) spalten[static_cast<std::size_t>(s)] = s;
+    return packsAlsCsv(ansicht, spalten, dezimaltrenner);
+}
+
 int ausfuehren(const Aufruf& a)
 {
     const QString pfad = QFile::decodeName(a.datei.c_str());
@@ -240,7 +265,7 @@ int ausfuehren(const Aufruf& a)
     if (a.sortierSpalte) packsSortieren(erzeugt, *a.sortierSpalte, a.eingabe.maxStrom);
 
     // The whole table first: an error in a row prints no half table.
-    schreibe(stdout, tabelle(erzeugt, a));
+    schreibe(stdout, a.csv ? csvTabelle(erzeugt, a, dezimaltrennerDerUmgebung()) : tabelle(erzeugt, a));
     if (std::fflush(stdout) != 0) {
         meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
         return exitFehler;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/csv.h"
 #include "core/generierung.h"
 #include "core/sortierung.h"
 #include "core/zelldatei.h"
@@ -135,5 +136,24 @@ void BM_Zelldatei100Lesen(benchmark::State& state)
 BENCHMARK(BM_Zelldatei100Lesen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The export of a full grid: 1000 packs, all twelve columns, to CSV in
+// memory, and the same rows as clipboard text.
+void BM_PacksAlsCsv1000(benchmark::State& state)
+{
+    PackAnsicht ansicht;
+    ansicht.packs = umgekehrtePacks();
+    ansicht.maxStrom = strom;
+    const std::vector<int> spalten = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    std::vector<int> zeilen(maxPacks);
+    for (int z = 0; z < maxPacks; ++z) zeilen[static_cast<std::size_t>(z)] = z;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(packsAlsCsv(ansicht, spalten, ','));
+        else
+            benchmark::DoNotOptimize(packsAlsText(ansicht, spalten, zeilen, ','));
+    }
+}
+BENCHMARK(BM_PacksAlsCsv1000)->ArgName("zwischenablage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

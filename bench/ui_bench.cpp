@@ -8,6 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPicture>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
@@ -17,6 +21,7 @@
 
 #include "core/ergebnis.h"
 #include "ui/Hauptfenster.h"
+#include "ui/PackDruck.h"
 #include "ui/plattform.h"
 #include "core/sortierung.h"
 
@@ -140,8 +145,34 @@ void BM_KopfKlick_Woertlich(benchmark::State& state)
     if (packs.front().getGewicht() != 1.5F) state.SkipWithError("not sorted");
 }
 
+// What the print preview does before it can show the first page of 1000
+// packs: the texts of the shown rows, the layout of every page (column widths
+// over all rows, rows per page) and drawing page 1, recorded as the preview
+// records it.
+void BM_DruckErsteSeite1000(benchmark::State& state)
+{
+    Zellbestand bestand;
+    bestand.packsUebernehmen(absteigendePacks());
+    const PackAnsicht ansicht = bestand.ansicht(TypFilter{});
+    const std::vector<int> spalten = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const QPageLayout lage(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10));
+    for (auto _ : state) {
+        QPicture bild;
+        QPainter maler(&bild);
+        const QRectF seite(QPointF(0, 0), lage.paintRectPixels(bild.logicalDpiX()).size());
+        PackDruck druck(ansicht, spalten, '.', PackDruck::eingabenZeile(bestand.eingabe(), TypFilter{}),
+                        QStringLiteral("15.12.2026"));
+        druck.anordnen(maler, seite);
+        druck.seiteZeichnen(maler, 0);
+        maler.end();
+        benchmark::DoNotOptimize(bild.size());
+        state.counters["seiten"] = druck.seitenZahl();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DruckErsteSeite1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopfKlick_Hauptfenster)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

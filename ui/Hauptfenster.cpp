@@ -1,8 +1,10 @@
 #include "ui/Hauptfenster.h"
 
 #include <QEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStatusBar>
@@ -123,11 +125,32 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->cb_preis, &QCheckBox::clicked, this, &THauptfenster::cb_preisOnClick);
     connect(ui->cb_preisAh, &QCheckBox::clicked, this, &THauptfenster::cb_preisAhOnClick);
     connect(ui->cb_anbieter, &QCheckBox::clicked, this, &THauptfenster::cb_anbieterOnClick);
+    connect(ui->exportieren1, &QAction::triggered, this, &THauptfenster::exportieren1Click);
+    connect(ui->drucken1, &QAction::triggered, this, &THauptfenster::drucken1Click);
+
+    // Copying from the grid: Ctrl+C while it has the focus, and its context
+    // menu. The menu opens on release (eventFilter), after the grid's own
+    // refresh, so that a right click still sorts and refreshes.
+    auto* kopieren = new QAction(tr("Kopieren"), this);
+    kopieren->setObjectName(QStringLiteral("kopieren1"));
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(kopieren, &QAction::triggered, this, &THauptfenster::kopierenClick);
+    auto* allesKopieren = new QAction(tr("Alles kopieren"), this);
+    allesKopieren->setObjectName(QStringLiteral("allesKopieren1"));
+    connect(allesKopieren, &QAction::triggered, this, &THauptfenster::allesKopierenClick);
+    ui->Tabelle->addAction(kopieren);
+    kontextMenu = new QMenu(this);
+    kontextMenu->setObjectName(QStringLiteral("TabellenMenu"));
+    kontextMenu->addAction(kopieren);
+    kontextMenu->addAction(allesKopieren);
 
     zellMenuSetzen(false);
+    ausgabeMenuSetzen();
 
     // Outer position as designed; the client area between the menu bar and
     // the status bar is 784 x 430 like the form it was drawn on.
+    statusBar()->setSizeGripEnabled(false);
     resize(clientBreite, clientHoehe + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(202, 163);
     ui->et_maxStrom->setFocus(Qt::OtherFocusReason);
@@ -148,7 +171,15 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
                 Tabelle_OnMouseUp(zelleDrunter.column(), zelleDrunter.row() + 1);
             else
                 Tabelle_OnMouseUp(-1, -1);
+            if (static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton)
+                kontextMenuZeigen(ui->Tabelle->viewport()->mapToGlobal(pos));
         }
+    } else if (ereignis->type() == QEvent::ContextMenu && objekt == ui->Tabelle->viewport()) {
+        // A mouse asks for the menu on press here; it opens on the release
+        // above instead, which must reach the grid. The menu key opens it now.
+        auto* anfrage = static_cast<QContextMenuEvent*>(ereignis);
+        if (anfrage->reason() != QContextMenuEvent::Mouse) kontextMenuZeigen(anfrage->globalPos());
+        return true;
     } else if (istEintrittOderAustritt(ereignis)) {
         if (objekt == ui->et_minSpannung)
             et_minSpannung_OnEnter();
@@ -251,12 +282,23 @@ void THauptfenster::berZellomat1Click()
     });
 }
 
-void THauptfenster::tabelleLoeschen() { modell->leeren(); }
+void THauptfenster::tabelleLoeschen()
+{
+    gezeigtVorher_ = modell->ansicht().packs;
+    stromVorher_ = modell->ansicht().maxStrom;
+    modell->leeren();
+    ausgabeMenuSetzen();
+}
 
 void THauptfenster::tabelleFuellen()
 {
     const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked()};
-    if (auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner())) throw *fehler;
+    const auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner());
+    // A selection only means something over the rows it was made on.
+    if (modell->ansicht().packs != gezeigtVorher_ || modell->ansicht().maxStrom != stromVorher_)
+        ui->Tabelle->clearSelection();
+    ausgabeMenuSetzen();
+    if (fehler) throw *fehler;
 }
 
 std::vector<int> THauptfenster::sichtbareSpalten() const

@@ -15,6 +15,7 @@ class THauptfenster;
 QT_END_NAMESPACE
 
 class PackModell;
+class QMenu;
 struct Ladeergebnis;
 
 class THauptfenster : public QMainWindow {
@@ -61,6 +62,11 @@ public slots:
     void cb_anbieterOnClick();
     void zelleEditierenOnClick();
     void cb_riOnClick();
+    // Output of what the grid shows: CSV file, print preview, clipboard.
+    void exportieren1Click();
+    void drucken1Click();
+    void kopierenClick();
+    void allesKopierenClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -89,9 +95,20 @@ private:
     // Enables or disables "Zelle löschen", "Zelle editieren" and
     // "...speichern unter" together.
     void zellMenuSetzen(bool aktiv);
+    // Enables "Packs exportieren..." and "Drucken..." while the grid shows a pack.
+    void ausgabeMenuSetzen();
+    // The rows of the selected cells (or every shown row) as tab-separated
+    // text on the clipboard.
+    void kopieren(bool alles);
+    void kontextMenuZeigen(const QPoint& global);
 
     std::unique_ptr<Ui::THauptfenster> ui;
     PackModell* modell = nullptr;
+    QMenu* kontextMenu = nullptr;
+    // The packs the grid showed before its last clear: a refresh that shows
+    // the same again keeps the user's selection.
+    std::vector<zelle> gezeigtVorher_;
+    std::int32_t stromVorher_ = 0;
 
     Zellbestand bestand_;
 

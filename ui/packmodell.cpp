@@ -71,6 +71,7 @@ std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypF
 {
     ansicht_ = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
     trenner_ = dezimaltrenner;
+    filter_ = filter;
     if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, spaltenAnzahl - 1));
     return ansicht_.fehler;
 }

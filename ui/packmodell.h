@@ -39,9 +39,12 @@ public:
     // shown with: what export, copy, print and the chart take.
     const PackAnsicht& ansicht() const { return ansicht_; }
     char trenner() const { return trenner_; }
+    // The type boxes as the last refresh found them.
+    const TypFilter& filter() const { return filter_; }
 
 private:
     int anzahlZeilen = startZeilen;
     PackAnsicht ansicht_;
     char trenner_ = '.';
+    TypFilter filter_;
 };

@@ -255,6 +255,44 @@ keine_zellen)
     echo "Die Datei „$tmp/keine.txt“ enthält keine Zellen." | erwarte err
   done
   ;;
+csv)
+  # --csv: the export's file on stdout. Point locale: "," separates, fields
+  # with a quote are quoted, CR LF, byte-order mark; filter and sort apply.
+  csvkopf=$'\xef\xbb\xbfName,Schaltung,Kapazität[mAh],Gewicht[g],U[V],Ulast[V],Idauer[A],Ikurz[A],Entladezeit[min],Preis[€],Preis/Ah[€/Ah],Anbieter'
+  laufe LC_ALL=C -- --csv --sortiere 4 "$daten/punkt.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  printf '%s\r\n' "$csvkopf" "${sanyo7//$'\t'/,}" "${sanyo8//$'\t'/,}" "${sanyo9//$'\t'/,}" "${kokam3//$'\t'/,}" \
+    "${sanyo10//$'\t'/,}" | erwarte out
+  laufe LC_ALL=C -- --csv --min 10 "$daten/csv.txt"
+  erwarte_rc 0
+  printf '%s\r\n' "$csvkopf" \
+    '"Zoll ""7"" rund",9s1p,3000,468.0,10.8,10.4,30.0,60.0,18.0,49.5,16.5,Müller;Sohn' \
+    '"Zoll ""7"" rund",10s1p,3000,520.0,12.0,11.6,30.0,60.0,18.0,55.0,18.3,Müller;Sohn' | erwarte out
+  laufe LC_ALL=C -- --csv --typ NiCd "$daten/punkt.txt"
+  printf '%s\r\n' "$csvkopf" | erwarte out
+  # A zero divisor: no half file, the message, exit 1.
+  laufe LC_ALL=C -- --csv --strom 0 "$daten/punkt.txt"
+  erwarte_rc 1
+  erwarte_leer out
+  echo "Gleitkommadivision durch Null." | erwarte err
+  laufe LC_ALL=C -- --help
+  grep -q -- '--csv' "$tmp/out" || { fehlschlag "--csv nicht beschrieben"; }
+  ;;
+csv_deutsch)
+  # German locale: decimal comma, so ";" separates and the supplier with a
+  # ";" is quoted.
+  if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "ÜBERSPRUNGEN: das Gebietsschema de_DE.UTF-8 fehlt (scripts/deps erzeugt es)"
+    exit 77
+  fi
+  laufe LC_ALL=de_DE.UTF-8 -- --csv --min 10 "$daten/csv.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  printf '%s\r\n' $'\xef\xbb\xbfName;Schaltung;Kapazität[mAh];Gewicht[g];U[V];Ulast[V];Idauer[A];Ikurz[A];Entladezeit[min];Preis[€];Preis/Ah[€/Ah];Anbieter' \
+    '"Zoll ""7"" rund";9s1p;3000;468,0;10,8;10,4;30,0;60,0;18,0;49,5;16,5;"Müller;Sohn"' \
+    '"Zoll ""7"" rund";10s1p;3000;520,0;12,0;11,6;30,0;60,0;18,0;55,0;18,3;"Müller;Sohn"' | erwarte out
+  ;;
 *)
   echo "unbekannter Fall: $fall"
   exit 2

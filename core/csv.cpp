@@ -1,0 +1,80 @@
+#include "core/csv.h"
+
+#include <algorithm>
+
+#include "core/ergebnis.h"
+#include "core/text1252.h"
+
+namespace {
+
+const std::string& kopf(int spalte) { return spaltenKoepfe.at(static_cast<std::size_t>(spalte)); }
+
+// The cells of one line in UTF-8; row -1 is the header.
+template <typename Feld>
+void zeileAnhaengen(std::string& aus, const PackAnsicht& ansicht, const std::vector<int>& spalten, int zeile,
+                    char dezimaltrenner, char feldtrenner, std::string_view zeilenende, Feld feld)
+{
+    bool erstes = true;
+    for (const int s : spalten) {
+        if (!erstes) aus += feldtrenner;
+        erstes = false;
+        const std::string text = zeile < 0 ? kopf(s) : ansicht.text(zeile, s, dezimaltrenner);
+        aus += feld(cp1252ZuUtf8(text));
+    }
+    aus += zeilenende;
+}
+
+}  // namespace
+
+int gezeigteZeilen(const PackAnsicht& ansicht)
+{
+    if (ansicht.fehlerZeile < 0) return ansicht.zeilen();
+    return std::min(ansicht.zeilen(), ansicht.fehlerZeile + (ansicht.fehlerSpalte > 0 ? 1 : 0));
+}
+
+char csvFeldtrenner(char dezimaltrenner) { return dezimaltrenner == ',' ? ';' : ','; }
+
+std::string csvFeld(std::string_view text, char feldtrenner)
+{
+    if (text.find_first_of(std::string{feldtrenner, '"', '\r', '\n'}) == std::string_view::npos)
+        return std::string(text);
+    std::string aus;
+    aus.reserve(text.size() + 2);
+    aus += '"';
+    for (const char c : text) {
+        if (c == '"') aus += '"';
+        aus += c;
+    }
+    aus += '"';
+    return aus;
+}
+
+std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spalten, char dezimaltrenner)
+{
+    const char trenner = csvFeldtrenner(dezimaltrenner);
+    const auto feld = [trenner](const std::string& t) { return csvFeld(t, trenner); };
+    const int zeilen = gezeigteZeilen(ansicht);
+    std::string aus = "\xEF\xBB\xBF";
+    aus.reserve(static_cast<std::size_t>(zeilen + 1) * (spalten.size() * 8 + 2));
+    for (int z = -1; z < zeilen; ++z) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, trenner, "\r\n", feld);
+    return aus;
+}
+
+std::string packsAlsText(const PackAnsicht& ansicht, const std::vector<int>& spalten, const std::vector<int>& zeilen,
+                         char dezimaltrenner)
+{
+    const auto feld = [](const std::string& t) {
+        std::string aus;
+        aus.reserve(t.size());
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;  // CR LF is one break
+            aus += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+        }
+        return aus;
+    };
+    std::string aus;
+    zeileAnhaengen(aus, ansicht, spalten, -1, dezimaltrenner, '\t', "\n", feld);
+    for (const int z : zeilen) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, '\t', "\n", feld);
+    return aus;
+}

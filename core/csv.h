@@ -1,0 +1,34 @@
+#pragma once
+// The packs as the grid shows them, as text for other programs: a CSV file
+// for spreadsheets and tab-separated lines for the clipboard. Both carry the
+// header line first, the given columns only, and every cell exactly as the
+// grid shows it. The results are UTF-8.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/zellbestand.h"
+
+// Rows of the view that show at least one cell: after a zero divisor the
+// grid shows the rows up to the failing one and nothing below it.
+int gezeigteZeilen(const PackAnsicht& ansicht);
+
+// ";" when the decimal separator is a comma, so that spreadsheets on a
+// German desktop split the columns; "," otherwise.
+char csvFeldtrenner(char dezimaltrenner);
+
+// One field: quoted when it holds the separator, a double quote, CR or LF,
+// with every quote inside doubled.
+std::string csvFeld(std::string_view text, char feldtrenner);
+
+// The shown rows as a file: byte-order mark, header line, CR LF after every
+// line. A cell the grid leaves empty is an empty field.
+std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spalten, char dezimaltrenner);
+
+// The header line and the given rows (indices into the view, in the order
+// given) separated by tabs, LF after every line. Pasted into a spreadsheet
+// this gives the columns. There is no quoting: a tab, CR, LF or CR LF inside a
+// field becomes one blank, so that it cannot split a row or a column.
+std::string packsAlsText(const PackAnsicht& ansicht, const std::vector<int>& spalten, const std::vector<int>& zeilen,
+                         char dezimaltrenner);

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/csv.h"
+#include "core/ergebnis.h"
+#include "core/zellbestand.h"
+#include "tests/core/bestandzugriff.h"
+#include "tests/core/kernhilfe.h"
+
+namespace {
+
+const std::vector<int> alleSpalten = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+zelle pack(const std::string& name, std::int32_t kapazitaet, const std::string& typ = "NiMH",
+           const std::string& anbieter = "Laden")
+{
+    zelle p;
+    p.setName(name);
+    p.setSchaltung("2s1p");
+    p.setKapazitaet(kapazitaet);
+    p.setGewicht(60.0F);
+    p.setSpannung(2.4F);
+    p.setRi(0.02F);
+    p.setMaxStromDauer(20.0F);
+    p.setMaxStromKurz(40.0F);
+    p.setPreis(10.0F);
+    p.setAnbieter(anbieter);
+    p.setAkkutyp(typ);
+    return p;
+}
+
+// The document's packs as a generation at 10 A leaves them.
+void packsSetzen(Zellbestand& b, const std::vector<zelle>& packs)
+{
+    for (std::size_t i = 0; i < packs.size(); ++i) ZellbestandZugriff::packs(b)[i] = packs[i];
+    ZellbestandZugriff::anzahlPacks(b) = static_cast<std::int32_t>(packs.size());
+}
+
+TEST(Csv, FeldQuoting)
+{
+    struct Fall {
+        std::string text;
+        char trenner;
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"Sanyo 2400", ',', "Sanyo 2400"},
+        {"", ',', ""},
+        {"A,B", ',', "\"A,B\""},
+        {"A,B", ';', "A,B"},
+        {"A;B", ';', "\"A;B\""},
+        {"A;B", ',', "A;B"},
+        {"Zoll 1\"", ',', "\"Zoll 1\"\"\""},
+        {"\"", ';', "\"\"\"\""},
+        {"Zeile\r", ',', "\"Zeile\r\""},
+        {"Zeile\nzwei", ';', "\"Zeile\nzwei\""},
+        {" Blank vorn", ',', " Blank vorn"},
+        {"Tab\tdrin", ',', "Tab\tdrin"},
+        {"Kapazit\xC3\xA4t \xE2\x82\xAC", ';', "Kapazit\xC3\xA4t \xE2\x82\xAC"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text + " / " + f.trenner);
+        EXPECT_EQ(csvFeld(f.text, f.trenner), f.erwartet);
+    }
+}
+
+TEST(Csv, Feldtrenner)
+{
+    EXPECT_EQ(csvFeldtrenner(','), ';');
+    EXPECT_EQ(csvFeldtrenner('.'), ',');
+    EXPECT_EQ(csvFeldtrenner('\''), ',');
+}
+
+const std::string bom = "\xEF\xBB\xBF";
+const std::string kopfPunkt =
+    "Name,Schaltung,Kapazit\xC3\xA4t[mAh],Gewicht[g],U[V],Ulast[V],Idauer[A],Ikurz[A],Entladezeit[min],"
+    "Preis[\xE2\x82\xAC],Preis/Ah[\xE2\x82\xAC/Ah],Anbieter\r\n";
+
+TEST(Csv, Dateien)
+{
+    struct Fall {
+        const char* was;
+        std::vector<zelle> packs;
+        TypFilter filter;
+        int sortierSpalte;  // -1: order of generation
+        std::vector<int> spalten;
+        char dezimal;
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"Punkt: Kommas trennen, Zahlen mit Punkt",
+         {pack("A", 2000)},
+         {},
+         -1,
+         alleSpalten,
+         '.',
+         bom + kopfPunkt + "A,2s1p,2000,60.0,2.4,2.2,20.0,40.0,12.0,10.0,5.0,Laden\r\n"},
+        {"Komma: Semikolons trennen, Zahlen mit Komma",
+         {pack("A", 2000)},
+         {},
+         -1,
+         alleSpalten,
+         ',',
+         bom +
+             "Name;Schaltung;Kapazit\xC3\xA4t[mAh];Gewicht[g];U[V];Ulast[V];Idauer[A];Ikurz[A];Entladezeit[min];"
+             "Preis[\xE2\x82\xAC];Preis/Ah[\xE2\x82\xAC/Ah];Anbieter\r\n"
+             "A;2s1p;2000;60,0;2,4;2,2;20,0;40,0;12,0;10,0;5,0;Laden\r\n"},
+        {"Keine Packs: nur der Kopf", {}, {}, -1, alleSpalten, '.', bom + kopfPunkt},
+        {"Verborgene Spalten fehlen",
+         {pack("A", 2000)},
+         {},
+         -1,
+         {0, 1, 4, 6},
+         '.',
+         bom + "Name,Schaltung,U[V],Idauer[A]\r\nA,2s1p,2.4,20.0\r\n"},
+        {"Freitext mit Trenner, Anfuehrungszeichen, CR und LF",
+         {pack("Zoll 1\", gut", 2000, "NiMH", "Hans\r\nund Sohn"), pack("B;C", 1000, "NiMH", "\x80uro")},
+         {},
+         -1,
+         {0, 11},
+         '.',
+         bom + "Name,Anbieter\r\n\"Zoll 1\"\", gut\",\"Hans\r\nund Sohn\"\r\nB;C,\xE2\x82\xACuro\r\n"},
+        {"Semikolon im Namen bei Komma als Dezimaltrenner",
+         {pack("B;C", 1000), pack("D,E", 1000)},
+         {},
+         -1,
+         {0, 4},
+         ',',
+         bom + "Name;U[V]\r\n\"B;C\";2,4\r\nD,E;2,4\r\n"},
+        {"Typfilter: nur angekreuzte Typen, \"-\" nie",
+         {pack("Nicd", 1000, "NiCd"), pack("Lipo", 1000, "LiPo"), pack("Strich", 1000, "-"), pack("Mh", 1000)},
+         {true, false, true},
+         -1,
+         {0},
+         '.',
+         bom + "Name\r\nNicd\r\nLipo\r\n"},
+        {"Sortiert nach Kapazitaet",
+         {pack("Gross", 3000), pack("Klein", 1000), pack("Mittel", 2000)},
+         {},
+         2,
+         {0, 2},
+         '.',
+         bom + "Name,Kapazit\xC3\xA4t[mAh]\r\nKlein,1000\r\nMittel,2000\r\nGross,3000\r\n"},
+        {"Nulldivisor: Zeilen davor ganz, die Zeile bis zur Spalte, danach nichts",
+         {pack("A", 2000), pack("Null", 0), pack("C", 1000)},
+         {},
+         -1,
+         {0, 4, 8, 9, 10, 11},
+         '.',
+         bom + "Name,U[V],Entladezeit[min],Preis[\xE2\x82\xAC],Preis/Ah[\xE2\x82\xAC/Ah],Anbieter\r\n"
+               "A,2.4,12.0,10.0,5.0,Laden\r\nNull,2.4,0.0,10.0,,\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Zellbestand b;
+        packsSetzen(b, f.packs);
+        if (f.sortierSpalte >= 0) b.sortieren(f.sortierSpalte);
+        EXPECT_EQ(packsAlsCsv(b.ansicht(f.filter), f.spalten, f.dezimal), f.erwartet);
+    }
+}
+
+TEST(Csv, GezeigteZeilen)
+{
+    Zellbestand b;
+    packsSetzen(b, {pack("A", 2000), pack("Null", 0), pack("C", 1000)});
+    EXPECT_EQ(gezeigteZeilen(b.ansicht({})), 2);
+    EXPECT_EQ(gezeigteZeilen(b.ansicht({}, 1)), 1);
+    EXPECT_EQ(gezeigteZeilen(PackAnsicht{}), 0);
+    packsSetzen(b, {pack("A", 2000), pack("C", 1000)});
+    EXPECT_EQ(gezeigteZeilen(b.ansicht({})), 2);
+}
+
+// A view that was not checked for zero divisors (the command-line tool's)
+// throws the grid's message instead of writing a half file.
+TEST(Csv, UngeprueftesNullDivisorWirft)
+{
+    PackAnsicht a;
+    a.maxStrom = 10;
+    a.packs = {pack("A", 2000), pack("Null", 0)};
+    EXPECT_EQ(meldungVon([&] { (void)packsAlsCsv(a, alleSpalten, '.'); }), meldung::divisionDurchNullFloat);
+}
+
+TEST(Csv, Zwischenablage)
+{
+    struct Fall {
+        const char* was;
+        std::vector<int> spalten;
+        std::vector<int> zeilen;
+        char dezimal;
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"Alle Zeilen", {0, 4, 11}, {0, 1, 2}, '.',
+         "Name\tU[V]\tAnbieter\nA\t2.4\tLaden\nTab Zeile Ende\t2.4\tEin Zwei Drei\nC\t2.4\tLaden\n"},
+        {"Gewaehlte Zeilen in gegebener Ordnung, Komma", {0, 4}, {2, 0}, ',', "Name\tU[V]\nC\t2,4\nA\t2,4\n"},
+        {"Keine Zeile: nur der Kopf", {2, 9}, {}, '.', "Kapazit\xC3\xA4t[mAh]\tPreis[\xE2\x82\xAC]\n"},
+    };
+    Zellbestand b;
+    packsSetzen(b, {pack("A", 2000), pack("Tab\tZeile\nEnde", 2000, "NiMH", "Ein\r\nZwei\rDrei"), pack("C", 1000)});
+    const PackAnsicht a = b.ansicht({});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(packsAlsText(a, f.spalten, f.zeilen, f.dezimal), f.erwartet);
+    }
+}
+
+}  // namespace
