@@ -106,6 +106,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->cb_preis, &QCheckBox::clicked, this, &THauptfenster::cb_preisOnClick);
     connect(ui->cb_preisAh, &QCheckBox::clicked, this, &THauptfenster::cb_preisAhOnClick);
     connect(ui->cb_anbieter, &QCheckBox::clicked, this, &THauptfenster::cb_anbieterOnClick);
+    connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
 
     zellMenuSetzen(false);
 
@@ -217,12 +218,19 @@ void THauptfenster::berZellomat1Click()
     });
 }
 
-void THauptfenster::tabelleLoeschen() { modell->leeren(); }
+void THauptfenster::tabelleLoeschen()
+{
+    modell->leeren();
+    emit tabelleAktualisiert();
+}
 
 void THauptfenster::tabelleFuellen()
 {
-    const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked()};
-    if (auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner())) throw *fehler;
+    const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
+                           ui->cb_andere->isChecked()};
+    auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner());
+    emit tabelleAktualisiert();
+    if (fehler) throw *fehler;
 }
 
 std::vector<int> THauptfenster::sichtbareSpalten() const

@@ -15,6 +15,7 @@ class THauptfenster;
 QT_END_NAMESPACE
 
 class PackModell;
+class TVergleich;
 struct Ladeergebnis;
 
 class THauptfenster : public QMainWindow {
@@ -36,6 +37,15 @@ public:
     // that cannot be read or holds a bad number changes nothing and is
     // reported.
     void dateiLaden(const QString& pfad);
+
+    // Selects a row of the shown packs in the grid and scrolls it into view.
+    void packZeigen(int zeile);
+    // The comparison window, once "Vergleich..." has created it.
+    TVergleich* vergleichsfenster() const { return vergleich_; }
+
+signals:
+    // The grid was emptied or refilled.
+    void tabelleAktualisiert();
 
 public slots:
     void et_maxStrom_OnChange();
@@ -61,6 +71,7 @@ public slots:
     void cb_anbieterOnClick();
     void zelleEditierenOnClick();
     void cb_riOnClick();
+    void vergleich1Click();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -79,6 +90,8 @@ private:
 
     std::unique_ptr<Ui::THauptfenster> ui;
     PackModell* modell = nullptr;
+    // Made on first use: start-up does not pay for the chart.
+    TVergleich* vergleich_ = nullptr;
 
     Zellbestand bestand_;
 
