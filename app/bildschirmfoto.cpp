@@ -1,19 +1,25 @@
 // Draws the main window after the packs of a cell file were computed, and
-// saves it as a PNG. Usage: zellomat_bildschirmfoto CELLFILE PNG
+// saves it as a PNG; with a second picture, also the comparison window.
+// Usage: zellomat_bildschirmfoto CELLFILE PNG [COMPARISON_PNG]
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "ui/Hauptfenster.h"
+#include "ui/Vergleich.h"
 #include "ui/plattform.h"
 
 int main(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: %s ZELLDATEI BILD.png\n", argv[0]);
+    // A picture for the documentation leaves the user's settings alone.
+    QStandardPaths::setTestModeEnabled(true);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "Aufruf: %s ZELLDATEI BILD.png [VERGLEICH.png]\n", argv[0]);
         return 2;
     }
     // Messages go to the terminal instead of boxes; an error ends the run.
@@ -35,6 +41,17 @@ int main(int argc, char** argv)
     if (!fenster.grab().save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "Das Bild %s konnte nicht geschrieben werden.\n", argv[2]);
         return 1;
+    }
+    if (argc == 4) {
+        fenster.findChild<QAction*>(QStringLiteral("vergleich1"))->trigger();
+        TVergleich* vergleich = fenster.vergleichsfenster();
+        vergleich->setGeometry(40, 40, 960, 600);
+        // Lets the chart lay out and draw before it is grabbed.
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (!vergleich->grab().save(QString::fromLocal8Bit(argv[3]))) {
+            std::fprintf(stderr, "Das Bild %s konnte nicht geschrieben werden.\n", argv[3]);
+            return 1;
+        }
     }
     return 0;
 }

@@ -130,6 +130,7 @@ TVergleich::TVergleich(THauptfenster& hauptfenster, QWidget* parent) : QWidget(p
     teiler->addWidget(liste_);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 1);
+    teiler->setSizes({560, 340});
 
     auto* spalten = new QVBoxLayout(this);
     spalten->addLayout(oben);
@@ -305,6 +306,7 @@ void TVergleich::neuZeichnen()
         eintraege.append(eintrag);
     }
     liste_->addTopLevelItems(eintraege);
+    for (int s = 0; s < liste_->columnCount(); ++s) liste_->resizeColumnToContents(s);
     liste_->setUpdatesEnabled(true);
 }
 
