@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <algorithm>
@@ -282,6 +283,17 @@ private slots:
         QTest::mouseClick(v->chartView()->viewport(), Qt::LeftButton, {}, pos);
         QTRY_COMPARE(auswahl->selectedRows().size(), 1);
         QCOMPARE(auswahl->selectedRows().constFirst().row(), ziel);
+
+        // Hovering another point shows its tooltip. Offscreen, synthetic
+        // mouse moves reach no hover handler of the chart, so the series
+        // reports the hover itself.
+        const QPointF anderer = serie->points().constFirst();
+        const int unter = v->zeileVon(serie, anderer);
+        emit serie->hovered(anderer, true);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), v->tooltipText(unter));
+        emit serie->hovered(anderer, false);
+        QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(f->tabelle()->currentIndex().row(), ziel);
         QVERIFY(f->tabelle()->viewport()->rect().intersects(f->tabelle()->visualRect(auswahl->selectedIndexes().first())));
     }
