@@ -19,9 +19,11 @@
 
 #include "datei/dateizugriff.h"
 #include "core/csv.h"
+#include "core/energie.h"
 #include "core/ergebnis.h"
 #include "core/fehler.h"
 #include "core/generierung.h"
+#include "core/pareto.h"
 #include "core/sortierung.h"
 #include "core/text1252.h"
 #include "core/version.h"
@@ -47,10 +49,22 @@ constexpr std::string_view hilfeText =
     "  --max V          größte Packspannung in Volt, ganze Zahl (Vorgabe 12)\n"
     "  --strom A        benötigter Strom in Ampere, ganze Zahl (Vorgabe 10)\n"
     "  --typ LISTE      gezeigte Zellentypen, durch Kommas getrennt, aus\n"
-    "                   NiCd, NiMH, LiPo (Vorgabe: alle drei)\n"
+    "                   NiCd, NiMH, LiPo, andere (Vorgabe: NiCd,NiMH,LiPo);\n"
+    "                   andere: jeder sonstige Typ, auch \"-\" und leer\n"
     "  --alle           Packs jedes Zellentyps zeigen, auch \"-\"\n"
     "  --sortiere N     die Tabelle nach Spalte N (0 bis 11) sortieren, wie ein\n"
     "                   Klick auf den Spaltenkopf\n"
+    "  --energie        zwei Spalten anhängen: Energie[Wh] (U × Kapazität ÷ 1000)\n"
+    "                   und Energiedichte[Wh/kg] (Energie ÷ Gewicht × 1000; leer\n"
+    "                   bei Gewicht 0)\n"
+    "  --pareto X,Y     nur die besten Packs für die Spalten X und Y zeigen: die,\n"
+    "                   die kein anderes gezeigtes Pack in beiden Werten\n"
+    "                   erreicht und in einem übertrifft. Spalten: 2 Kapazität,\n"
+    "                   5 Ulast, 6 Idauer, 7 Ikurz, 8 Entladezeit, 12 Energie,\n"
+    "                   13 Energiedichte (mehr ist besser); 3 Gewicht, 9 Preis,\n"
+    "                   10 Preis/Ah (weniger ist besser). Verglichen werden die\n"
+    "                   ausgegebenen, gerundeten Werte; gleiche Packs bleiben alle.\n"
+    "                   Die Reihenfolge der Ausgabe bleibt.\n"
     "  --speichern ZIEL die geladenen Zellen nach Namen sortiert im Punktformat\n"
     "                   nach ZIEL schreiben (wandelt alte Dateien im Kommaformat um)\n"
     "  --csv            die Tabelle als CSV-Datei ausgeben, wie \"Packs exportieren...\"\n"
@@ -84,7 +98,7 @@ void meldeFehler(const Fehler& f) { meldeUtf8(cp1252ZuUtf8(f.what()) + "."); }
 {
     meldeUtf8("zellomat-packs: " + grund);
     meldeUtf8("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
-              "[--sortiere N] [--speichern ZIEL] [--csv] ZELLDATEI");
+              "[--sortiere N] [--energie] [--pareto X,Y] [--speichern ZIEL] [--csv] ZELLDATEI");
     meldeUtf8("Mehr mit: zellomat-packs --help");
     std::exit(exitAufruf);
 }
@@ -111,8 +125,11 @@ TypFilter typenLesen(std::string_view liste)
             filter.niMH = true;
         } else if (typ == "LiPo") {
             filter.liPo = true;
+        } else if (typ == "andere") {
+            filter.andere = true;
         } else {
-            aufrufFehler("unbekannter Zellentyp „" + std::string(typ) + "“ bei --typ (erlaubt: NiCd, NiMH, LiPo).");
+            aufrufFehler("unbekannter Zellentyp „" + std::string(typ) +
+                         "“ bei --typ (erlaubt: NiCd, NiMH, LiPo, andere).");
         }
         if (komma == std::string_view::npos) break;
         anfang = komma + 1;
@@ -120,11 +137,33 @@ TypFilter typenLesen(std::string_view liste)
     return filter;
 }
 
+struct ParetoSpalten {
+    int x = 0;
+    int y = 0;
+};
+
+// "X,Y": two columns of the comparison quantities.
+ParetoSpalten paretoLesen(std::string_view text)
+{
+    const auto fehler = [&] {
+        aufrufFehler("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12, 13 (erhalten: „" +
+                     std::string(text) + "“).");
+    };
+    const std::size_t komma = text.find(',');
+    if (komma == std::string_view::npos) fehler();
+    const std::int32_t x = StrToIntDef(text.substr(0, komma), -1);
+    const std::int32_t y = StrToIntDef(text.substr(komma + 1), -1);
+    if (!istVergleichsSpalte(x) || !istVergleichsSpalte(y)) fehler();
+    return {x, y};
+}
+
 struct Aufruf {
     Generierung eingabe;
     TypFilter filter;
     bool alle = false;
     bool csv = false;
+    bool energie = false;
+    std::optional<ParetoSpalten> pareto;
     std::optional<int> sortierSpalte;
     std::optional<std::string> ziel;
     std::string datei;
@@ -161,6 +200,10 @@ Aufruf aufrufLesen(int argc, char** argv)
             a.csv = true;
             continue;
         }
+        if (arg == "--energie") {
+            a.energie = true;
+            continue;
+        }
         // Options with a value: "--min 8" or "--min=8".
         std::string wert;
         const std::size_t gleich = arg.find('=');
@@ -168,7 +211,7 @@ Aufruf aufrufLesen(int argc, char** argv)
             wert = arg.substr(gleich + 1);
             arg.resize(gleich);
         } else if (arg == "--min" || arg == "--max" || arg == "--strom" || arg == "--typ" || arg == "--sortiere" ||
-                   arg == "--speichern") {
+                   arg == "--speichern" || arg == "--pareto") {
             if (i + 1 >= argc) aufrufFehler("zu " + arg + " fehlt der Wert.");
             wert = argv[++i];
         }
@@ -184,6 +227,8 @@ Aufruf aufrufLesen(int argc, char** argv)
             const std::int32_t n = ganzeZahl(arg, wert);
             if (n < 0 || n >= spaltenAnzahl) aufrufFehler("--sortiere erwartet eine Spalte von 0 bis 11.");
             a.sortierSpalte = n;
+        } else if (arg == "--pareto") {
+            a.pareto = paretoLesen(wert);
         } else if (arg == "--speichern") {
             if (wert.empty()) aufrufFehler("--speichern braucht einen Dateinamen.");
             a.ziel = wert;
@@ -192,6 +237,8 @@ Aufruf aufrufLesen(int argc, char** argv)
         }
     }
     if (dateien.size() != 1) aufrufFehler(dateien.empty() ? "keine Zellendatei angegeben." : "nur eine Zellendatei erlaubt.");
+    // The CSV holds the grid's twelve columns and every shown pack.
+    if (a.csv && (a.energie || a.pareto)) aufrufFehler("--csv lässt sich nicht mit --energie oder --pareto verbinden.");
     a.datei = dateien.front();
     return a;
 }
@@ -210,17 +257,28 @@ char dezimaltrennerDerUmgebung()
 
 std::string tabelle(std::span<const zelle> packs, const Aufruf& a)
 {
+    const int spalten = a.energie ? spaltenMitEnergie : spaltenAnzahl;
     std::string aus;
-    for (int s = 0; s < spaltenAnzahl; ++s) {
+    for (int s = 0; s < spalten; ++s) {
         if (s > 0) aus += '\t';
-        aus += cp1252ZuUtf8(spaltenKoepfe[static_cast<std::size_t>(s)]);
+        aus += cp1252ZuUtf8(kopfText(s));
     }
     aus += '\n';
+
+    PackAnsicht gedruckt;
+    gedruckt.maxStrom = a.eingabe.maxStrom;
     for (const zelle& pack : packs) {
-        if (!a.alle && !wirdGezeigt(pack, a.filter)) continue;
-        for (int s = 0; s < spaltenAnzahl; ++s) {
+        if (a.alle || wirdGezeigt(pack, a.filter)) gedruckt.packs.push_back(pack);
+    }
+    std::vector<bool> drucken(gedruckt.packs.size(), !a.pareto);
+    if (a.pareto) {
+        for (int i : paretoFront(gedruckt, a.pareto->x, a.pareto->y)) drucken[static_cast<std::size_t>(i)] = true;
+    }
+    for (int z = 0; z < gedruckt.zeilen(); ++z) {
+        if (!drucken[static_cast<std::size_t>(z)]) continue;
+        for (int s = 0; s < spalten; ++s) {
             if (s > 0) aus += '\t';
-            aus += cp1252ZuUtf8(zellText(pack, s, a.eingabe.maxStrom, '.'));
+            aus += cp1252ZuUtf8(vergleichsText(gedruckt, z, s, '.'));
         }
         aus += '\n';
     }

@@ -1,14 +1,18 @@
 // Costs of the core operations at the sizes of the tables: a generation that
 // fills the pack table, a sort of 1000 packs in reverse order by every
-// column (our key sort and the literal exchange sort), and a 100-cell file.
+// column (our key sort and the literal exchange sort), a 100-cell file, and
+// the Pareto front of 1000 packs.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/csv.h"
+#include "core/pareto.h"
+#include "core/zellbestand.h"
 #include "core/generierung.h"
 #include "core/sortierung.h"
 #include "core/zelldatei.h"
@@ -134,6 +138,60 @@ void BM_Zelldatei100Lesen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Zelldatei100Lesen)->Unit(benchmark::kMicrosecond);
+
+// 1000 packs of 40 cells with their usual spread: ties in the shown values
+// are common, the front holds a dozen or so.
+PackAnsicht tausendPacks()
+{
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> kapazitaet(3, 50);
+    std::uniform_int_distribution<int> gewicht(100, 900);
+    std::uniform_int_distribution<int> reihe(3, 12);
+    PackAnsicht a;
+    a.maxStrom = strom;
+    for (int i = 0; i < maxPacks; ++i) {
+        zelle p;
+        p.setName("Zelle " + std::to_string(i % 40));
+        p.setSchaltung(std::to_string(reihe(zufall)) + "s1p");
+        p.setKapazitaet(100 * kapazitaet(zufall));
+        p.setGewicht(static_cast<float>(gewicht(zufall)) * 0.5F);
+        p.setSpannung(1.2F * static_cast<float>(reihe(zufall)));
+        p.setRi(0.01F);
+        p.setMaxStromDauer(30.0F);
+        p.setMaxStromKurz(60.0F);
+        p.setPreis(20.0F);
+        p.setAkkutyp("NiMH");
+        a.packs.push_back(p);
+    }
+    return a;
+}
+
+// The sweep alone, on the shown values of weight and discharge time.
+void BM_ParetoFront1000(benchmark::State& state)
+{
+    const PackAnsicht a = tausendPacks();
+    const auto x = angezeigteWerte(a, 3);
+    const auto y = angezeigteWerte(a, 8);
+    std::size_t laenge = 0;
+    for (auto _ : state) {
+        const auto front = paretoFront(x, false, y, true);
+        laenge = front.size();
+        benchmark::DoNotOptimize(front.data());
+    }
+    state.counters["front"] = static_cast<double>(laenge);
+}
+BENCHMARK(BM_ParetoFront1000)->Unit(benchmark::kMicrosecond);
+
+// Including the shown texts of both columns, formatted and read back.
+void BM_ParetoFront1000_AusTexten(benchmark::State& state)
+{
+    const PackAnsicht a = tausendPacks();
+    for (auto _ : state) {
+        const auto front = paretoFront(a, 3, 8);
+        benchmark::DoNotOptimize(front.data());
+    }
+}
+BENCHMARK(BM_ParetoFront1000_AusTexten)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,15 +4,24 @@
 // exchange sort and rewriting every cell of a 12 x 1000 grid of items.
 // Only the handler is timed (with argument 1 also the repaint of the visible
 // part of the grid that follows it); the packs are put back before each click.
+// Also: updating the open comparison window (chart and front list, drawn)
+// after a refresh of 1000 packs, by replacing each series' points at once
+// against appending them one by one.
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPicture>
+#include <QChart>
+#include <QChartView>
 #include <QHeaderView>
+#include <QScatterSeries>
+#include <QStandardPaths>
+#include <QTreeWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -22,6 +31,8 @@
 #include "core/ergebnis.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
+#include "ui/Vergleich.h"
+#include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "core/sortierung.h"
 
@@ -170,9 +181,90 @@ void BM_DruckErsteSeite1000(benchmark::State& state)
     }
 }
 
+// 1000 packs of three types with spread in weight and time.
+std::vector<zelle> gestreutePacks()
+{
+    std::vector<zelle> packs = absteigendePacks();
+    for (int i = 0; i < maxPacks; ++i) {
+        zelle& p = packs[static_cast<std::size_t>(i)];
+        p.setGewicht(static_cast<float>((i * 7919) % 997) + 100.0F);
+        p.setKapazitaet(500 + (i * 104729) % 4000);
+    }
+    return packs;
+}
+
+// The main window with 1000 packs in the grid and the comparison window open.
+struct OffenerVergleich {
+    THauptfenster fenster;
+    TVergleich* vergleich = nullptr;
+    bool bereit = false;
+
+    OffenerVergleich()
+    {
+        fenster.show();
+        fenster.bestand().packsUebernehmen(gestreutePacks());
+        fenster.Tabelle_OnMouseUp(-1, -1);
+        fenster.findChild<QAction*>(QStringLiteral("vergleich1"))->trigger();
+        vergleich = fenster.vergleichsfenster();
+        bereit = QTest::qWaitForWindowExposed(&fenster) && vergleich != nullptr &&
+                 QTest::qWaitForWindowExposed(vergleich) && fenster.packModell().ansicht().zeilen() == maxPacks;
+    }
+    void zeichnen()
+    {
+        vergleich->chartView()->viewport()->repaint();
+        vergleich->findChild<QTreeWidget*>(QStringLiteral("frontListe"))->viewport()->repaint();
+    }
+};
+
+void BM_Vergleich_Auffrischen(benchmark::State& state)
+{
+    OffenerVergleich o;
+    if (!o.bereit) state.SkipWithError("windows not ready");
+    for (auto _ : state) {
+        zeitMessen(state, [&] {
+            o.vergleich->aktualisieren();
+            if (state.range(0) != 0) o.zeichnen();
+        });
+    }
+    state.counters["front"] = static_cast<double>(o.vergleich->front().size());
+}
+
+// Drawing chart and list alone, with nothing changed.
+void BM_Vergleich_NurZeichnen(benchmark::State& state)
+{
+    OffenerVergleich o;
+    if (!o.bereit) state.SkipWithError("windows not ready");
+    o.vergleich->aktualisieren();
+    for (auto _ : state) zeitMessen(state, [&] { o.zeichnen(); });
+}
+
+// The same points, put into the series one by one.
+void BM_Vergleich_Einzeln(benchmark::State& state)
+{
+    OffenerVergleich o;
+    if (!o.bereit) state.SkipWithError("windows not ready");
+    o.vergleich->aktualisieren();
+    std::vector<std::pair<QScatterSeries*, QList<QPointF>>> serien;
+    for (QAbstractSeries* s : o.vergleich->chart()->series()) {
+        if (auto* punkte = qobject_cast<QScatterSeries*>(s)) serien.emplace_back(punkte, punkte->points());
+    }
+    for (auto _ : state) {
+        zeitMessen(state, [&] {
+            for (auto& [serie, punkte] : serien) {
+                serie->clear();
+                for (const QPointF& p : punkte) serie->append(p);
+            }
+            o.zeichnen();
+        });
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_DruckErsteSeite1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vergleich_Auffrischen)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vergleich_NurZeichnen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vergleich_Einzeln)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopfKlick_Hauptfenster)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -180,6 +272,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The comparison window remembers its geometry: not in the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

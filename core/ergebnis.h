@@ -18,9 +18,13 @@ struct TypFilter {
     bool niCd = true;
     bool niMH = true;
     bool liPo = true;
+    // Every other type, "-" and "" included. Off unless asked for, so that a
+    // filter of the three named types keeps its meaning.
+    bool andere = false;
 };
 
 // Exact comparison with "NiCd", "NiMH", "LiPo": case counts, nothing trimmed.
+// The other types are tested last.
 bool wirdGezeigt(const zelle& pack, const TypFilter& filter);
 
 // Text of one cell of a pack row. Columns 8 and 10 divide; a zero divisor

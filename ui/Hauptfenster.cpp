@@ -144,6 +144,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     kontextMenu->setObjectName(QStringLiteral("TabellenMenu"));
     kontextMenu->addAction(kopieren);
     kontextMenu->addAction(allesKopieren);
+    connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
 
     zellMenuSetzen(false);
     ausgabeMenuSetzen();
@@ -288,16 +289,19 @@ void THauptfenster::tabelleLoeschen()
     stromVorher_ = modell->ansicht().maxStrom;
     modell->leeren();
     ausgabeMenuSetzen();
+    emit tabelleAktualisiert();
 }
 
 void THauptfenster::tabelleFuellen()
 {
-    const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked()};
+    const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
+                           ui->cb_andere->isChecked()};
     const auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner());
     // A selection only means something over the rows it was made on.
     if (modell->ansicht().packs != gezeigtVorher_ || modell->ansicht().maxStrom != stromVorher_)
         ui->Tabelle->clearSelection();
     ausgabeMenuSetzen();
+    emit tabelleAktualisiert();
     if (fehler) throw *fehler;
 }
 

@@ -16,6 +16,7 @@ QT_END_NAMESPACE
 
 class PackModell;
 class QMenu;
+class TVergleich;
 struct Ladeergebnis;
 
 class THauptfenster : public QMainWindow {
@@ -37,6 +38,15 @@ public:
     // that cannot be read or holds a bad number changes nothing and is
     // reported.
     void dateiLaden(const QString& pfad);
+
+    // Selects a row of the shown packs in the grid and scrolls it into view.
+    void packZeigen(int zeile);
+    // The comparison window, once "Vergleich..." has created it.
+    TVergleich* vergleichsfenster() const { return vergleich_; }
+
+signals:
+    // The grid was emptied or refilled.
+    void tabelleAktualisiert();
 
 public slots:
     void et_maxStrom_OnChange();
@@ -67,6 +77,7 @@ public slots:
     void drucken1Click();
     void kopierenClick();
     void allesKopierenClick();
+    void vergleich1Click();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -109,6 +120,8 @@ private:
     // the same again keeps the user's selection.
     std::vector<zelle> gezeigtVorher_;
     std::int32_t stromVorher_ = 0;
+    // Made on first use: start-up does not pay for the chart.
+    TVergleich* vergleich_ = nullptr;
 
     Zellbestand bestand_;
 

@@ -80,6 +80,60 @@ typ)
   laufe -- --typ NiCd "$daten/punkt.txt"
   printf '%s\n' "$kopf" | erwarte out
   ;;
+typ_andere)
+  # "andere": every type but the three, "-" included; combinable.
+  laufe -- --typ andere "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$alt7" "$alt8" "$alt9" "$alt10" | erwarte out
+  laufe -- --typ LiPo,andere "$daten/punkt.txt"
+  printf '%s\n' "$kopf" "$kokam3" "$alt7" "$alt8" "$alt9" "$alt10" | erwarte out
+  erwarte_leer err
+  ;;
+energie)
+  # Two more columns: U x capacity / 1000 and per kilogram, one decimal.
+  laufe -- --typ LiPo,andere --energie "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf"$'\tEnergie[Wh]\tEnergiedichte[Wh/kg]' \
+    "$kokam3"$'\t16.7\t170.8' "$alt7"$'\t14.3\t40.8' "$alt8"$'\t16.3\t40.8' \
+    "$alt9"$'\t18.4\t40.8' "$alt10"$'\t20.4\t40.8' | erwarte out
+  erwarte_leer err
+  # A cell without weight: no energy density, no error.
+  printf '{\r\nLeicht\r\n0.0\r\n3.7\r\n1000\r\n0.0100\r\n20.0\r\n40.0\r\n9.0\r\nLaden\r\nLiPo\r\n\r\n' >"$tmp/leicht.txt"
+  laufe -- --energie "$tmp/leicht.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf"$'\tEnergie[Wh]\tEnergiedichte[Wh/kg]' \
+    "$(zeile Leicht 3s1p 1000 0.0 11.1 10.8 20.0 40.0 6.0 27.0 27.0 Laden 11.1 '')" | erwarte out
+  erwarte_leer err
+  ;;
+pareto)
+  # Lighter and longer: Sanyo 7s1p and Kokam; the others are beaten. The
+  # printed order stays.
+  laufe -- --alle --pareto 3,8 "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$sanyo7" "$kokam3" | erwarte out
+  # Cheaper and denser, after sorting by price, energy columns printed.
+  laufe -- --alle --energie --sortiere 9 --pareto 9,13 "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf"$'\tEnergie[Wh]\tEnergiedichte[Wh/kg]' "$alt7"$'\t14.3\t40.8' \
+    "$sanyo7"$'\t20.2\t92.9' "$kokam3"$'\t16.7\t170.8' | erwarte out
+  # Without --energie, over the printed types only; equal shown values all stay
+  # (every Sanyo and every Alt pack runs as long at the same current).
+  laufe -- --typ NiMH,andere --pareto=8,6 "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" | erwarte out
+  erwarte_leer err
+  ;;
+pareto_aufruf)
+  # Columns other than 2, 3, 5 to 10, 12, 13: usage error, exit 2.
+  for wert in 0,8 1,8 4,8 3,11 3,14 3 3,8,9 x,8 "" ,; do
+    echo "-- --pareto '$wert'"
+    laufe LC_ALL=C -- --pareto "$wert" "$daten/punkt.txt"
+    erwarte_rc 2
+    erwarte_leer out
+    grep -q -- '--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12, 13' "$tmp/err" ||
+      { fehlschlag "keine klare Meldung"; cat "$tmp/err"; }
+  done
+  ;;
 alle)
   # --alle shows "-" too, whatever --typ says.
   laufe -- --alle --typ NiCd "$daten/punkt.txt"
@@ -191,6 +245,9 @@ hilfe)
   erwarte_leer err
   grep -q 'Aufruf: zellomat-packs \[OPTIONEN\] ZELLDATEI' "$tmp/out" || { fehlschlag "Hilfe fehlt"; }
   grep -q -- '--speichern ZIEL' "$tmp/out" || { fehlschlag "--speichern nicht beschrieben"; }
+  grep -q -- '--energie ' "$tmp/out" || { fehlschlag "--energie nicht beschrieben"; }
+  grep -q -- '--pareto X,Y' "$tmp/out" || { fehlschlag "--pareto nicht beschrieben"; }
+  grep -q -- 'andere' "$tmp/out" || { fehlschlag "--typ andere nicht beschrieben"; }
   grep -q -- '--version' "$tmp/out" || { fehlschlag "--version nicht beschrieben"; }
   ;;
 version)

@@ -140,3 +140,36 @@ TEST(Ergebnis, NullDivisoren)
 }
 
 }  // namespace
+
+TEST(Ergebnis, TypFilterAndere)
+{
+    struct Fall {
+        const char* typ;
+        TypFilter filter;
+        bool gezeigt;
+    };
+    const TypFilter nurAndere{false, false, false, true};
+    const TypFilter alleVier{true, true, true, true};
+    const std::vector<Fall> faelle = {
+        {"-", nurAndere, true},
+        {"", nurAndere, true},
+        {"nimh", nurAndere, true},
+        {"NiCd ", nurAndere, true},
+        {"Li-Ion", nurAndere, true},
+        {"NiCd", nurAndere, false},
+        {"NiMH", nurAndere, false},
+        {"LiPo", nurAndere, false},
+        {"-", alleVier, true},
+        {"LiPo", alleVier, true},
+        {"-", {true, true, true, false}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("type '") + f.typ + "'");
+        zelle p;
+        p.setAkkutyp(f.typ);
+        EXPECT_EQ(wirdGezeigt(p, f.filter), f.gezeigt);
+    }
+    zelle mitNul;
+    mitNul.setAkkutyp(std::string("NiCd\0", 5));
+    EXPECT_TRUE(wirdGezeigt(mitNul, nurAndere));
+}

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(aktiv("berZellomat1"));
 
         for (const char* box : {"cb_kapazitaet", "cb_gewicht", "cb_ri", "cb_Ikurz", "cb_entladezeit", "cb_preis",
-                                "cb_preisAh", "cb_anbieter", "cb_NiCd", "cb_NiMH", "cb_LiPo"})
+                                "cb_preisAh", "cb_anbieter", "cb_NiCd", "cb_NiMH", "cb_LiPo", "cb_andere"})
             QVERIFY2(f->w<QCheckBox>(box)->isChecked(), box);
         QCOMPARE(f->tabelle()->geometry(), QRect(8, 96, 769, 334));
         QVERIFY(!f->w<QLabel>("Image1")->pixmap().isNull());
@@ -84,7 +84,7 @@ private slots:
     {
         const QStringList erwartet{"Tabelle",        "calculate",   "et_minSpannung", "et_maxSpannung", "cb_kapazitaet",
                                    "cb_gewicht",     "cb_Ikurz",    "cb_entladezeit", "cb_preis",       "cb_preisAh",
-                                   "cb_anbieter",    "cb_NiCd",     "cb_NiMH",        "cb_LiPo",        "cb_ri",
+                                   "cb_anbieter",    "cb_NiCd",     "cb_NiMH",        "cb_LiPo",        "cb_andere",      "cb_ri",
                                    "et_maxStrom"};
         QStringList reihe;
         for (int i = 0; i < erwartet.size(); ++i) {
@@ -285,6 +285,9 @@ private slots:
         f->zellenSetzen({testZelle("Li", 3.7F, 1000, 10.0F, "LiPo"), testZelle("Ni", 1.2F, 1000, 10.0F, "NiMH"),
                          testZelle("Alt", 1.2F, 1000, 10.0F, "-"), testZelle("Klein", 1.2F, 1000, 10.0F, "nimh"),
                          testZelle("Blank", 1.2F, 1000, 10.0F, "NiCd ")});
+        // The three named boxes compare exactly; "andere" (typfilterAndere)
+        // is off here.
+        f->ankreuzen(f->w<QCheckBox>("cb_andere"));
         f->berechne();
         QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("17"));
         QCOMPARE(f->spalte(0, 6), (QStringList{"Li", "Ni", "Ni", "Ni", "Ni", ""}));
@@ -300,6 +303,36 @@ private slots:
         QTest::mouseRelease(f->tabelle()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(f->text(1, 0).isEmpty());
         QCOMPARE(f->datenZeilen(), 1000);
+        QVERIFY(rekorder.fehler.isEmpty());
+    }
+
+    void typfilterAndere()
+    {
+        MeldungsRekorder rekorder;
+        auto* andere = f->w<QCheckBox>("cb_andere");
+        QCOMPARE(andere->text(), QStringLiteral("andere"));
+        QCOMPARE(andere->parentWidget(), f->w<QWidget>("GroupBox3"));
+        QCOMPARE(andere->geometry(), QRect(8, 64, 80, 17));
+        QVERIFY(andere->geometry().bottom() < f->w<QWidget>("GroupBox3")->height());
+        f->zellenSetzen({testZelle("Li", 3.7F, 1000, 10.0F, "LiPo"), testZelle("Alt", 1.2F, 1000, 10.0F, "-"),
+                         testZelle("Leer", 1.2F, 1000, 10.0F, ""), testZelle("Klein", 1.2F, 1000, 10.0F, "nimh")});
+        // An old comma file's "-" cells are shown at the start: every
+        // generated pack can be seen.
+        f->berechne();
+        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("13"));
+        QCOMPARE(f->spalte(0, 14), (QStringList{"Li", "Alt", "Alt", "Alt", "Alt", "Leer", "Leer", "Leer", "Leer",
+                                                 "Klein", "Klein", "Klein", "Klein", ""}));
+        // Only the others.
+        for (const char* box : {"cb_NiCd", "cb_NiMH", "cb_LiPo"}) f->ankreuzen(f->w<QCheckBox>(box));
+        f->zelleLoslassen(1, 0);
+        QCOMPARE(f->spalte(0, 2), (QStringList{"Alt", "Alt"}));
+        QCOMPARE(f->text(13, 0), QString());
+        // Without it the named types alone, at the next refresh.
+        f->ankreuzen(andere);
+        f->ankreuzen(f->w<QCheckBox>("cb_LiPo"));
+        QCOMPARE(f->text(1, 0), QStringLiteral("Alt"));
+        f->zelleLoslassen(1, 0);
+        QCOMPARE(f->spalte(0, 2), (QStringList{"Li", ""}));
         QVERIFY(rekorder.fehler.isEmpty());
     }
 

@@ -1,0 +1,49 @@
+#include "core/energie.h"
+
+#include "core/ergebnis.h"
+#include "core/zahlen.h"
+
+const std::string energieKopf = "Energie[Wh]";
+const std::string energiedichteKopf = "Energiedichte[Wh/kg]";
+
+double energie(const zelle& pack)
+{
+    return static_cast<double>(pack.getSpannung()) * static_cast<double>(pack.getKapazitaet()) / 1000.0;
+}
+
+std::optional<double> energiedichte(const zelle& pack)
+{
+    const double gewicht = pack.getGewicht();
+    if (gewicht == 0) return std::nullopt;
+    return energie(pack) / gewicht * 1000.0;
+}
+
+std::string energieText(const zelle& pack, char dezimaltrenner)
+{
+    return FloatToStrF(energie(pack), 1, dezimaltrenner);
+}
+
+std::string energiedichteText(const zelle& pack, char dezimaltrenner)
+{
+    const auto wert = energiedichte(pack);
+    return wert ? FloatToStrF(*wert, 1, dezimaltrenner) : std::string();
+}
+
+const std::string& kopfText(int spalte)
+{
+    static const std::string leer;
+    if (spalte >= 0 && spalte < spaltenAnzahl) return spaltenKoepfe[static_cast<std::size_t>(spalte)];
+    if (spalte == spalteEnergie) return energieKopf;
+    if (spalte == spalteEnergiedichte) return energiedichteKopf;
+    return leer;
+}
+
+std::string vergleichsText(const PackAnsicht& ansicht, int zeile, int spalte, char dezimaltrenner)
+{
+    if (spalte < spaltenAnzahl) return ansicht.text(zeile, spalte, dezimaltrenner);
+    if (!ansicht.sichtbar(zeile, 0)) return {};
+    const zelle& pack = ansicht.packs[static_cast<std::size_t>(zeile)];
+    if (spalte == spalteEnergie) return energieText(pack, dezimaltrenner);
+    if (spalte == spalteEnergiedichte) return energiedichteText(pack, dezimaltrenner);
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Energy and energy density of a pack: two quantities beyond the grid's
+// twelve columns, shown by the chart, its list and the command-line tool.
+
+#include <optional>
+#include <string>
+
+#include "core/zellbestand.h"
+#include "core/zelle.h"
+
+// Column numbers after the grid's twelve, as the command-line tool prints them.
+inline constexpr int spalteEnergie = spaltenAnzahl;
+inline constexpr int spalteEnergiedichte = spaltenAnzahl + 1;
+inline constexpr int spaltenMitEnergie = spaltenAnzahl + 2;
+
+extern const std::string energieKopf;        // "Energie[Wh]"
+extern const std::string energiedichteKopf;  // "Energiedichte[Wh/kg]"
+
+// U x capacity / 1000: the nominal energy at the open-circuit voltage.
+double energie(const zelle& pack);
+// Energy / weight x 1000; nothing for a weight of 0.
+std::optional<double> energiedichte(const zelle& pack);
+
+// Formatted like the grid's float columns; empty without a value.
+std::string energieText(const zelle& pack, char dezimaltrenner);
+std::string energiedichteText(const zelle& pack, char dezimaltrenner);
+
+// Header text of a grid column or of one of the two energy columns.
+const std::string& kopfText(int spalte);
+
+// The text of a shown pack in a grid column (as PackAnsicht::text) or an
+// energy column. The energy of a pack is shown as long as some cell of its
+// row is.
+std::string vergleichsText(const PackAnsicht& ansicht, int zeile, int spalte, char dezimaltrenner);

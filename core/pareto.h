@@ -1,0 +1,35 @@
+#pragma once
+// The best packs for two quantities (the Pareto front): a pack is on it when
+// no other pack is at least as good in both and better in one. Packs are
+// compared by their values as the grid shows them, so packs that look equal
+// are equal, and all of them stay on the front.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/zellbestand.h"
+
+// The quantities a front can be taken over, as column numbers: Kapazität,
+// Gewicht, Ulast, Idauer, Ikurz, Entladezeit, Preis, Preis/Ah, Energie,
+// Energiedichte. U is the input range, not a goal.
+extern const std::array<int, 10> vergleichsSpalten;
+
+bool istVergleichsSpalte(int spalte);
+// More is better (capacity, currents, time, energy) or less is (weight, prices).
+bool mehrIstBesser(int spalte);
+
+// The shown value of every pack of the view in one column, read back from
+// its text; nothing where the text is empty (a zero divisor stopped the
+// refresh, or a pack without weight has no energy density).
+std::vector<std::optional<double>> angezeigteWerte(const PackAnsicht& ansicht, int spalte);
+
+// Indices of the points on the front, ordered by x (then y, then index).
+// A point without a value in either quantity takes no part. Sorts by x and
+// sweeps: O(n log n).
+std::vector<int> paretoFront(std::span<const std::optional<double>> x, bool xMehrBesser,
+                             std::span<const std::optional<double>> y, bool yMehrBesser);
+
+// The front of a view for two comparison columns.
+std::vector<int> paretoFront(const PackAnsicht& ansicht, int spalteX, int spalteY);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/energie.h"
+#include "core/zellbestand.h"
+#include "core/zelle.h"
+
+namespace {
+
+zelle pack(float spannung, std::int32_t kapazitaet, float gewicht)
+{
+    zelle p;
+    p.setName("p");
+    p.setSchaltung("1s1p");
+    p.setSpannung(spannung);
+    p.setKapazitaet(kapazitaet);
+    p.setGewicht(gewicht);
+    p.setAkkutyp("LiPo");
+    return p;
+}
+
+}  // namespace
+
+TEST(Energie, TexteWieDieGleitkommaspalten)
+{
+    struct Fall {
+        float spannung;
+        std::int32_t kapazitaet;
+        float gewicht;
+        const char* energie;
+        const char* dichte;
+    };
+    const std::vector<Fall> faelle = {
+        {11.1F, 2200, 180.0F, "24.4", "135.7"},
+        // 0.25 Wh rounds half away from zero.
+        {1.0F, 250, 1000.0F, "0.3", "0.3"},
+        // A float voltage is taken as stored: 1.2F is a little above 1.2.
+        {1.2F, 2000, 30.0F, "2.4", "80.0"},
+        // Exponent form from 10000 on.
+        {48.0F, 300000, 1.0F, "1.44E4", "1.44E7"},
+        // No weight: no energy density, and no error.
+        {11.1F, 2200, 0.0F, "24.4", ""},
+        {0.0F, 2200, 100.0F, "0.0", "0.0"},
+        {-1.2F, 1000, 10.0F, "-1.2", "-120.0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.spannung) + " V " + std::to_string(f.kapazitaet) + " mAh " +
+                     std::to_string(f.gewicht) + " g");
+        const zelle p = pack(f.spannung, f.kapazitaet, f.gewicht);
+        EXPECT_EQ(energieText(p, '.'), f.energie);
+        EXPECT_EQ(energiedichteText(p, '.'), f.dichte);
+    }
+    EXPECT_EQ(energieText(pack(11.1F, 2200, 180.0F), ','), "24,4");
+    EXPECT_FALSE(energiedichte(pack(11.1F, 2200, 0.0F)).has_value());
+}
+
+TEST(Energie, DoppelteGenauigkeit)
+{
+    const zelle p = pack(3.7F, 5000, 95.5F);
+    EXPECT_DOUBLE_EQ(energie(p), static_cast<double>(3.7F) * 5000 / 1000);
+    EXPECT_DOUBLE_EQ(*energiedichte(p), energie(p) / static_cast<double>(95.5F) * 1000);
+}
+
+TEST(Energie, KoepfeUndAnsicht)
+{
+    EXPECT_EQ(kopfText(spalteEnergie), "Energie[Wh]");
+    EXPECT_EQ(kopfText(spalteEnergiedichte), "Energiedichte[Wh/kg]");
+    EXPECT_EQ(kopfText(3), "Gewicht[g]");
+    EXPECT_EQ(kopfText(14), "");
+
+    // The second pack stops the refresh at its price per Ah: its energy is
+    // still shown, the third pack's is not.
+    PackAnsicht a;
+    a.packs = {pack(11.1F, 2200, 180.0F), pack(7.4F, 0, 0.0F), pack(3.7F, 1000, 20.0F)};
+    a.maxStrom = 10;
+    a.fehlerZeile = 1;
+    a.fehlerSpalte = 10;
+    EXPECT_EQ(vergleichsText(a, 0, spalteEnergie, '.'), "24.4");
+    EXPECT_EQ(vergleichsText(a, 1, spalteEnergie, '.'), "0.0");
+    EXPECT_EQ(vergleichsText(a, 1, spalteEnergiedichte, '.'), "");
+    EXPECT_EQ(vergleichsText(a, 2, spalteEnergie, '.'), "");
+    EXPECT_EQ(vergleichsText(a, 0, 3, '.'), "180.0");
+    EXPECT_EQ(vergleichsText(a, 1, 10, '.'), "");
+}
