@@ -1,8 +1,10 @@
-// Load and save: a file that was read and saved loads again, and saving it
-// once more gives the same bytes (after one save the file is a fixed point;
-// one exception, names with a comma, is explained below).
+// Load and save: a file that was read and saved loads again with the same
+// stored numbers, bit for bit, and saving it once more gives the same bytes
+// (after one save the file is a fixed point; one exception, names with a
+// comma, is explained below).
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,12 +37,22 @@ std::vector<std::string> datensaetze(const std::string& datei)
     return aus;
 }
 
-// As the save command: sorted by name, point variant.
-std::string speichern(const std::vector<zelle>& geladen)
+std::vector<zelle> nachNamen(std::vector<zelle> zellen)
 {
-    std::vector<zelle> zellen = geladen;
     zellenNachNameSortieren(zellen);
-    return zelldateiSchreiben(zellen);
+    return zellen;
+}
+
+// As the save command: sorted by name, point variant.
+std::string speichern(const std::vector<zelle>& geladen) { return zelldateiSchreiben(nachNamen(geladen)); }
+
+// The stored numbers of a cell as bits, so that -0 and 0 differ.
+std::vector<std::uint32_t> zahlen(const zelle& z)
+{
+    return {std::bit_cast<std::uint32_t>(z.getGewicht()),       std::bit_cast<std::uint32_t>(z.getSpannung()),
+            static_cast<std::uint32_t>(z.getKapazitaet()),      std::bit_cast<std::uint32_t>(z.getRi()),
+            std::bit_cast<std::uint32_t>(z.getMaxStromDauer()), std::bit_cast<std::uint32_t>(z.getMaxStromKurz()),
+            std::bit_cast<std::uint32_t>(z.getPreis())};
 }
 
 void rundreise(std::string_view datei, char trenner)
@@ -61,6 +73,10 @@ void rundreise(std::string_view datei, char trenner)
     }
     PRUEFE(zweites.warnungen.empty(), zweites.warnungen.front(), gespeichert);
     PRUEFE(zweites.zellen.size() == erstes.zellen.size());
+    // Saving loses no number: the file holds each one exactly.
+    const std::vector<zelle> sortiert = nachNamen(erstes.zellen);
+    for (std::size_t i = 0; i < sortiert.size(); ++i)
+        PRUEFE(zahlen(zweites.zellen[i]) == zahlen(sortiert[i]), gespeichert);
     const std::string nochmal = speichern(zweites.zellen);
     if (nochmal == gespeichert) return;
     // Save sorts by the name in memory, comma and all, and only the written
