@@ -43,6 +43,7 @@ QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& fi
     if (filter.niCd) typen << QStringLiteral("NiCd");
     if (filter.niMH) typen << QStringLiteral("NiMH");
     if (filter.liPo) typen << QStringLiteral("LiPo");
+    if (filter.andere) typen << tr("andere");
     return tr("Leerlauf-Spannung %1 bis %2 V · max. Strom %3 A · Zellentypen: %4")
         .arg(eingabe.minSpannung)
         .arg(eingabe.maxSpannung)

@@ -384,6 +384,8 @@ private slots:
                  QStringLiteral("Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: NiCd, NiMH, LiPo"));
         QCOMPARE(PackDruck::eingabenZeile({3, 40, 0}, {false, true, false}),
                  QStringLiteral("Leerlauf-Spannung 3 bis 40 V · max. Strom 0 A · Zellentypen: NiMH"));
+        QCOMPARE(PackDruck::eingabenZeile({8, 12, 10}, {false, false, true, true}),
+                 QStringLiteral("Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: LiPo, andere"));
     }
 
     // 1000 packs to PDF: every pack once and in order, the header, the title
@@ -413,7 +415,8 @@ private slots:
         for (int s = 0; s < m_; ++s) {
             const QString& seite = seiten[s];
             QVERIFY2(seite.contains(QStringLiteral("Zellomat – Packs")), qPrintable(QString::number(s)));
-            QVERIFY(seite.contains(QStringLiteral("Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: NiCd, NiMH, LiPo")));
+            QVERIFY(seite.contains(
+                QStringLiteral("Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: NiCd, NiMH, LiPo, andere")));
             QVERIFY(seite.contains(QStringLiteral("15.12.2026")));
             QCOMPARE(seite.count(QStringLiteral("Entladezeit[min]")), 1);
             QCOMPARE(seite.count(QStringLiteral("Kapazität[mAh]")), 1);
