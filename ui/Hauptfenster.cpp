@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/AboutBox.h"
+#include "ui/ZuletztGeoeffnet.h"
 #include "core/ergebnis.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
@@ -108,6 +109,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->cb_anbieter, &QCheckBox::clicked, this, &THauptfenster::cb_anbieterOnClick);
 
     zellMenuSetzen(false);
+    desktopEinrichten();
 
     // Outer position as designed; the client area below the menu bar is
     // 784 x 430 like the form it was drawn on.

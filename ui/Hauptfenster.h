@@ -15,6 +15,10 @@ class THauptfenster;
 QT_END_NAMESPACE
 
 class PackModell;
+class ZuletztGeoeffnet;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 struct Ladeergebnis;
 
 class THauptfenster : public QMainWindow {
@@ -62,8 +66,16 @@ public slots:
     void zelleEditierenOnClick();
     void cb_riOnClick();
 
+    // Desktop commands: the recent files, the sample cell file, quitting.
+    void zuletztGewaehlt(const QString& pfad);
+    void beispieldatenLaden();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // A single local file dropped on the window loads like "...laden".
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dragMoveEvent(QDragMoveEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
 private:
     void tabelleLoeschen();
@@ -73,6 +85,14 @@ private:
     void zellenUebernehmen(const Ladeergebnis& ergebnis);
     void zellenAnzahlZeigen();
 
+    // Shortcuts, Return in the inputs, drops and the recent-files menu.
+    void desktopEinrichten();
+    void zuletztMenuAufbauen();
+    void zuletztMerken(const QString& pfad);
+    // Return or F9: the focused voltage field applies its exit rule first,
+    // as a click on "Berechne" makes it do.
+    void berechnenPerTaste();
+
     // Enables or disables "Zelle löschen", "Zelle editieren" and
     // "...speichern unter" together.
     void zellMenuSetzen(bool aktiv);
@@ -81,6 +101,7 @@ private:
     PackModell* modell = nullptr;
 
     Zellbestand bestand_;
+    std::unique_ptr<ZuletztGeoeffnet> zuletzt_;
 
     // Tests reach the document and the load step through this.
     friend struct HauptfensterZugriff;

@@ -1,7 +1,9 @@
 // The commands of the "Datei" and "Bearbeiten" menus: loading and saving the
 // cell file, adding, editing and deleting cells.
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
+#include "ui/ZuletztGeoeffnet.h"
 #include "datei/dateizugriff.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
@@ -20,11 +23,13 @@
 namespace {
 
 // The open and save dialogs offer text files first and start with the name
-// "akkus.txt"; the name typed is used as typed (no suffix is added).
-void dateiDialogEinrichten(QFileDialog& dialog)
+// "akkus.txt" in the folder last used; the name typed is used as typed (no
+// suffix is added).
+void dateiDialogEinrichten(QFileDialog& dialog, const QString& ordner)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Textdateien (*.txt *.TXT)"), QStringLiteral("Alle Dateien (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("THauptfenster", "Textdateien (*.txt *.TXT)"), QCoreApplication::translate("THauptfenster", "Alle Dateien (*)")});
+    if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) dialog.setDirectory(ordner);
     dialog.selectFile(QStringLiteral("akkus.txt"));
 }
 
@@ -68,8 +73,9 @@ void THauptfenster::laden_OnClick()
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // Any name is accepted; one that cannot be read is reported below.
         dialog.setFileMode(QFileDialog::AnyFile);
-        dateiDialogEinrichten(dialog);
+        dateiDialogEinrichten(dialog, zuletzt_->ordner());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        zuletzt_->ordnerMerken(QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
         dateiLaden(dialog.selectedFiles().constFirst());
     });
 }
@@ -82,6 +88,7 @@ void THauptfenster::dateiLaden(const QString& pfad)
         std::string inhalt;
         if (!inhaltLesen(pfad, inhalt)) return;
         zellenUebernehmen(zelldateiLesen(inhalt, dezimaltrenner()));
+        zuletztMerken(pfad);
     });
 }
 
@@ -107,14 +114,17 @@ void THauptfenster::speichernunter1Click()
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dateiDialogEinrichten(dialog);
+        dateiDialogEinrichten(dialog, zuletzt_->ordner());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         const QString pfad = dialog.selectedFiles().constFirst();
+        zuletzt_->ordnerMerken(QFileInfo(pfad).absolutePath());
 
         // The old file stays whole unless the new one is complete on disk.
         QString grund;
         if (!dateiSpeichern(pfad, bestand_.zelldateiErstellen(), grund))
             dateiFehlerZeigen(meldungNichtGespeichert(pfad, grund));
+        else
+            zuletztMerken(pfad);
     });
 }
 
