@@ -39,6 +39,8 @@ int textAusgeben(const Befehlszeile& befehl)
 
 int main(int argc, char** argv)
 {
+    // The program's name also when started through the `zellomat` link.
+    QCoreApplication::setApplicationName(QStringLiteral("Zellomat1_2"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELLOMAT_VERSION));
     // Help and version answer without a display.
     if (nurTextGefragt(argumenteVon(argc, argv))) {
