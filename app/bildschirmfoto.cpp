@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "ui/Hauptfenster.h"
@@ -11,6 +12,8 @@
 int main(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // The picture neither reads nor changes the user's recent files.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "Aufruf: %s ZELLDATEI BILD.png\n", argv[0]);

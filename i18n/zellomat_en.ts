@@ -207,7 +207,7 @@
     <message>
         <location line="+1"/>
         <source>Entladezeit[min]</source>
-        <translation>Discharge time[min]</translation>
+        <translation>Run time[min]</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -288,7 +288,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+2"/>
         <source>Leerlauf-Spannung:</source>
-        <translation>Open-circuit voltage:</translation>
+        <translation>No-load voltage:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -353,7 +353,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>Entladezeit</source>
-        <translation>Discharge time</translation>
+        <translation>Run time</translation>
     </message>
     <message>
         <location line="+1"/>
