@@ -11,6 +11,8 @@
 bool nurTextGefragt(const QStringList& argumente)
 {
     for (const QString& a : argumente.mid(1)) {
+        // After "--" everything is a file name.
+        if (a == QLatin1String("--")) return false;
         if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-?") ||
             a == QLatin1String("-v") || a == QLatin1String("--version"))
             return true;

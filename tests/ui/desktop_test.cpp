@@ -101,6 +101,7 @@ private slots:
         QTest::newRow("keine Datei") << QStringList{"Zellomat1_2"} << starten << QString();
         QTest::newRow("eine Datei") << QStringList{"Zellomat1_2", "/a/b.txt"} << starten << "/a/b.txt";
         QTest::newRow("Name mit Minus nach --") << QStringList{"Zellomat1_2", "--", "-x.txt"} << starten << "-x.txt";
+        QTest::newRow("--help nach --") << QStringList{"Zellomat1_2", "--", "--help"} << starten << "--help";
         QTest::newRow("zwei Dateien") << QStringList{"Zellomat1_2", "a", "b"} << fehler << QString();
         QTest::newRow("unbekannte Option") << QStringList{"Zellomat1_2", "--gibtsnicht"} << fehler << QString();
         QTest::newRow("Hilfe") << QStringList{"Zellomat1_2", "--help"} << ausgeben << QString();
