@@ -66,7 +66,8 @@ public slots:
     void zelleEditierenOnClick();
     void cb_riOnClick();
 
-    // Desktop commands: the recent files, the sample cell file, quitting.
+    // Desktop commands: a file chosen from the recent files, the sample
+    // cell file.
     void zuletztGewaehlt(const QString& pfad);
     void beispieldatenLaden();
 

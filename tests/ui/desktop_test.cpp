@@ -323,8 +323,14 @@ private slots:
     void einstellungenMitMuell()
     {
         QFETCH(QByteArray, inhalt);
+        QRect ohneEinstellungen;
+        {
+            THauptfenster leer;
+            ohneEinstellungen = leer.geometry();
+        }
         QVERIFY(dateiSchreiben(ZuletztGeoeffnet::standardPfad(), inhalt));
         THauptfenster f;
+        QCOMPARE(f.geometry(), ohneEinstellungen);
         const QStringList eintraege = zuletztEintraege(f);
         QVERIFY(eintraege.size() <= ZuletztGeoeffnet::hoechstzahl);
         for (const QString& e : eintraege) QVERIFY2(QDir::isAbsolutePath(e), qPrintable(e));
