@@ -1,21 +1,60 @@
 // The desktop program: creates the main window and the forms made at start,
-// and runs until the main window is closed.
+// loads the cell file named on the command line, and runs until the main
+// window is closed.
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
 
+#include "datei/dateizugriff.h"
 #include "ui/AboutBox.h"
+#include "ui/Befehlszeile.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Sprache.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleLoeschen.h"
-#include "datei/dateizugriff.h"
-#include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
+
+namespace {
+
+QStringList argumenteVon(int argc, char** argv)
+{
+    QStringList aus;
+    for (int i = 0; i < argc; ++i) aus << QString::fromLocal8Bit(argv[i]);
+    return aus;
+}
+
+// Help, version and command-line errors go to the terminal; returns the
+// exit code.
+int textAusgeben(const Befehlszeile& befehl)
+{
+    const QByteArray text = befehl.text.toLocal8Bit();
+    std::fputs(text.constData(), befehl.art == Befehlszeile::Art::Fehler ? stderr : stdout);
+    return befehl.art == Befehlszeile::Art::Fehler ? 1 : 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    // The program's name also when started through the `zellomat` link.
+    QCoreApplication::setApplicationName(QStringLiteral("Zellomat1_2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELLOMAT_VERSION));
+    // Help and version answer without a display.
+    if (nurTextGefragt(argumenteVon(argc, argv))) {
+        QCoreApplication app(argc, argv);
+        spracheEinrichten(app);
+        return textAusgeben(befehlszeileLesen(QCoreApplication::arguments()));
+    }
+
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    spracheEinrichten(app);
+    const Befehlszeile befehl = befehlszeileLesen(QCoreApplication::arguments());
+    if (befehl.art != Befehlszeile::Art::Starten) return textAusgeben(befehl);
+
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zellomat.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("zellomat"));
     dateigroessenSignalIgnorieren();
@@ -30,6 +69,11 @@ int main(int argc, char** argv)
         ZelleEditierenDialog = new TZelleEditierenDialog(Hauptfenster);
 
         Hauptfenster->show();
+        startdateiLaden(*Hauptfenster, befehl.datei);
+        // For the package test: start, load, and close the window again.
+        bool zeitGesetzt = false;
+        const int beendenNach = qEnvironmentVariableIntValue("ZELLOMAT_BEENDEN_NACH_MS", &zeitGesetzt);
+        if (zeitGesetzt) QTimer::singleShot(beendenNach, Hauptfenster, &QWidget::close);
         QApplication::exec();
 
         AboutBox = nullptr;

@@ -28,6 +28,8 @@ bool nichtGeschrieben(const char* pfad)
 int main(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // The picture neither reads nor changes the user's recent files.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // A picture for the documentation leaves the user's settings alone.
     QStandardPaths::setTestModeEnabled(true);

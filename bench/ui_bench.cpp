@@ -271,6 +271,8 @@ BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManua
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows measured here never see the user's recent files.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // The comparison window remembers its geometry: not in the user's settings.
     QStandardPaths::setTestModeEnabled(true);

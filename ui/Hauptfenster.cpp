@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/AboutBox.h"
+#include "ui/ZuletztGeoeffnet.h"
 #include "core/ergebnis.h"
 #include "core/sortierung.h"
 #include "ui/packmodell.h"
@@ -148,6 +149,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
 
     zellMenuSetzen(false);
     ausgabeMenuSetzen();
+    desktopEinrichten();
 
     // Outer position as designed; the client area between the menu bar and
     // the status bar is 784 x 430 like the form it was drawn on.

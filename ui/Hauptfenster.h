@@ -17,6 +17,10 @@ QT_END_NAMESPACE
 class PackModell;
 class QMenu;
 class TVergleich;
+class ZuletztGeoeffnet;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 struct Ladeergebnis;
 
 class THauptfenster : public QMainWindow {
@@ -79,10 +83,19 @@ public slots:
     void allesKopierenClick();
     void vergleich1Click();
 
+    // Desktop commands: a file chosen from the recent files, the sample
+    // cell file.
+    void zuletztGewaehlt(const QString& pfad);
+    void beispieldatenLaden();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // Asks before changed cells are lost.
     void closeEvent(QCloseEvent* ereignis) override;
+    // A single local file dropped on the window loads like "...laden".
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dragMoveEvent(QDragMoveEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
 private:
     void tabelleLoeschen();
@@ -102,6 +115,13 @@ private:
 
     // Shows a message in the status bar; an empty one shows nothing.
     void hinweisZeigen(const QString& text);
+    // Shortcuts, Return in the inputs, drops and the recent-files menu.
+    void desktopEinrichten();
+    void zuletztMenuAufbauen();
+    void zuletztMerken(const QString& pfad);
+    // Return or F9: the focused voltage field applies its exit rule first,
+    // as a click on "Berechne" makes it do.
+    void berechnenPerTaste();
 
     // Enables or disables "Zelle löschen", "Zelle editieren" and
     // "...speichern unter" together.
@@ -124,6 +144,7 @@ private:
     TVergleich* vergleich_ = nullptr;
 
     Zellbestand bestand_;
+    std::unique_ptr<ZuletztGeoeffnet> zuletzt_;
 
     // Tests reach the document and the load step through this.
     friend struct HauptfensterZugriff;

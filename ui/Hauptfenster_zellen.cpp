@@ -2,7 +2,9 @@
 // cell file, adding, editing and deleting cells.
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
+#include "ui/ZuletztGeoeffnet.h"
 #include "datei/dateizugriff.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
@@ -23,11 +26,13 @@
 namespace {
 
 // The open and save dialogs offer text files first and start with the name
-// "akkus.txt"; the name typed is used as typed (no suffix is added).
-void dateiDialogEinrichten(QFileDialog& dialog)
+// "akkus.txt" in the folder last used; the name typed is used as typed (no
+// suffix is added).
+void dateiDialogEinrichten(QFileDialog& dialog, const QString& ordner)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("Textdateien (*.txt *.TXT)"), QStringLiteral("Alle Dateien (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("THauptfenster", "Textdateien (*.txt *.TXT)"), QCoreApplication::translate("THauptfenster", "Alle Dateien (*)")});
+    if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) dialog.setDirectory(ordner);
     dialog.selectFile(QStringLiteral("akkus.txt"));
 }
 
@@ -71,8 +76,9 @@ void THauptfenster::laden_OnClick()
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // Any name is accepted; one that cannot be read is reported below.
         dialog.setFileMode(QFileDialog::AnyFile);
-        dateiDialogEinrichten(dialog);
+        dateiDialogEinrichten(dialog, zuletzt_->ordner());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        zuletzt_->ordnerMerken(QFileInfo(dialog.selectedFiles().constFirst()).absolutePath());
         dateiLaden(dialog.selectedFiles().constFirst());
     });
 }
@@ -91,6 +97,7 @@ void THauptfenster::dateiLaden(const QString& pfad)
         }
         if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
         zellenUebernehmen(gelesen);
+        zuletztMerken(pfad);
     });
 }
 
@@ -120,9 +127,10 @@ bool THauptfenster::speichernUnter()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dateiDialogEinrichten(dialog);
+    dateiDialogEinrichten(dialog, zuletzt_->ordner());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString pfad = dialog.selectedFiles().constFirst();
+    zuletzt_->ordnerMerken(QFileInfo(pfad).absolutePath());
 
     // The old file stays whole unless the new one is complete on disk.
     QString grund;
@@ -131,6 +139,7 @@ bool THauptfenster::speichernUnter()
         return false;
     }
     bestand_.gespeichert();
+    zuletztMerken(pfad);
     return true;
 }
 

@@ -1,6 +1,23 @@
 #include "ui/packmodell.h"
 
+#include <QCoreApplication>
+
 #include "ui/plattform.h"
+
+namespace {
+
+// The column headers as the translation knows them; the German texts
+// themselves come from the core.
+[[maybe_unused]] const char* const koepfeZumUebersetzen[] = {
+    QT_TRANSLATE_NOOP("PackModell", "Name"),       QT_TRANSLATE_NOOP("PackModell", "Schaltung"),
+    QT_TRANSLATE_NOOP("PackModell", "Kapazität[mAh]"), QT_TRANSLATE_NOOP("PackModell", "Gewicht[g]"),
+    QT_TRANSLATE_NOOP("PackModell", "U[V]"),       QT_TRANSLATE_NOOP("PackModell", "Ulast[V]"),
+    QT_TRANSLATE_NOOP("PackModell", "Idauer[A]"),  QT_TRANSLATE_NOOP("PackModell", "Ikurz[A]"),
+    QT_TRANSLATE_NOOP("PackModell", "Entladezeit[min]"), QT_TRANSLATE_NOOP("PackModell", "Preis[€]"),
+    QT_TRANSLATE_NOOP("PackModell", "Preis/Ah[€/Ah]"), QT_TRANSLATE_NOOP("PackModell", "Anbieter"),
+};
+
+}  // namespace
 
 PackModell::PackModell(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -22,7 +39,8 @@ QVariant PackModell::data(const QModelIndex& index, int role) const
 QVariant PackModell::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < spaltenAnzahl)
-        return ausCp1252(spaltenKoepfe[static_cast<std::size_t>(section)]);
+        return QCoreApplication::translate(
+            "PackModell", ausCp1252(spaltenKoepfe[static_cast<std::size_t>(section)]).toUtf8().constData());
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section >= 0 && section < spaltenAnzahl) {
         const QString erklaerungen[spaltenAnzahl] = {
             tr("Name der Zelle"),

@@ -34,6 +34,11 @@ struct Anzeigen {
 };
 void anzeigenSetzen(Anzeigen anzeigen);
 
+// The program's own messages of conversion, arithmetic, table and file
+// errors in the user's language; any other text, a cell file's contents
+// among them, comes back unchanged.
+QString plattformMeldung(const QString& deutsch);
+
 // Runs an event handler's body; an error ends it and goes to the display.
 template <typename F>
 void geschuetzt(F&& rumpf)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <functional>
 
@@ -15,6 +16,13 @@
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
 #include "core/zelldatei.h"
+
+// Every UI test keeps the window's settings in Qt's test location (under a
+// HOME of its own, see CMakeLists.txt), never in the user's.
+inline const bool einstellungenImTestmodus = [] {
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+}();
 
 // The tables of the window's document, set up directly.
 struct HauptfensterZugriff {

@@ -139,6 +139,12 @@ inline std::function<void(QDialog*)> dateiWaehlen(const QString& pfad)
             dlg->reject();
             return;
         }
+        // As typing does: a file the dialog preselected in its folder must
+        // not win over the name typed (Qt drops it only while the name field
+        // has the focus, which offscreen it may not).
+        for (auto* ansicht : fd->findChildren<QAbstractItemView*>()) {
+            if (ansicht->selectionModel() != nullptr) ansicht->selectionModel()->clearSelection();
+        }
         name->setText(pfad);
         dlg->accept();
     };

@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>Befehlszeile</name>
+    <message>
+        <location filename="../ui/Befehlszeile.cpp" line="+24"/>
+        <source>Zellomat stellt Akkupacks für Elektro-Flugmodelle aus Zellen zusammen.</source>
+        <translation>Zellomat puts together battery packs for electric model aircraft from cells.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zeigt die Versionsnummer an.</source>
+        <translation>Displays the version number.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ZELLDATEI</source>
+        <translation>CELLFILE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Zelldatei, die nach dem Start geladen wird.</source>
+        <translation>The cell file to load after the start.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[ZELLDATEI]</source>
+        <translation>[CELLFILE]</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Es kann nur eine Zelldatei angegeben werden.</source>
+        <translation>Only one cell file can be given.</translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <location filename="../ui/plattform.cpp" line="+49"/>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Division durch Null</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Integerüberlauf</source>
+        <translation>Integer overflow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Packtabelle ist voll: nur die ersten 1000 Packs wurden erzeugt.</source>
+        <translation>The pack table is full: only the first 1000 packs were made.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Datei enthält mehr als 100 Zellen; nur die ersten 100 wurden geladen.</source>
+        <translation>The file holds more than 100 cells; only the first 100 were loaded.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der letzte Datensatz ist unvollständig und wurde nicht geladen.</source>
+        <translation>The last record is incomplete and was not loaded.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Zellentabelle ist voll (100 Zellen).</source>
+        <translation>The cell table is full (100 cells).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datei oder Verzeichnis nicht gefunden</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kein freier Platz auf dem Gerät</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speicherkontingent überschritten</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Datei ist zu groß</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Dateisystem ist nur lesbar</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ist ein Verzeichnis</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ein Teil des Pfades ist kein Verzeichnis</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Dateiname ist zu lang</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ein-/Ausgabefehler</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; ist kein gültiger Gleitkommawert</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei „%1“ kann nicht geöffnet werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
+        <translation>The file &quot;%1&quot; could not be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PackModell</name>
+    <message>
+        <location filename="../ui/packmodell.cpp" line="+12"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schaltung</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kapazität[mAh]</source>
+        <translation>Capacity[mAh]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gewicht[g]</source>
+        <translation>Weight[g]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U[V]</source>
+        <translation>U[V]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ulast[V]</source>
+        <translation>Uload[V]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idauer[A]</source>
+        <translation>Icont[A]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ikurz[A]</source>
+        <translation>Ipeak[A]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entladezeit[min]</source>
+        <translation>Run time[min]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preis[€]</source>
+        <translation>Price[€]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis/Ah[€/Ah]</source>
+        <translation>Price/Ah[€/Ah]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anbieter</source>
+        <translation>Supplier</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <location filename="../ui/AboutBox.ui" line="+6"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zellomat 1.2</source>
+        <translation>Zellomat 1.2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zellomat ist kostenlos. Das Programm darf
+nur unentgeltlich weitergegeben werden.
+Wer es gewerblich nutzen möchte, fragt
+bitte vorher den Autor um Erlaubnis.
+
+Für Schäden, die durch die Benutzung
+des Programms entstehen, wird nicht gehaftet.
+
+© Zellomat-Autoren, kontakt@example.org
+
+
+Fragen und Ideen im Diskussionsforum:
+https://forum.example.org/zellomat
+
+Die neueste Version gibt es unter:
+https://www.example.org/zellomat</source>
+        <translation>Zellomat is free of charge. The program may
+only be passed on free of charge.
+Anyone who wants to use it commercially
+please asks the author first.
+
+No liability is accepted for damage
+caused by using the program.
+
+© Zellomat authors, kontakt@example.org
+
+
+Questions and ideas in the forum:
+https://forum.example.org/zellomat
+
+The latest version is at:
+https://www.example.org/zellomat</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>THauptfenster</name>
+    <message>
+        <location filename="../ui/Hauptfenster.ui" line="+6"/>
+        <source>Zellomat 1.2 (19.01.04)</source>
+        <translation>Zellomat 1.2 (19.01.04)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leerlauf-Spannung:</source>
+        <translation>No-load voltage:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>max. Strom:</source>
+        <translation>max. current:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Berechne</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spalten-Darstellung</source>
+        <translation>Columns shown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kapazität</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ulast</source>
+        <translation>Uload</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ikurz</source>
+        <translation>Ipeak</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entladezeit</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis/Ah</source>
+        <translation>Price/Ah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anbieter</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellentyp</source>
+        <translation>Cell type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NiCd</source>
+        <translation>NiCd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NiMH</source>
+        <translation>NiMH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LiPo</source>
+        <translation>LiPo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>verfügbare Zellen:</source>
+        <translation>available cells:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>generierte Packs:</source>
+        <translation>generated packs:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zuletzt geöffnet</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>...laden</source>
+        <translation>...load</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>...speichern unter</source>
+        <translation>...save as</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zelle hinzufügen</source>
+        <translation>Add cell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zelle editieren</source>
+        <translation>Edit cell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zelle löschen</source>
+        <translation>Delete cell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>...über Zellomat</source>
+        <translation>...about Zellomat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beispieldaten laden</source>
+        <translation>Load sample data</translation>
+    </message>
+    <message>
+        <location filename="../ui/Hauptfenster_zellen.cpp" line="+31"/>
+        <source>Textdateien (*.txt *.TXT)</source>
+        <translation>Text files (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TZelleEditierenDialog</name>
+    <message>
+        <location filename="../ui/ZelleEditieren.ui" line="+7"/>
+        <source>Zelle editieren</source>
+        <translation>Edit cell</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vor</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>TZelleHinzufuegenDialog</name>
+    <message>
+        <location filename="../ui/ZelleHinzufuegen.ui" line="+8"/>
+        <source>Zelle hinzufügen</source>
+        <translation>Add cell</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>TZelleLoeschenDialog</name>
+    <message>
+        <location filename="../ui/ZelleLoeschen.ui" line="+8"/>
+        <source>Zelle löschen</source>
+        <translation>Delete cell</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>zurück</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vor</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ZellFormular</name>
+    <message>
+        <location filename="../ui/ZellFormular.ui" line="+6"/>
+        <source>Zellen-Daten</source>
+        <translation>Cell data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gewicht [g]:</source>
+        <translation>Weight [g]:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leerlauf-Spannung [V]:</source>
+        <translation>Open-circuit voltage [V]:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kapazität [mAh]:</source>
+        <translation>Capacity [mAh]:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Innenwiderstand [Ohm]:</source>
+        <translation>Internal resistance [Ohm]:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Strom maximal [A]:</source>
+        <translation>Maximum current [A]:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spitzenstrom (kurzzeitig) [A]:</source>
+        <translation>Peak current (short) [A]:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preis [€]:</source>
+        <translation>Price [€]:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anbieter:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zellentyp:</source>
+        <translation>Cell type:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NiCd</source>
+        <translation>NiCd</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>NiMH</source>
+        <translation>NiMH</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LiPo</source>
+        <translation>LiPo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,127 @@
+// The program's language follows the user's UI language: English for
+// English, German for German, every other language and C. CTest runs this
+// under several locales; ZELLOMAT_SPRACHE says which language to expect.
+
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/Sprache.h"
+#include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/zellhilfe.h"
+
+using namespace zellhilfe;
+
+namespace {
+
+bool englisch() { return qEnvironmentVariable("ZELLOMAT_SPRACHE") == QLatin1String("en"); }
+
+}  // namespace
+
+class SpracheTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(englischeOberflaeche(), englisch());
+        spracheEinrichten(*QCoreApplication::instance());
+    }
+
+    void fenster_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("Menü") << "menuDatei" << "Datei" << "File";
+        QTest::newRow("laden") << "laden1" << "...laden" << "...load";
+        QTest::newRow("zuletzt") << "zuletzt1" << "Zuletzt geöffnet" << "Open Recent";
+        QTest::newRow("Beenden") << "beenden1" << "Beenden" << "Quit";
+        QTest::newRow("Beispiel") << "beispieldaten1" << "Beispieldaten laden" << "Load sample data";
+        QTest::newRow("Knopf") << "calculate" << "Berechne" << "Calculate";
+        QTest::newRow("Kästchen") << "cb_kapazitaet" << "Kapazität" << "Capacity";
+    }
+    void fenster()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, english);
+        THauptfenster f;
+        QObject* o = f.findChild<QObject*>(name);
+        QVERIFY(o != nullptr);
+        QString text;
+        if (auto* m = qobject_cast<QMenu*>(o)) text = m->title();
+        if (auto* a = qobject_cast<QAction*>(o)) text = a->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(o)) text = b->text();
+        QCOMPARE(text, englisch() ? english : deutsch);
+        // The inputs start as they always do.
+        QCOMPARE(f.findChild<QLineEdit*>("et_maxStrom")->text(), QStringLiteral("10"));
+    }
+
+    void gitterKopf()
+    {
+        THauptfenster f;
+        const QAbstractItemModel* m = f.findChild<QTableView*>("Tabelle")->model();
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(),
+                 englisch() ? QStringLiteral("Capacity[mAh]") : QStringLiteral("Kapazität[mAh]"));
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    }
+
+    // The texts of Qt's own dialogs and buttons.
+    void qtTexte()
+    {
+        QDialogButtonBox knoepfe(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+                 englisch() ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"));
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')),
+                 englisch() ? QStringLiteral("Open") : QStringLiteral("Öffnen"));
+    }
+
+    // The platform's messages are translated; the cell file's text inside
+    // them never is.
+    void meldungen_data()
+    {
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("Division") << "Division durch Null" << "Division by zero";
+        QTest::newRow("Überlauf") << "Gleitkommaüberlauf" << "Floating point overflow";
+        QTest::newRow("Integer") << "'12a' ist kein gültiger Integerwert" << "'12a' is not a valid integer value";
+        QTest::newRow("Text aus der Datei")
+            << "'Division durch Null' ist kein gültiger Gleitkommawert"
+            << "'Division durch Null' is not a valid floating point value";
+        QTest::newRow("Prozent im Text") << "'%2 %1' ist kein gültiger Integerwert" << "'%2 %1' is not a valid integer value";
+        QTest::newRow("Datei") << "Die Datei „/a/%2.txt“ kann nicht geöffnet werden: Keine Berechtigung"
+                               << "The file \"/a/%2.txt\" cannot be opened: Permission denied";
+        QTest::newRow("unbekannt") << "Irgendein Text" << "Irgendein Text";
+    }
+    void meldungen()
+    {
+        QFETCH(QString, deutsch);
+        QFETCH(QString, english);
+        QCOMPARE(plattformMeldung(deutsch), englisch() ? english : deutsch);
+    }
+
+    // Through the window: a broken number in a loaded file.
+    void meldungBeimLaden()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("a.txt"));
+        QVERIFY(dateiSchreiben(pfad, "{\r\nZelle\r\n52.0\r\n1.2\r\nviel\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nV\r\nNiMH\r\n\r\n"));
+        THauptfenster f;
+        MeldungsRekorder rekorder;
+        f.dateiLaden(pfad);
+        QCOMPARE(rekorder.fehler, QStringList(englisch() ? QStringLiteral("'viel' is not a valid integer value.")
+                                                         : QStringLiteral("'viel' ist kein gültiger Integerwert.")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    SpracheTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "sprache_test.moc"

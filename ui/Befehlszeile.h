@@ -1,0 +1,28 @@
+#pragma once
+// The desktop program's command line: `Zellomat1_2 [ZELLDATEI]`, with
+// --help and --version.
+
+#include <QString>
+#include <QStringList>
+
+class THauptfenster;
+
+struct Befehlszeile {
+    enum class Art { Starten, Ausgeben, Fehler };
+    Art art = Art::Starten;
+    // Starten: the cell file to load once the window shows, or empty.
+    QString datei;
+    // Ausgeben and Fehler: the text for standard output or standard error.
+    QString text;
+};
+
+// `argumente` starts with the program's name, as QCoreApplication::arguments().
+Befehlszeile befehlszeileLesen(const QStringList& argumente);
+
+// Whether the arguments only ask for help or the version, which need no
+// display.
+bool nurTextGefragt(const QStringList& argumente);
+
+// Loads the file as soon as the event loop runs, so that a message about it
+// shows over the open window.
+void startdateiLaden(THauptfenster& fenster, const QString& datei);

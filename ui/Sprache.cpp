@@ -1,0 +1,27 @@
+#include "ui/Sprache.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+bool englischeOberflaeche()
+{
+    const QStringList sprachen = QLocale::system().uiLanguages();
+    if (sprachen.isEmpty()) return false;
+    return QLocale(sprachen.constFirst()).language() == QLocale::English;
+}
+
+void spracheEinrichten(QCoreApplication& app)
+{
+    auto* uebersetzer = new QTranslator(&app);
+    const bool geladen = englischeOberflaeche()
+                             ? uebersetzer->load(QStringLiteral(":/i18n/zellomat_en.qm"))
+                             : uebersetzer->load(QStringLiteral("qtbase_de"),
+                                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Without the file the program speaks its source language.
+    if (geladen)
+        QCoreApplication::installTranslator(uebersetzer);
+    else
+        delete uebersetzer;
+}

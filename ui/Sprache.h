@@ -1,0 +1,14 @@
+#pragma once
+// The language of the windows. German is the source language; an English
+// user interface gets the English translation, every other language and
+// the C/POSIX locale get German, with Qt's own German texts for the
+// standard dialogs and buttons.
+
+class QCoreApplication;
+
+// Whether the first of the user's UI languages is English.
+bool englischeOberflaeche();
+
+// Installs the translators that fit the user's UI language into the
+// application, which owns them.
+void spracheEinrichten(QCoreApplication& app);
