@@ -265,7 +265,7 @@ void DialogeTest::schliessen()
     mitModalemDialog(
         [&](QDialog* d) {
             QCOMPARE(d, dlg.get());
-            fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            fokus = fokusFeld(d) ? fokusFeld(d)->objectName() : QString();
             felderFuellen(d, texte);
             if (wie == "Return") QTest::keyClick(d->findChild<QLineEdit*>("et_name"), Qt::Key_Return);
             if (wie == "Abbruch") klicken(d, "pb_abbruch");

@@ -110,8 +110,9 @@ void ZellbefehleTest::hinzufuegen()
             offen = d->isVisible();
             if (!offen) return;
             danach = feldTexte(d);
-            fokus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-            if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) markiert = e->selectedText();
+            QWidget* feld = fokusFeld(d);
+            fokus = feld ? feld->objectName() : QString();
+            if (auto* e = qobject_cast<QLineEdit*>(feld)) markiert = e->selectedText();
             klicken(d, "pb_abbruch");
         },
         [&] { f->zelleHinzufuegenClick(); });

@@ -59,6 +59,16 @@ inline void felderFuellen(QWidget* dialog, const QStringList& texte)
     for (int i = 0; i < feldNamen.size() && i < texte.size(); ++i) feldSetzen(dialog, feldNamen[i], texte[i]);
 }
 
+// The field that has the dialog's focus (an editable list counts for its
+// line edit), whether or not the window system has activated the dialog yet.
+inline QWidget* fokusFeld(QWidget* dialog)
+{
+    QWidget* w = dialog->focusWidget();
+    if (w != nullptr && qobject_cast<QComboBox*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
 inline void klicken(QWidget* dialog, const char* knopf)
 {
     auto* k = dialog->findChild<QPushButton*>(QString::fromLatin1(knopf));
