@@ -4,7 +4,7 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <location filename="../ui/Befehlszeile.cpp" line="+24"/>
+        <location filename="../ui/Befehlszeile.cpp" line="+26"/>
         <source>Zellomat stellt Akkupacks für Elektro-Flugmodelle aus Zellen zusammen.</source>
         <translation>Zellomat puts together battery packs for electric model aircraft from cells.</translation>
     </message>
@@ -163,6 +163,34 @@
     </message>
 </context>
 <context>
+    <name>PackDruck</name>
+    <message>
+        <location filename="../ui/PackDruck.cpp" line="+46"/>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leerlauf-Spannung %1 bis %2 V · max. Strom %3 A · Zellentypen: %4</source>
+        <translation>Open-circuit voltage %1 to %2 V · max. current %3 A · cell types: %4</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Zellomat – Packs</source>
+        <translation>Zellomat – Packs</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>PackModell</name>
     <message>
         <location filename="../ui/packmodell.cpp" line="+12"/>
@@ -224,6 +252,66 @@
         <source>Anbieter</source>
         <translation>Supplier</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>Name der Zelle</source>
+        <translation>Name of the cell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen in Reihe (s) und parallele Stränge (p); nicht sortierbar</source>
+        <translation>Cells in series (s) and parallel strings (p); not sortable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kapazität des Packs in mAh</source>
+        <translation>Capacity of the pack in mAh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gewicht der Zellen des Packs in g</source>
+        <translation>Weight of the pack's cells in g</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leerlauf-Spannung des Packs in V</source>
+        <translation>Open-circuit voltage of the pack in V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spannung unter Last: beim Strom „max. Strom“, in V</source>
+        <translation>Voltage under load: at the current “max. current”, in V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom, den das Pack dauerhaft liefern kann, in A</source>
+        <translation>Current the pack can deliver continuously, in A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spitzenstrom (kurzzeitig) des Packs in A</source>
+        <translation>Peak current (short-term) of the pack in A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entladezeit beim Strom „max. Strom“, in Minuten</source>
+        <translation>Discharge time at the current “max. current”, in minutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis der Zellen des Packs in €</source>
+        <translation>Price of the pack's cells in €</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preis pro Amperestunde Kapazität in €/Ah</source>
+        <translation>Price per ampere-hour of capacity in €/Ah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anbieter der Zelle</source>
+        <translation>Supplier of the cell</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -248,7 +336,7 @@ Für Schäden, die durch die Benutzung
 des Programms entstehen, wird nicht gehaftet.
 
 © Zellomat-Autoren, kontakt@example.org
-
+Lizenz: GNU GPL, Version 3 oder später.
 
 Fragen und Ideen im Diskussionsforum:
 https://forum.example.org/zellomat
@@ -256,6 +344,40 @@ https://forum.example.org/zellomat
 Die neueste Version gibt es unter:
 https://www.example.org/zellomat</source>
         <translation>Zellomat is free of charge. The program may
+only be passed on free of charge.
+Anyone who wants to use it commercially
+please asks the author first.
+
+No liability is accepted for damage
+caused by using the program.
+
+© Zellomat authors, kontakt@example.org
+Licence: GNU GPL, version 3 or later.
+
+Questions and ideas in the forum:
+https://forum.example.org/zellomat
+
+The latest version is at:
+https://www.example.org/zellomat</translation>
+    </message>
+    <message>
+        <source>Zellomat ist kostenlos. Das Programm darf
+nur unentgeltlich weitergegeben werden.
+Wer es gewerblich nutzen möchte, fragt
+bitte vorher den Autor um Erlaubnis.
+
+Für Schäden, die durch die Benutzung
+des Programms entstehen, wird nicht gehaftet.
+
+© Zellomat-Autoren, kontakt@example.org
+
+
+Fragen und Ideen im Diskussionsforum:
+https://forum.example.org/zellomat
+
+Die neueste Version gibt es unter:
+https://www.example.org/zellomat</source>
+        <translation type="vanished">Zellomat is free of charge. The program may
 only be passed on free of charge.
 Anyone who wants to use it commercially
 please asks the author first.
@@ -296,6 +418,11 @@ https://www.example.org/zellomat</translation>
         <translation>8</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Kleinste Leerlauf-Spannung der Packs in ganzen Volt</source>
+        <translation>Lowest open-circuit voltage of the packs in whole volts</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>bis</source>
         <translation>to</translation>
@@ -304,6 +431,11 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>12</source>
         <translation>12</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Größte Leerlauf-Spannung der Packs in ganzen Volt, höchstens 48</source>
+        <translation>Highest open-circuit voltage of the packs in whole volts, at most 48</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -319,6 +451,11 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>10</source>
         <translation>10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Strom in ganzen Ampere, den das Pack dauerhaft liefern muss</source>
+        <translation>Current in whole amperes that the pack must deliver continuously</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -391,6 +528,11 @@ https://www.example.org/zellomat</translation>
         <translation>LiPo</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Statistik</source>
         <translation>Statistics</translation>
@@ -422,17 +564,22 @@ https://www.example.org/zellomat</translation>
         <translation>Open Recent</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Bearbeiten</source>
         <translation>Edit</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>...laden</source>
         <translation>...load</translation>
     </message>
@@ -440,6 +587,26 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>...speichern unter</source>
         <translation>...save as</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Packs exportieren...</source>
+        <translation>Export packs...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -458,6 +625,16 @@ https://www.example.org/zellomat</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Vergleich...</source>
+        <translation>Comparison...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>...über Zellomat</source>
         <translation>...about Zellomat</translation>
     </message>
@@ -472,14 +649,158 @@ https://www.example.org/zellomat</translation>
         <translation>Load sample data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_zellen.cpp" line="+31"/>
+        <location filename="../ui/Hauptfenster_zellen.cpp" line="+34"/>
         <source>Textdateien (*.txt *.TXT)</source>
         <translation>Text files (*.txt *.TXT)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+64"/>
+        <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
+        <translation>The cells have been changed. Save before loading?</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
+        <translation>The cells have been changed. Save before quitting?</translation>
+    </message>
+    <message>
+        <location filename="../ui/Hauptfenster_export.cpp" line="+44"/>
+        <location filename="../ui/Hauptfenster_zellen.cpp" line="-130"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>1 Pack nach „%1“ exportiert.</source>
+        <translation>1 pack exported to “%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Packs nach „%2“ exportiert.</source>
+        <translation>%1 packs exported to “%2”.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <location filename="../ui/Hauptfenster.cpp" line="+62"/>
+        <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
+        <translation>“%1” is not a whole number – replaced by %2.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Alles kopieren</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
+        <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.</source>
+        <translation>Upper bound %1 was not above the lower one – set to %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obere Grenze %1 lag über %2 – auf %3 gesetzt.</source>
+        <translation>Upper bound %1 was above %2 – set to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TVergleich</name>
+    <message>
+        <location filename="../ui/Vergleich.cpp" line="+70"/>
+        <source>Zellomat – Vergleich</source>
+        <translation>Zellomat – Comparison</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bild speichern...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>X-Achse:</source>
+        <translation>X axis:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y-Achse:</source>
+        <translation>Y axis:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>beste Packs</source>
+        <translation>best packs</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>ohne Typ</source>
+        <translation>no type</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Die Tabelle zeigt keine Packs.</source>
+        <translation>The table shows no packs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
+        <translation>No shown pack has values for both quantities.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schaltung</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SVG-Bild (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -627,6 +948,11 @@ https://www.example.org/zellomat</translation>
         <location line="+0"/>
         <source>LiPo</source>
         <translation>LiPo</translation>
+    </message>
+    <message>
+        <location filename="../ui/ZellFormular.cpp" line="+134"/>
+        <source>Bitte das Feld „%1“ ausfüllen.</source>
+        <translation>Please fill in the field “%1”.</translation>
     </message>
 </context>
 </TS>
