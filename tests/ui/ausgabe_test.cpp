@@ -145,21 +145,7 @@ int kindExportieren(const QString& pfad)
     for (std::size_t i = 0; i < liste.size(); ++i) p[i] = liste[i];
     HauptfensterZugriff::anzahlPacks(f) = static_cast<std::int32_t>(liste.size());
     f.Tabelle_OnMouseUp(-1, -1);
-    QStringList meldungen;
-    anzeigenSetzen({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
-    QTimer bediener;
-    QObject::connect(&bediener, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            bediener.stop();
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad);
-            static_cast<QDialog*>(d)->accept();
-        }
-    });
-    bediener.start(10);
-    f.exportieren1Click();
-    QTextStream(stdout) << meldungen.join(QLatin1Char('\n'));
-    anzeigenSetzen({});
-    return 0;
+    return zellhilfe::mitDateiAusfuehren(pfad, [&] { f.exportieren1Click(); });
 }
 
 }  // namespace

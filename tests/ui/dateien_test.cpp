@@ -81,21 +81,7 @@ int kindSpeichern(const QString& pfad)
     THauptfenster f;
     for (int i = 0; i < maxZellen; ++i) Zugriff::zellen(f)[i] = testzelle("Kind" + std::to_string(i));
     Zugriff::anzahlZellen(f) = maxZellen;
-    QStringList meldungen;
-    anzeigenSetzen({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
-    QTimer bediener;
-    QObject::connect(&bediener, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            bediener.stop();
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad);
-            static_cast<QDialog*>(d)->accept();
-        }
-    });
-    bediener.start(10);
-    f.speichernunter1Click();
-    QTextStream(stdout) << meldungen.join(QLatin1Char('\n'));
-    anzeigenSetzen({});
-    return 0;
+    return zellhilfe::mitDateiAusfuehren(pfad, [&] { f.speichernunter1Click(); });
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTextStream>
+#include <QTimer>
 #include <functional>
 #include <string>
 
 #include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
 #include "core/zelle.h"
 
 namespace zellhilfe {
@@ -171,6 +174,27 @@ inline bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhalt) == inhalt.size();
+}
+
+// The child side of the save-fault tests: runs a command whose file dialog
+// gets `pfad` and prints every message it shows, for the parent to read.
+inline int mitDateiAusfuehren(const QString& pfad, const std::function<void()>& befehl)
+{
+    QStringList meldungen;
+    anzeigenSetzen({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
+    QTimer bediener;
+    QObject::connect(&bediener, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            bediener.stop();
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad);
+            static_cast<QDialog*>(d)->accept();
+        }
+    });
+    bediener.start(10);
+    befehl();
+    QTextStream(stdout) << meldungen.join(QLatin1Char('\n'));
+    anzeigenSetzen({});
+    return 0;
 }
 
 }  // namespace zellhilfe
