@@ -12,10 +12,10 @@
 #include "ui/AboutBox.h"
 #include "ui/Befehlszeile.h"
 #include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
 #include "ui/Sprache.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleLoeschen.h"
-#include "ui/plattform.h"
 
 namespace {
 

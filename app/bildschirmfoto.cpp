@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "ui/Hauptfenster.h"
-#include "ui/Vergleich.h"
 #include "ui/plattform.h"
+#include "ui/Vergleich.h"
 
 namespace {
 

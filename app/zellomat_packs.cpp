@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "datei/dateizugriff.h"
 #include "core/csv.h"
 #include "core/energie.h"
 #include "core/ergebnis.h"
@@ -30,6 +29,7 @@
 #include "core/zahlen.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
+#include "datei/dateizugriff.h"
 
 namespace {
 

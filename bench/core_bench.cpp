@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/csv.h"
-#include "core/pareto.h"
-#include "core/zellbestand.h"
 #include "core/generierung.h"
+#include "core/pareto.h"
 #include "core/sortierung.h"
+#include "core/zellbestand.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
 

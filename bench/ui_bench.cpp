@@ -29,12 +29,12 @@
 #include <vector>
 
 #include "core/ergebnis.h"
+#include "core/sortierung.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
-#include "ui/Vergleich.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
-#include "core/sortierung.h"
+#include "ui/Vergleich.h"
 
 namespace {
 

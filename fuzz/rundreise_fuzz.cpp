@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/fehler.h"
-#include "fuzz/pruefen.h"
 #include "core/sortierung.h"
 #include "core/zelldatei.h"
+#include "fuzz/pruefen.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "core/fehler.h"
-#include "fuzz/pruefen.h"
 #include "core/text1252.h"
 #include "core/zahlen.h"
+#include "fuzz/pruefen.h"
 
 namespace {
 

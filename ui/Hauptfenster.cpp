@@ -10,15 +10,15 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "ui/AboutBox.h"
-#include "ui/ZuletztGeoeffnet.h"
 #include "core/ergebnis.h"
 #include "core/sortierung.h"
-#include "ui/packmodell.h"
-#include "ui/plattform.h"
-#include "ui_Hauptfenster.h"
 #include "core/version.h"
 #include "core/zahlen.h"
+#include "ui/AboutBox.h"
+#include "ui/packmodell.h"
+#include "ui/plattform.h"
+#include "ui/ZuletztGeoeffnet.h"
+#include "ui_Hauptfenster.h"
 
 THauptfenster* Hauptfenster = nullptr;
 

@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "ui/Hauptfenster.h"
-#include "ui/ZuletztGeoeffnet.h"
 #include "ui/plattform.h"
+#include "ui/ZuletztGeoeffnet.h"
 #include "ui_Hauptfenster.h"
 
 namespace {

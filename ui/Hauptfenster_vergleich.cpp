@@ -3,9 +3,9 @@
 #include <QItemSelectionModel>
 
 #include "ui/Hauptfenster.h"
-#include "ui/Vergleich.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
+#include "ui/Vergleich.h"
 #include "ui_Hauptfenster.h"
 
 void THauptfenster::vergleich1Click()

@@ -11,17 +11,17 @@
 #include <functional>
 #include <vector>
 
+#include "core/zahlen.h"
+#include "core/zelldatei.h"
+#include "core/zelleingabe.h"
+#include "datei/dateizugriff.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
 #include "ui/ZuletztGeoeffnet.h"
-#include "datei/dateizugriff.h"
-#include "ui/Hauptfenster.h"
-#include "ui/plattform.h"
 #include "ui_Hauptfenster.h"
-#include "core/zahlen.h"
-#include "core/zelldatei.h"
-#include "core/zelleingabe.h"
 
 namespace {
 

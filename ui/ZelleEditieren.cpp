@@ -1,7 +1,7 @@
 #include "ui/ZelleEditieren.h"
 
-#include "ui/ZellFormular.h"
 #include "ui/plattform.h"
+#include "ui/ZellFormular.h"
 #include "ui_ZelleEditieren.h"
 
 TZelleEditierenDialog* ZelleEditierenDialog = nullptr;

@@ -1,7 +1,7 @@
 #include "ui/ZelleHinzufuegen.h"
 
-#include "ui/ZellFormular.h"
 #include "ui/plattform.h"
+#include "ui/ZellFormular.h"
 #include "ui_ZelleHinzufuegen.h"
 
 TZelleHinzufuegenDialog* ZelleHinzufuegenDialog = nullptr;

@@ -1,7 +1,7 @@
 #include "ui/ZelleLoeschen.h"
 
-#include "ui/ZellFormular.h"
 #include "ui/plattform.h"
+#include "ui/ZellFormular.h"
 #include "ui_ZelleLoeschen.h"
 
 TZelleLoeschenDialog* ZelleLoeschenDialog = nullptr;

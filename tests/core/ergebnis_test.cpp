@@ -6,8 +6,8 @@
 
 #include "core/ergebnis.h"
 #include "core/fehler.h"
-#include "tests/core/kernhilfe.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/fehler.h"
 #include "core/generierung.h"
-#include "tests/core/kernhilfe.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

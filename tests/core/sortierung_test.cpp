@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/fehler.h"
-#include "tests/core/kernhilfe.h"
 #include "core/sortierung.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/fehler.h"
-#include "tests/core/kernhilfe.h"
 #include "core/zahlen.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

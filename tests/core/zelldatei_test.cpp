@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/fehler.h"
-#include "tests/core/kernhilfe.h"
 #include "core/zahlen.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/ui/hauptfenster_hilfe.h"
 #include "core/sortierung.h"
 #include "core/zelldatei.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
 
 using Zugriff = HauptfensterZugriff;

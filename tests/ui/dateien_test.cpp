@@ -14,12 +14,12 @@
 #include <memory>
 #include <unistd.h>
 
-#include "datei/dateizugriff.h"
 #include "core/fehler.h"
-#include "ui/Hauptfenster.h"
-#include "ui/plattform.h"
+#include "datei/dateizugriff.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
 
 using namespace zellhilfe;
 using Zugriff = HauptfensterZugriff;

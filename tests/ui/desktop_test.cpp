@@ -18,10 +18,10 @@
 #include <QUrl>
 #include <memory>
 
-#include "ui/Befehlszeile.h"
-#include "ui/ZuletztGeoeffnet.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "ui/Befehlszeile.h"
+#include "ui/ZuletztGeoeffnet.h"
 
 using namespace zellhilfe;
 using Zugriff = HauptfensterZugriff;

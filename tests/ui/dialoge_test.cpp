@@ -10,13 +10,13 @@
 #include <QTest>
 #include <memory>
 
+#include "core/fehler.h"
+#include "tests/ui/testhilfe.h"
+#include "tests/ui/zellhilfe.h"
+#include "ui/plattform.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
-#include "core/fehler.h"
-#include "ui/plattform.h"
-#include "tests/ui/testhilfe.h"
-#include "tests/ui/zellhilfe.h"
 
 using namespace zellhilfe;
 using Zugriff = HauptfensterZugriff;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/testhilfe.h"
 #include "core/zahlen.h"
+#include "tests/ui/testhilfe.h"
 
 inline zelle testZelle(const std::string& name, float spannung, std::int32_t kapazitaet, float maxStromDauer,
                        const std::string& typ = "NiMH", float preis = 3.0F)

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QTextEdit>
 
-#include "ui/AboutBox.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "ui/AboutBox.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/Sprache.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "ui/Sprache.h"
 
 using namespace zellhilfe;
 

@@ -12,10 +12,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/zelldatei.h"
 #include "tests/core/bestandzugriff.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
-#include "core/zelldatei.h"
 
 // Every UI test keeps the window's settings in Qt's test location (under a
 // HOME of its own, see CMakeLists.txt), never in the user's.

@@ -21,8 +21,8 @@
 #include "core/energie.h"
 #include "core/pareto.h"
 #include "tests/ui/hauptfenster_hilfe.h"
-#include "ui/Vergleich.h"
 #include "ui/packmodell.h"
+#include "ui/Vergleich.h"
 
 namespace {
 

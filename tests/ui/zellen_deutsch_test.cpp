@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/Hauptfenster.h"
-#include "ui/plattform.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "ui/Hauptfenster.h"
+#include "ui/plattform.h"
 
 using namespace zellhilfe;
 using Zugriff = HauptfensterZugriff;

@@ -20,9 +20,9 @@
 #include <functional>
 #include <string>
 
+#include "core/zelle.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
-#include "core/zelle.h"
 
 namespace zellhilfe {
 
