@@ -270,7 +270,7 @@
     <message>
         <location line="+1"/>
         <source>Gewicht der Zellen des Packs in g</source>
-        <translation>Weight of the pack's cells in g</translation>
+        <translation>Weight of the pack&apos;s cells in g</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -300,7 +300,7 @@
     <message>
         <location line="+1"/>
         <source>Preis der Zellen des Packs in €</source>
-        <translation>Price of the pack's cells in €</translation>
+        <translation>Price of the pack&apos;s cells in €</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -321,12 +321,11 @@
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Zellomat 1.2</source>
-        <translation>Zellomat 1.2</translation>
+        <translation type="vanished">Zellomat 1.2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+23"/>
         <source>Zellomat ist kostenlos. Das Programm darf
 nur unentgeltlich weitergegeben werden.
 Wer es gewerblich nutzen möchte, fragt
@@ -403,12 +402,11 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="+6"/>
         <source>Zellomat 1.2 (19.01.04)</source>
-        <translation>Zellomat 1.2 (19.01.04)</translation>
+        <translation type="vanished">Zellomat 1.2 (19.01.04)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/Hauptfenster.ui" line="+8"/>
         <source>Leerlauf-Spannung:</source>
         <translation>No-load voltage:</translation>
     </message>
