@@ -133,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::vector<Datensatz> gelesen = strengLesen(csv, csvFeldtrenner(dezimal));
     PRUEFE(gelesen.size() == static_cast<std::size_t>(zeilen) + 1, csv);
     for (int z = -1; z < zeilen; ++z) {
-        const Datensatz& satz = gelesen[static_cast<std::size_t>(z + 1)];
+        const int satzNummer = z + 1;  // the header is record 0
+        const Datensatz& satz = gelesen[static_cast<std::size_t>(satzNummer)];
         PRUEFE(satz.size() == std::max<std::size_t>(spalten.size(), 1), csv);
         for (std::size_t i = 0; i < spalten.size(); ++i) {
             const int s = spalten[i];

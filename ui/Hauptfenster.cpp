@@ -132,18 +132,18 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     // Copying from the grid: Ctrl+C while it has the focus, and its context
     // menu. The menu opens on release (eventFilter), after the grid's own
     // refresh, so that a right click still sorts and refreshes.
-    auto* kopieren = new QAction(tr("Kopieren"), this);
-    kopieren->setObjectName(QStringLiteral("kopieren1"));
-    kopieren->setShortcut(QKeySequence::Copy);
-    kopieren->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(kopieren, &QAction::triggered, this, &THauptfenster::kopierenClick);
+    auto* kopierenAktion = new QAction(tr("Kopieren"), this);
+    kopierenAktion->setObjectName(QStringLiteral("kopieren1"));
+    kopierenAktion->setShortcut(QKeySequence::Copy);
+    kopierenAktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(kopierenAktion, &QAction::triggered, this, &THauptfenster::kopierenClick);
     auto* allesKopieren = new QAction(tr("Alles kopieren"), this);
     allesKopieren->setObjectName(QStringLiteral("allesKopieren1"));
     connect(allesKopieren, &QAction::triggered, this, &THauptfenster::allesKopierenClick);
-    ui->Tabelle->addAction(kopieren);
+    ui->Tabelle->addAction(kopierenAktion);
     kontextMenu = new QMenu(this);
     kontextMenu->setObjectName(QStringLiteral("TabellenMenu"));
-    kontextMenu->addAction(kopieren);
+    kontextMenu->addAction(kopierenAktion);
     kontextMenu->addAction(allesKopieren);
     connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
 
