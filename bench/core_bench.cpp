@@ -1,7 +1,7 @@
 // Costs of the core operations at the sizes of the tables: a generation that
 // fills the pack table, a sort of 1000 packs in reverse order by every
-// column (our key sort and the literal exchange sort), a 100-cell file, and
-// the Pareto front of 1000 packs.
+// column (our key sort and the literal exchange sort), a 100-cell file, the
+// Pareto front of 1000 packs, and the seven pack quantities of 1000 packs.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 
 #include "core/csv.h"
 #include "core/generierung.h"
+#include "core/packwerte.h"
 #include "core/pareto.h"
 #include "core/sortierung.h"
 #include "core/zellbestand.h"
@@ -192,6 +193,29 @@ void BM_ParetoFront1000_AusTexten(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParetoFront1000_AusTexten)->Unit(benchmark::kMicrosecond);
+
+// The seven pack quantities (Energie to Reserve) of 1000 packs: the values,
+// and the texts the grid shows for them.
+void BM_SiebenPackwerte1000(benchmark::State& state)
+{
+    const PackAnsicht a = tausendPacks();
+    const bool texte = state.range(0) != 0;
+    for (auto _ : state) {
+        double summe = 0;
+        std::size_t zeichen = 0;
+        for (const zelle& p : a.packs) {
+            for (int s = spalteEnergie; s <= spalteReserve; ++s) {
+                if (texte)
+                    zeichen += packWertText(p, s, a.maxStrom, a.annahmen, ',').size();
+                else
+                    summe += packWert(p, s, a.maxStrom, a.annahmen).value_or(0.0);
+            }
+        }
+        benchmark::DoNotOptimize(summe);
+        benchmark::DoNotOptimize(zeichen);
+    }
+}
+BENCHMARK(BM_SiebenPackwerte1000)->ArgName("texte")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

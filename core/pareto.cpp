@@ -7,15 +7,18 @@
 #include <string>
 
 #include "core/energie.h"
+#include "core/spalten.h"
 
-const std::array<int, 10> vergleichsSpalten = {2, 3, 5, 6, 7, 8, 9, 10, spalteEnergie, spalteEnergiedichte};
+const std::array<int, 15> vergleichsSpalten = {2,  3,  5,  6,  7,  8,  9,  10, spalteEnergie, spalteEnergiedichte,
+                                                spalteLeistung, spalteVerlust, spalteWirkungsgrad, spalteErwaermung,
+                                                spalteReserve};
 
 bool istVergleichsSpalte(int spalte)
 {
     return std::find(vergleichsSpalten.begin(), vergleichsSpalten.end(), spalte) != vergleichsSpalten.end();
 }
 
-bool mehrIstBesser(int spalte) { return spalte != 3 && spalte != 9 && spalte != 10; }
+bool mehrIstBesser(int spalte) { return besserRichtung(spalte) != Besser::weniger; }
 
 namespace {
 
