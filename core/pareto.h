@@ -23,8 +23,8 @@ bool istVergleichsSpalte(int spalte);
 // direction of the column title table.
 bool mehrIstBesser(int spalte);
 
-// The shown value of every pack of the view in one column, read back from
-// its text; nothing where the text is empty (a zero divisor stopped the
+// The shown value of every pack of the view in one column, as its text
+// reads (core/anzeigewert.h); nothing where the text is empty (a zero divisor stopped the
 // refresh, or a quantity has no value, such as the energy density of a pack
 // without weight).
 std::vector<std::optional<double>> angezeigteWerte(const PackAnsicht& ansicht, int spalte);
