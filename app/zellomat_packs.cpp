@@ -24,7 +24,7 @@
 #include "core/sortierung.h"
 #include "core/text1252.h"
 #include "core/version.h"
-#include "core/zahlen.h"
+#include "core/zahlen_lesen.h"
 #include "core/zellbestand.h"
 #include "core/zelle.h"
 #include "datei/dateizugriff.h"

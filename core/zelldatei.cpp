@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "core/fehler.h"
-#include "core/zahlen.h"
+#include "core/umwandlung.h"
+#include "core/zahlen_lesen.h"
+#include "core/zahlen_schreiben.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "core/fehler.h"
-#include "core/zahlen.h"
+#include "core/zahlen_lesen.h"
+#include "core/zahlen_schreiben.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
