@@ -31,6 +31,13 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
     Ladeergebnis gelesen;
     try {
         gelesen = zelldateiLesen(inhalt, dezimaltrenner);
+    } catch (const Zeilenfehler& f) {
+        ladung.fehler = aus1252(f.what());
+        ladung.fehlerZeile = static_cast<int>(f.zeile());
+        ladung.plattformFehler = aus1252(f.plattform());
+        ladung.kommaZeile = static_cast<int>(f.kommaZeile());
+        ladung.kommaText = aus1252(f.kommaText());
+        return ladung;
     } catch (const Fehler& f) {
         ladung.fehler = aus1252(f.what());
         return ladung;

@@ -18,6 +18,15 @@ struct Zelldateiladung {
     // Why the file is refused, in German, without the full stop that the
     // error display adds.
     QString fehler;
+    // A value that does not convert: its line and the platform's message as
+    // they stand inside `fehler`, so that a window can translate the message
+    // and put its own prefix before it; 0 and empty for any other refusal.
+    int fehlerZeile = 0;
+    QString plattformFehler;
+    // For a comma-variant file: the first line with a comma, which chose the
+    // variant, and its text; 0 and empty otherwise.
+    int kommaZeile = 0;
+    QString kommaText;
 
     bool geladen() const { return gelesen.has_value(); }
 };

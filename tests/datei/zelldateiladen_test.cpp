@@ -30,20 +30,14 @@ TEST(ZelldateiLaden, PunktvarianteOhneWarnung)
 }
 
 // The comma variant follows the separator given: with "," it loads, with
-// "." its first number refuses the whole file.
+// "." its first number refuses the whole file (see Verweigert).
 TEST(ZelldateiLaden, KommavarianteMitDemGegebenenTrenner)
 {
-    const QString pfad = daten + QStringLiteral("komma.txt");
-    const Zelldateiladung komma = zelldateiLaden(pfad, ',');
+    const Zelldateiladung komma = zelldateiLaden(daten + QStringLiteral("komma.txt"), ',');
     ASSERT_TRUE(komma.geladen()) << komma.fehler.toStdString();
     EXPECT_TRUE(komma.gelesen->kommaFormat);
     ASSERT_EQ(komma.gelesen->zellen.size(), 2U);
     EXPECT_EQ(komma.gelesen->zellen[0].getGewicht(), 50.5F);
-
-    const Zelldateiladung punkt = zelldateiLaden(pfad, '.');
-    EXPECT_FALSE(punkt.geladen());
-    EXPECT_TRUE(punkt.fehler.startsWith(QStringLiteral("'50,5' ist kein gültiger Gleitkommawert")))
-        << punkt.fehler.toStdString();
 }
 
 TEST(ZelldateiLaden, WarnungenInUtf16MitPunkt)
@@ -55,7 +49,8 @@ TEST(ZelldateiLaden, WarnungenInUtf16MitPunkt)
     EXPECT_EQ(l.gelesen->warnungen.size(), 1U);
 }
 
-// Every refusal: the message without its full stop, and no cells.
+// Every refusal: the message without its full stop, and no cells. A value
+// that does not convert also gives its parts.
 TEST(ZelldateiLaden, Verweigert)
 {
     QTemporaryDir ordner;
@@ -65,13 +60,23 @@ TEST(ZelldateiLaden, Verweigert)
     struct Fall {
         QString pfad;
         QString fehler;
+        int fehlerZeile = 0;
+        QString plattformFehler;
+        int kommaZeile = 0;
+        QString kommaText;
     };
     const Fall faelle[] = {
         {fehlt, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden")
-                    .arg(fehlt)},
-        {ordner.path(), QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: Ist ein Verzeichnis").arg(ordner.path())},
-        {leer, QStringLiteral("Die Datei „%1“ enthält keine Zellen").arg(leer)},
-        {daten + QStringLiteral("umwandlungsfehler.txt"), QStringLiteral("'viel' ist kein gültiger Integerwert")},
+                    .arg(fehlt),
+         0, {}, 0, {}},
+        {ordner.path(), QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: Ist ein Verzeichnis").arg(ordner.path()), 0, {}, 0, {}},
+        {leer, QStringLiteral("Die Datei „%1“ enthält keine Zellen").arg(leer), 0, {}, 0, {}},
+        {daten + QStringLiteral("umwandlungsfehler.txt"), QStringLiteral("Zeile 17: 'viel' ist kein gültiger Integerwert"),
+         17, QStringLiteral("'viel' ist kein gültiger Integerwert"), 0, {}},
+        {daten + QStringLiteral("komma.txt"),
+         QStringLiteral("Zeile 3: '50,5' ist kein gültiger Gleitkommawert. Die Datei wird als ältere Komma-Variante "
+                        "gelesen, weil Zeile 3 ein Komma enthält („50,5“)"),
+         3, QStringLiteral("'50,5' ist kein gültiger Gleitkommawert"), 3, QStringLiteral("50,5")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.pfad.toStdString());
@@ -79,6 +84,10 @@ TEST(ZelldateiLaden, Verweigert)
         EXPECT_FALSE(l.geladen());
         EXPECT_TRUE(l.warnungen.isEmpty());
         EXPECT_EQ(l.fehler.toStdString(), f.fehler.toStdString());
+        EXPECT_EQ(l.fehlerZeile, f.fehlerZeile);
+        EXPECT_EQ(l.plattformFehler.toStdString(), f.plattformFehler.toStdString());
+        EXPECT_EQ(l.kommaZeile, f.kommaZeile);
+        EXPECT_EQ(l.kommaText.toStdString(), f.kommaText.toStdString());
     }
 }
 
