@@ -361,11 +361,14 @@ std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sp
         for (int f = 0; f < zellFelder; ++f) {
             if (f > 0) aus += '\t';
             const std::string t = feld(f);
+            std::string eben;
             for (std::size_t i = 0; i < t.size(); ++i) {
                 const char c = t[i];
                 if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;  // CR LF is one break
-                aus += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+                eben += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
             }
+            // A leading quote would open a quoted field for the reader.
+            aus += !eben.empty() && eben.front() == '"' ? csvFeld(eben, '\t') : eben;
         }
         aus += '\n';
     };
