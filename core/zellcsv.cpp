@@ -412,10 +412,11 @@ ZellCsv zellCsvZerlegen(std::string_view datei)
 
     csv.saetze = saetzeLesen(text, csv.feldtrenner);
     csv.kopfzeile = true;
-    while (!csv.saetze.empty() && leererSatz(csv.saetze.front())) csv.saetze.erase(csv.saetze.begin());
-    if (!csv.saetze.empty()) {
-        csv.kopf = std::move(csv.saetze.front().felder);
-        csv.saetze.erase(csv.saetze.begin());
+    // The header is the first line that is not blank.
+    const auto kopf = std::find_if_not(csv.saetze.begin(), csv.saetze.end(), leererSatz);
+    if (kopf != csv.saetze.end()) {
+        csv.kopf = std::move(kopf->felder);
+        csv.saetze.erase(csv.saetze.begin(), kopf + 1);
     }
     csv.spalten = static_cast<int>(csv.kopf.size());
     std::erase_if(csv.saetze, leererSatz);

@@ -513,4 +513,22 @@ INSTANTIATE_TEST_SUITE_P(
                      true, 1, 0}),
     [](const auto& info) { return info.param.name; });
 
+TEST(ZellCsvEinfuegen, EigeneKopieKommtBitgleichZurueck)
+{
+    // A text that begins with a quote is quoted in the copy, or the reader
+    // would take the quote as the start of a quoted field.
+    const std::vector<zelle> zellen = {klein, zelleAus("\"Q\" x", 1.3F, 0.1F, 7, 1.125F, 12345.6F, 1e-7F, 0.0F,
+                                                       "\"", "a\"b")};
+    for (const char dezimal : {',', '.'}) {
+        SCOPED_TRACE(dezimal);
+        const ZellCsv csv = zellTextZerlegen(zellenAlsText(zellen, dezimal, Sprache::deutsch));
+        const Zuordnung z = zuordnungNachKopf(csv);
+        const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, dezimal));
+        ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+        ASSERT_EQ(p.zellen.size(), 2U);
+        EXPECT_TRUE(bitgleich(p.zellen[0], zellen[0]));
+        EXPECT_TRUE(bitgleich(p.zellen[1], zellen[1]));
+    }
+}
+
 }  // namespace
