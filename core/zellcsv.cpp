@@ -380,14 +380,13 @@ std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sp
 ZellCsv zellCsvZerlegen(std::string_view datei)
 {
     ZellCsv csv;
-    std::string text;
     if (datei.substr(0, 3) == "\xEF\xBB\xBF") {
         datei.remove_prefix(3);
         csv.utf8 = true;
     } else {
         csv.utf8 = gueltigesUtf8(datei);
     }
-    text = csv.utf8 ? std::string(datei) : cp1252ZuUtf8(datei);
+    const std::string text = csv.utf8 ? std::string(datei) : cp1252ZuUtf8(datei);
 
     // The separator from the header line, outside quotes.
     int komma = 0;
@@ -395,8 +394,7 @@ ZellCsv zellCsvZerlegen(std::string_view datei)
     int tab = 0;
     bool inQuotes = false;
     bool inhalt = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (const char c : text) {
         if (c == '"') inQuotes = !inQuotes;
         if (inQuotes) continue;
         if (c == '\r' || c == '\n') {
