@@ -27,14 +27,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/spalten.h"
 #include "core/zelle.h"
 
 // The ten fields in the order of the cell file and the dialogs.
 inline constexpr int zellFelder = 10;
 // A column that is not imported.
 inline constexpr int keinFeld = -1;
-
-enum class Sprache { deutsch, englisch };
 
 // The headers of the export: the labels of the cell dialogs without colon.
 const std::array<std::string, zellFelder>& zellKoepfe(Sprache sprache);
