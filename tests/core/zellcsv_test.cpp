@@ -88,10 +88,9 @@ TEST(ZellCsvSchreiben, TextFuerDieZwischenablage)
     z.setName("a\tb\r\nc");
     const std::vector<zelle> zellen = {z};
     const std::string text = zellenAlsText(zellen, ',', Sprache::deutsch);
-    EXPECT_EQ(text, kopfDe.substr(0, 0) + std::string("Name\tGewicht [g]\tLeerlauf-Spannung [V]\tKapazit\xC3\xA4t [mAh]\t"
-                                                       "Innenwiderstand [Ohm]\tStrom maximal [A]\tSpitzenstrom "
-                                                       "(kurzzeitig) [A]\tPreis [\xE2\x82\xAC]\tAnbieter\tZellentyp\n"
-                                                       "a b c\t55,5\t1,2\t3700\t0,0050\t40,0\t80,0\t5,49\tShop\tNiMH\n"));
+    EXPECT_EQ(text, "Name\tGewicht [g]\tLeerlauf-Spannung [V]\tKapazit\xC3\xA4t [mAh]\tInnenwiderstand [Ohm]\t"
+                    "Strom maximal [A]\tSpitzenstrom (kurzzeitig) [A]\tPreis [\xE2\x82\xAC]\tAnbieter\tZellentyp\n"
+                    "a b c\t55,5\t1,2\t3700\t0,0050\t40,0\t80,0\t5,49\tShop\tNiMH\n");
 }
 
 // --- round trip -------------------------------------------------------------
