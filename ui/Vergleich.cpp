@@ -148,7 +148,7 @@ TVergleich::TVergleich(const PackModell& modell, QWidget* parent) : QWidget(pare
     teiler_->addWidget(ansicht_);
     teiler_->addWidget(liste_);
     teiler_->setStretchFactor(0, 3);
-    teiler_->setStretchFactor(1, 1);
+    teiler_->setStretchFactor(1, 0);
     teiler_->setChildrenCollapsible(false);
     teiler_->setSizes({560, 340});
 
