@@ -33,14 +33,15 @@
 
 #include "core/energie.h"
 #include "core/pareto.h"
+#include "core/spalten.h"
 #include "datei/dateizugriff.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 
 namespace {
 
-constexpr int vorgabeX = 3;  // Gewicht[g]
-constexpr int vorgabeY = 8;  // Entladezeit[min]
+constexpr int vorgabeX = spalteGewicht;
+constexpr int vorgabeY = spalteEntladezeit;
 const QString geometrieSchluessel = QStringLiteral("Vergleich/geometrie");
 const QString namenSchluessel = QStringLiteral("Vergleich/namen");
 const QString groesseSchluessel = QStringLiteral("Vergleich/bildGroesse");
@@ -54,7 +55,7 @@ QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QString
 
 void achsenAuswahl(QComboBox* box, int vorgabe)
 {
-    for (int spalte : vergleichsSpalten) box->addItem(ausCp1252(kopfText(spalte)), spalte);
+    for (int spalte : vergleichsSpalten) box->addItem(achsenTitel(spalte), spalte);
     box->setCurrentIndex(box->findData(vorgabe));
 }
 
@@ -264,7 +265,7 @@ void TVergleich::listeFuellen()
     listeSetzen_ = true;
     liste_->setUpdatesEnabled(false);
     liste_->clear();
-    liste_->setHeaderLabels({tr("Name"), tr("Schaltung"), ausCp1252(kopfText(sx)), ausCp1252(kopfText(sy))});
+    liste_->setHeaderLabels({achsenTitel(spalteName), achsenTitel(spalteSchaltung), achsenTitel(sx), achsenTitel(sy)});
     QList<QTreeWidgetItem*> eintraege;
     eintraege.reserve(static_cast<qsizetype>(front().size()));
     for (int z : front()) {
@@ -345,7 +346,7 @@ QString TVergleich::tooltipText(int zeile) const
     const char trenner = modell_.trenner();
     const zelle& pack = packs.packs[static_cast<std::size_t>(zeile)];
     const auto wert = [&](int spalte) {
-        return ausCp1252(kopfText(spalte)) + QStringLiteral(": ") + ausCp1252(vergleichsText(packs, zeile, spalte, trenner));
+        return achsenTitel(spalte) + QStringLiteral(": ") + ausCp1252(vergleichsText(packs, zeile, spalte, trenner));
     };
     return ausCp1252(pack.nameRef()) + QLatin1Char(' ') + ausCp1252(pack.schaltungRef()) + QLatin1Char('\n') +
            wert(spalteX()) + QLatin1Char('\n') + wert(spalteY());
@@ -365,7 +366,7 @@ DiagrammTitel TVergleich::bildTitel() const
     QString eingaben = eingaben_ ? eingaben_() : QString();
     if (!eingaben.isEmpty()) eingaben += QStringLiteral(" · ");
     eingaben += QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return {tr("%1 über %2").arg(ausCp1252(kopfText(spalteY())), ausCp1252(kopfText(spalteX()))), eingaben};
+    return {tr("%1 über %2").arg(achsenTitel(spalteY()), achsenTitel(spalteX())), eingaben};
 }
 
 bool TVergleich::bildSpeichern(const QString& pfad)

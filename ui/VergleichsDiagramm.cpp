@@ -19,7 +19,9 @@
 
 #include "core/energie.h"
 #include "core/pareto.h"
+#include "core/spalten.h"
 #include "ui/plattform.h"
+#include "ui/Sprache.h"
 
 namespace {
 
@@ -137,6 +139,11 @@ QString typName(int gruppe)
     case 2: return QStringLiteral("LiPo");
     default: return VergleichsDiagramm::tr("andere");
     }
+}
+
+QString achsenTitel(int spalte)
+{
+    return ausCp1252(spaltenKopf(spalte, englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch));
 }
 
 QLocale achsenLocale()
@@ -348,8 +355,8 @@ void VergleichsDiagramm::fuellen(const PackAnsicht& packs, int sx, int sy)
     frontPunkte_->replace(frontListe);
     frontLinie_->replace(linie);
 
-    achseX_->setTitleText(ausCp1252(kopfText(sx)));
-    achseY_->setTitleText(ausCp1252(kopfText(sy)));
+    achseX_->setTitleText(achsenTitel(sx));
+    achseY_->setTitleText(achsenTitel(sy));
     achseEinrichten(achseX_, minX, maxX);
     achseEinrichten(achseY_, minY, maxY);
 

@@ -36,6 +36,9 @@ QColor typFarbe(int gruppe);
 // "NiCd", "NiMH", "LiPo", "andere" (the last one translated).
 QString typName(int gruppe);
 
+// A column's header from the column title table, in the UI language.
+QString achsenTitel(int spalte);
+
 // The locale of the tick labels: the user's separator, no group separator.
 QLocale achsenLocale();
 // Digits after the separator that every multiple of this tick step needs.

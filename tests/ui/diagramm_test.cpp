@@ -421,7 +421,7 @@ private slots:
         QTemporaryDir ordner;
         const DiagrammTitel titel = v->bildTitel();
         const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-        QCOMPARE(titel.groessen, englisch() ? QStringLiteral("Entladezeit[min] over Gewicht[g]")
+        QCOMPARE(titel.groessen, englisch() ? QStringLiteral("Run time[min] over Weight[g]")
                                             : QStringLiteral("Entladezeit[min] über Gewicht[g]"));
         QVERIFY(titel.eingaben.startsWith(englisch() ? QStringLiteral("Open-circuit voltage 8 to 12 V")
                                                      : QStringLiteral("Leerlauf-Spannung 8 bis 12 V")));
