@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QCursor>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,7 +29,7 @@
 #include "core/energie.h"
 #include "core/pareto.h"
 #include "datei/dateizugriff.h"
-#include "ui/Hauptfenster.h"
+#include "ui/DateiDialog.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 
@@ -63,7 +62,7 @@ void bereichSetzen(QValueAxis* achse, double min, double max)
 
 }  // namespace
 
-TVergleich::TVergleich(THauptfenster& hauptfenster, QWidget* parent) : QWidget(parent), hauptfenster_(hauptfenster)
+TVergleich::TVergleich(const PackModell& modell, QWidget* parent) : QWidget(parent), modell_(modell)
 {
     setObjectName(QStringLiteral("Vergleich"));
     setWindowFlag(Qt::Window);
@@ -122,7 +121,7 @@ TVergleich::TVergleich(THauptfenster& hauptfenster, QWidget* parent) : QWidget(p
     liste_->setColumnCount(4);
     liste_->header()->setStretchLastSection(false);
     connect(liste_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* eintrag) {
-        geschuetzt([&] { hauptfenster_.packZeigen(eintrag->data(0, Qt::UserRole).toInt()); });
+        geschuetzt([&] { emit packGewaehlt(eintrag->data(0, Qt::UserRole).toInt()); });
     });
 
     auto* teiler = new QSplitter(Qt::Horizontal, this);
@@ -193,8 +192,8 @@ void TVergleich::frontObenAuf()
 void TVergleich::neuZeichnen()
 {
     veraltet_ = false;
-    const PackAnsicht& packs = hauptfenster_.packModell().ansicht();
-    const char trenner = hauptfenster_.packModell().trenner();
+    const PackAnsicht& packs = modell_.ansicht();
+    const char trenner = modell_.trenner();
     const int sx = spalteX();
     const int sy = spalteY();
     const auto x = angezeigteWerte(packs, sx);
@@ -327,9 +326,9 @@ int TVergleich::zeileVon(const QScatterSeries* serie, const QPointF& punkt) cons
 
 QString TVergleich::tooltipText(int zeile) const
 {
-    const PackAnsicht& packs = hauptfenster_.packModell().ansicht();
+    const PackAnsicht& packs = modell_.ansicht();
     if (zeile < 0 || zeile >= packs.zeilen()) return {};
-    const char trenner = hauptfenster_.packModell().trenner();
+    const char trenner = modell_.trenner();
     const zelle& pack = packs.packs[static_cast<std::size_t>(zeile)];
     const auto wert = [&](int spalte) {
         return ausCp1252(kopfText(spalte)) + QStringLiteral(": ") + ausCp1252(vergleichsText(packs, zeile, spalte, trenner));
@@ -341,7 +340,7 @@ QString TVergleich::tooltipText(int zeile) const
 void TVergleich::punktGeklickt(const QScatterSeries* serie, const QPointF& punkt)
 {
     const int zeile = zeileVon(serie, punkt);
-    if (zeile >= 0) hauptfenster_.packZeigen(zeile);
+    if (zeile >= 0) emit packGewaehlt(zeile);
 }
 
 void TVergleich::punktUeberfahren(const QScatterSeries* serie, const QPointF& punkt, bool drueber)
@@ -374,24 +373,19 @@ bool TVergleich::bildSpeichern(const QString& pfad)
     QString grund;
     if (dateiSpeichern(pfad, std::string_view(bild.constData(), static_cast<std::size_t>(bild.size())), grund))
         return true;
-    // The file message ends with its own full stop; the error display adds one.
-    QString meldung = meldungNichtGespeichert(pfad, grund);
-    if (meldung.endsWith(QLatin1Char('.'))) meldung.chop(1);
-    zeigeFehler(meldung);
+    zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
     return false;
 }
 
 void TVergleich::bildSpeichernClick()
 {
     geschuetzt([this] {
-        QFileDialog dialog(this, tr("Bild speichern"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({tr("PNG-Bild (*.png)"), tr("SVG-Bild (*.svg)")});
+        DateiDialog dialog(this, DateiDialog::Art::Speichern, {tr("PNG-Bild (*.png)"), tr("SVG-Bild (*.svg)")},
+                           QStringLiteral("vergleich.png"), {}, tr("Bild speichern"));
+        // Qt's own question before a picture is replaced.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
         dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.selectFile(QStringLiteral("vergleich.png"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        bildSpeichern(dialog.selectedFiles().constFirst());
+        const QString pfad = dialog.waehlen();
+        if (!pfad.isEmpty()) bildSpeichern(pfad);
     });
 }

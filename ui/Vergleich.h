@@ -1,7 +1,7 @@
 #pragma once
 // The comparison window: the shown packs as a scatter chart of two
 // quantities, their best packs (the Pareto front) outlined and listed. It
-// follows the main window's grid and selects a clicked pack there.
+// shows the grid's model and names a clicked pack; the main window selects it.
 
 #include <QHash>
 #include <QList>
@@ -19,13 +19,13 @@ class QScatterSeries;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QValueAxis;
-class THauptfenster;
+class PackModell;
 
 class TVergleich : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TVergleich(THauptfenster& hauptfenster, QWidget* parent = nullptr);
+    explicit TVergleich(const PackModell& modell, QWidget* parent = nullptr);
     ~TVergleich() override;
 
     // Shows the packs the grid shows now. While the window is hidden this
@@ -47,6 +47,10 @@ public:
     // Writes the chart as SVG (name ending in .svg) or PNG; reports a failure.
     bool bildSpeichern(const QString& pfad);
 
+signals:
+    // A pack was clicked in the chart or the list: its row in the grid.
+    void packGewaehlt(int zeile);
+
 public slots:
     void bildSpeichernClick();
 
@@ -61,7 +65,7 @@ private:
     void punktUeberfahren(const QScatterSeries* serie, const QPointF& punkt, bool drueber);
     void geometrieMerken() const;
 
-    THauptfenster& hauptfenster_;
+    const PackModell& modell_;
     QComboBox* xAchse_ = nullptr;
     QComboBox* yAchse_ = nullptr;
     QPushButton* bildKnopf_ = nullptr;
