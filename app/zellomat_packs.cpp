@@ -10,9 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +24,11 @@
 #include "core/sortierung.h"
 #include "core/text1252.h"
 #include "core/version.h"
-#include "core/zahlen.h"
-#include "core/zelldatei.h"
+#include "core/zahlen_lesen.h"
+#include "core/zellbestand.h"
 #include "core/zelle.h"
 #include "datei/dateizugriff.h"
+#include "datei/zelldateiladen.h"
 
 namespace {
 
@@ -255,7 +254,19 @@ char dezimaltrennerDerUmgebung()
     return trenner;
 }
 
-std::string tabelle(std::span<const zelle> packs, const Aufruf& a)
+// The packs that --typ or --alle let through, in table order. Unlike the
+// grid, the tool does not stop short at a zero divisor: printing that cell
+// throws, so the error is reported and no half table is written.
+PackAnsicht gezeigtePacks(const Zellbestand& bestand, const Aufruf& a)
+{
+    PackAnsicht ansicht = bestand.ansicht(a.alle ? TypFilter{true, true, true, true} : a.filter);
+    ansicht.fehlerZeile = -1;
+    ansicht.fehlerSpalte = -1;
+    ansicht.fehler.reset();
+    return ansicht;
+}
+
+std::string tabelle(const PackAnsicht& gedruckt, const Aufruf& a)
 {
     const int spalten = a.energie ? spaltenMitEnergie : spaltenAnzahl;
     std::string aus;
@@ -265,11 +276,6 @@ std::string tabelle(std::span<const zelle> packs, const Aufruf& a)
     }
     aus += '\n';
 
-    PackAnsicht gedruckt;
-    gedruckt.maxStrom = a.eingabe.maxStrom;
-    for (const zelle& pack : packs) {
-        if (a.alle || wirdGezeigt(pack, a.filter)) gedruckt.packs.push_back(pack);
-    }
     std::vector<bool> drucken(gedruckt.packs.size(), !a.pareto);
     if (a.pareto) {
         for (int i : paretoFront(gedruckt, a.pareto->x, a.pareto->y)) drucken[static_cast<std::size_t>(i)] = true;
@@ -285,15 +291,9 @@ std::string tabelle(std::span<const zelle> packs, const Aufruf& a)
     return aus;
 }
 
-// The shown packs with every column, as the export writes them. The view is
-// not checked beforehand: a zero divisor throws before anything is printed.
-std::string csvTabelle(std::span<const zelle> packs, const Aufruf& a, char dezimaltrenner)
+// The shown packs with every column, as the export writes them.
+std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
 {
-    PackAnsicht ansicht;
-    ansicht.maxStrom = a.eingabe.maxStrom;
-    for (const zelle& pack : packs) {
-        if (a.alle || wirdGezeigt(pack, a.filter)) ansicht.packs.push_back(pack);
-    }
     std::vector<int> spalten(spaltenAnzahl);
     for (int s = 0; s < spaltenAnzahl; ++s) spalten[static_cast<std::size_t>(s)] = s;
     return packsAlsCsv(ansicht, spalten, dezimaltrenner);
@@ -302,38 +302,32 @@ std::string csvTabelle(std::span<const zelle> packs, const Aufruf& a, char dezim
 int ausfuehren(const Aufruf& a)
 {
     const QString pfad = QFile::decodeName(a.datei.c_str());
-    std::string inhalt;
-    QString grund;
-    if (!dateiLesen(pfad, inhalt, grund)) {
-        meldeQt(meldungNichtGeoeffnet(pfad, grund));
+    const Zelldateiladung ladung = zelldateiLaden(pfad, dezimaltrennerDerUmgebung());
+    if (!ladung.geladen()) {
+        meldeQt(ladung.fehler + QLatin1Char('.'));
         return exitFehler;
     }
+    for (const QString& w : ladung.warnungen) meldeQt(w);
 
-    const Ladeergebnis geladen = zelldateiLesen(inhalt, dezimaltrennerDerUmgebung());
-    if (geladen.keineZellen) {
-        meldeQt(meldungKeineZellen(pfad));
-        return exitFehler;
-    }
-    for (const std::string& w : geladen.warnungen) meldeUtf8(cp1252ZuUtf8(w));
-
-    auto packs = std::make_unique<PackTabelle>();
-    std::int32_t anzahl = 0;
-    if (packsGenerieren(geladen.zellen, a.eingabe, *packs, anzahl)) meldeUtf8(cp1252ZuUtf8(meldung::packtabelleVoll));
-    const std::span<zelle> erzeugt(packs->data(), static_cast<std::size_t>(anzahl));
-    if (a.sortierSpalte) packsSortieren(erzeugt, *a.sortierSpalte, a.eingabe.maxStrom);
+    Zellbestand bestand;
+    bestand.zellenUebernehmen(ladung.gelesen->zellen);
+    if (bestand.generieren(a.eingabe)) meldeUtf8(cp1252ZuUtf8(meldung::packtabelleVoll));
+    if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);
 
     // The whole table first: an error in a row prints no half table.
-    schreibe(stdout, a.csv ? csvTabelle(erzeugt, a, dezimaltrennerDerUmgebung()) : tabelle(erzeugt, a));
+    const PackAnsicht gezeigt = gezeigtePacks(bestand, a);
+    schreibe(stdout, a.csv ? csvTabelle(gezeigt, dezimaltrennerDerUmgebung()) : tabelle(gezeigt, a));
     if (std::fflush(stdout) != 0) {
         meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
         return exitFehler;
     }
 
     if (a.ziel) {
-        std::vector<zelle> zellen = geladen.zellen;
-        zellenNachNameSortieren(zellen);
+        // The saved table is sorted by name; the packs above came from the
+        // file's order.
         const QString zielPfad = QFile::decodeName(a.ziel->c_str());
-        if (!dateiSpeichern(zielPfad, zelldateiSchreiben(zellen), grund)) {
+        QString grund;
+        if (!dateiSpeichern(zielPfad, bestand.zelldateiErstellen(), grund)) {
             meldeQt(meldungNichtGespeichert(zielPfad, grund));
             return exitFehler;
         }

@@ -3,8 +3,8 @@
 #include "core/ergebnis.h"
 #include "core/zahlen.h"
 
-const std::string energieKopf = "Energie[Wh]";
-const std::string energiedichteKopf = "Energiedichte[Wh/kg]";
+const std::string energieKopf(spaltenTitel[spalteEnergie].deutsch);
+const std::string energiedichteKopf(spaltenTitel[spalteEnergiedichte].deutsch);
 
 double energie(const zelle& pack)
 {
@@ -29,21 +29,9 @@ std::string energiedichteText(const zelle& pack, char dezimaltrenner)
     return wert ? FloatToStrF(*wert, 1, dezimaltrenner) : std::string();
 }
 
-const std::string& kopfText(int spalte)
-{
-    static const std::string leer;
-    if (spalte >= 0 && spalte < spaltenAnzahl) return spaltenKoepfe[static_cast<std::size_t>(spalte)];
-    if (spalte == spalteEnergie) return energieKopf;
-    if (spalte == spalteEnergiedichte) return energiedichteKopf;
-    return leer;
-}
+const std::string& kopfText(int spalte) { return spaltenKopf(spalte, Sprache::deutsch); }
 
 std::string vergleichsText(const PackAnsicht& ansicht, int zeile, int spalte, char dezimaltrenner)
 {
-    if (spalte < spaltenAnzahl) return ansicht.text(zeile, spalte, dezimaltrenner);
-    if (!ansicht.sichtbar(zeile, 0)) return {};
-    const zelle& pack = ansicht.packs[static_cast<std::size_t>(zeile)];
-    if (spalte == spalteEnergie) return energieText(pack, dezimaltrenner);
-    if (spalte == spalteEnergiedichte) return energiedichteText(pack, dezimaltrenner);
-    return {};
+    return ansicht.text(zeile, spalte, dezimaltrenner);
 }

@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "core/spalten.h"
 #include "core/zellbestand.h"
 #include "core/zelle.h"
 
-// Column numbers after the grid's twelve, as the command-line tool prints them.
-inline constexpr int spalteEnergie = spaltenAnzahl;
-inline constexpr int spalteEnergiedichte = spaltenAnzahl + 1;
+// The two energy columns follow the grid's twelve (spalteEnergie,
+// spalteEnergiedichte in core/spalten.h).
 inline constexpr int spaltenMitEnergie = spaltenAnzahl + 2;
+static_assert(spalteEnergie == spaltenAnzahl && spalteEnergiedichte == spaltenAnzahl + 1);
 
 extern const std::string energieKopf;        // "Energie[Wh]"
 extern const std::string energiedichteKopf;  // "Energiedichte[Wh/kg]"
@@ -25,10 +26,11 @@ std::optional<double> energiedichte(const zelle& pack);
 std::string energieText(const zelle& pack, char dezimaltrenner);
 std::string energiedichteText(const zelle& pack, char dezimaltrenner);
 
-// Header text of a grid column or of one of the two energy columns.
+// German header of any column of the title table (spaltenKopf); empty
+// outside it.
 const std::string& kopfText(int spalte);
 
-// The text of a shown pack in a grid column (as PackAnsicht::text) or an
-// energy column. The energy of a pack is shown as long as some cell of its
-// row is.
+// The text of a shown pack in any column of the title table: the same as
+// PackAnsicht::text. The energy of a pack is shown as long as some cell of
+// its row is.
 std::string vergleichsText(const PackAnsicht& ansicht, int zeile, int spalte, char dezimaltrenner);

@@ -1,11 +1,15 @@
 #include "core/ergebnis.h"
 
 #include "core/fehler.h"
+#include "core/spalten.h"
 #include "core/zahlen.h"
 
-const std::array<std::string, spaltenAnzahl> spaltenKoepfe = {
-    "Name",      "Schaltung", "Kapazit\xE4t[mAh]", "Gewicht[g]",       "U[V]",        "Ulast[V]",
-    "Idauer[A]", "Ikurz[A]",  "Entladezeit[min]",  "Preis[\x80]", "Preis/Ah[\x80/Ah]", "Anbieter"};
+// The German headers of the column title table.
+const std::array<std::string, spaltenAnzahl> spaltenKoepfe = [] {
+    std::array<std::string, spaltenAnzahl> koepfe;
+    for (std::size_t i = 0; i < koepfe.size(); ++i) koepfe[i] = std::string(spaltenTitel[i].deutsch);
+    return koepfe;
+}();
 
 const std::array<int, spaltenAnzahl> spaltenBreiten = {110, 60, 80, 60, 40, 50, 50, 50, 85, 50, 80, 70};
 

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/spalten.h"
 #include "core/zelle.h"
 
 inline constexpr int spaltenAnzahl = 12;
+static_assert(spaltenAnzahl == ersteWeitereSpalte);
 
-// Code page 1252 bytes ("ä" 0xE4, "€" 0x80).
+// The German headers of the twelve columns (code page 1252 bytes), taken
+// from the column title table in core/spalten.h.
 extern const std::array<std::string, spaltenAnzahl> spaltenKoepfe;
 extern const std::array<int, spaltenAnzahl> spaltenBreiten;
 

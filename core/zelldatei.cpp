@@ -1,9 +1,14 @@
 #include "core/zelldatei.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "core/fehler.h"
-#include "core/zahlen.h"
+#include "core/umwandlung.h"
+#include "core/zahlen_lesen.h"
+#include "core/zahlen_schreiben.h"
 
 namespace {
 
@@ -87,6 +92,32 @@ private:
     std::size_t zeilenNummer_ = 0;
 };
 
+// A warning about the first of several alike lines, with the count when
+// there are more.
+class ErsteZeile {
+public:
+    explicit ErsteZeile(std::string mehrere) : mehrere_(std::move(mehrere)) {}
+
+    void merken(const std::function<std::string()>& text)
+    {
+        if (anzahl_ == 0) erste_ = text();
+        ++anzahl_;
+    }
+
+    void warnen(std::vector<std::string>& warnungen) const
+    {
+        if (anzahl_ == 0) return;
+        std::string w = erste_;
+        if (anzahl_ > 1) w += " Insgesamt " + std::to_string(anzahl_) + " " + mehrere_;
+        warnungen.push_back(std::move(w));
+    }
+
+private:
+    std::string mehrere_;
+    std::size_t anzahl_ = 0;
+    std::string erste_;
+};
+
 // Number lines of the point variant that are not one number: they still
 // load as strtod reads them, and the first of them is reported.
 class Zahlzeilen {
@@ -95,32 +126,63 @@ public:
     {
         const float wert = strtodSingle(zeile);
         if (!istGanzeZahl(zeile)) {
-            if (anzahl_ == 0) {
-                erste_ = "Zeile " + std::to_string(leser.zeilenNummer()) + ": \x84" + zeile +
-                         "\x93 ist keine Zahl und wurde als " + kuerzesterText(wert) + " gelesen.";
-            }
-            ++anzahl_;
+            erste_.merken([&] {
+                return zeilenPraefix(leser.zeilenNummer()) + ": \x84" + zeile + "\x93 ist keine Zahl und wurde als " +
+                       kuerzesterText(wert) + " gelesen.";
+            });
         }
         return wert;
     }
 
-    void warnen(std::vector<std::string>& warnungen) const
-    {
-        if (anzahl_ == 0) return;
-        std::string w = erste_;
-        if (anzahl_ > 1) w += " Insgesamt " + std::to_string(anzahl_) + " solche Zeilen.";
-        warnungen.push_back(std::move(w));
-    }
+    void warnen(std::vector<std::string>& warnungen) const { erste_.warnen(warnungen); }
 
 private:
-    std::size_t anzahl_ = 0;
-    std::string erste_;
+    ErsteZeile erste_{"solche Zeilen."};
 };
 
+// Negative values load as read; the first is reported with its cell.
+class Negativzeilen {
+public:
+    template <typename Zahl>
+    Zahl pruefen(const Leser& leser, const zelle& z, const std::string& zeile, Zahl wert)
+    {
+        if (wert < 0) {
+            erste_.merken([&] {
+                return zeilenPraefix(leser.zeilenNummer()) + ": Zelle \x84" + z.nameRef() +
+                       "\x93 hat einen negativen Wert (\x84" + zeile + "\x93).";
+            });
+        }
+        return wert;
+    }
+
+    void warnen(std::vector<std::string>& warnungen) const { erste_.warnen(warnungen); }
+
+private:
+    ErsteZeile erste_{"Zeilen mit negativem Wert."};
+};
+
+// The first line with a comma, and its text as a reader sees it.
+std::pair<std::size_t, std::string> ersteKommazeile(std::string_view datei)
+{
+    const std::string text = vorbereiten(datei);
+    const std::size_t komma = text.find(',');
+    if (komma == std::string::npos) return {0, {}};
+    const std::size_t anfang = text.rfind('\n', komma);
+    const std::size_t start = anfang == std::string::npos ? 0 : anfang + 1;
+    std::size_t ende = text.find('\n', komma);
+    if (ende == std::string::npos) ende = text.size();
+    std::string zeile = text.substr(start, ende - start);
+    const std::size_t nul = zeile.find('\0');
+    if (nul != std::string::npos) zeile.resize(nul);
+    const auto nummer = static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(komma), '\n')) + 1;
+    return {nummer, zeile.substr(0, zeilenGrenzeLesen)};
+}
+
 // Reads every record with the given record reader; it returns false when the
-// file ended inside the record.
+// file ended inside the record. A conversion error gets its line number,
+// and for the comma variant the line whose comma chose it.
 template <typename DatensatzLesen>
-Ladeergebnis alleLesen(std::string_view datei, DatensatzLesen lesen)
+Ladeergebnis alleLesen(std::string_view datei, bool komma, DatensatzLesen lesen)
 {
     Ladeergebnis ergebnis;
     Leser leser(vorbereiten(datei));
@@ -132,7 +194,14 @@ Ladeergebnis alleLesen(std::string_view datei, DatensatzLesen lesen)
             break;
         }
         zelle z;
-        if (!lesen(leser, z)) {
+        bool vollstaendig = false;
+        try {
+            vollstaendig = lesen(leser, z);
+        } catch (const Fehler& f) {
+            const auto [kommaZeile, kommaText] = komma ? ersteKommazeile(datei) : std::pair<std::size_t, std::string>{};
+            throw Zeilenfehler(leser.zeilenNummer(), f.what(), kommaZeile, kommaText);
+        }
+        if (!vollstaendig) {
             ergebnis.warnungen.push_back(meldung::unvollstaendig);
             break;
         }
@@ -144,6 +213,20 @@ Ladeergebnis alleLesen(std::string_view datei, DatensatzLesen lesen)
 
 }  // namespace
 
+Zeilenfehler::Zeilenfehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile, std::string kommaText)
+    : Fehler(zeilenPraefix(zeile) + ": " + plattform + (kommaZeile > 0 ? ". " + kommaGrund(kommaZeile, kommaText) : "")),
+      zeile_(zeile), plattform_(std::move(plattform)), kommaZeile_(kommaZeile), kommaText_(std::move(kommaText))
+{
+}
+
+std::string zeilenPraefix(std::size_t zeile) { return "Zeile " + std::to_string(zeile); }
+
+std::string kommaGrund(std::size_t zeile, const std::string& text)
+{
+    return "Die Datei wird als \xE4ltere Komma-Variante gelesen, weil " + zeilenPraefix(zeile) +
+           " ein Komma enth\xE4lt (\x84" + text + "\x93)";
+}
+
 bool istKommaFormat(std::string_view datei)
 {
     const std::size_t ende = datei.find(ctrlZ);
@@ -153,56 +236,72 @@ bool istKommaFormat(std::string_view datei)
 Ladeergebnis ladenPunktFormat(std::string_view datei)
 {
     Zahlzeilen zahlen;
-    Ladeergebnis ergebnis = alleLesen(datei, [&zahlen](Leser& l, zelle& z) {
+    Negativzeilen negativ;
+    ErsteZeile ohneTyp("Zellen ohne Zellentyp.");
+    Ladeergebnis ergebnis = alleLesen(datei, false, [&](Leser& l, zelle& z) {
         std::string t;
+        const auto zahl = [&] { return negativ.pruefen(l, z, t, zahlen.lesen(l, t)); };
         if (!l.zeile(t)) return false;
         z.setName(t);
         if (!l.zeile(t)) return false;
-        z.setGewicht(zahlen.lesen(l, t));
+        z.setGewicht(zahl());
         if (!l.zeile(t)) return false;
-        z.setSpannung(zahlen.lesen(l, t));
+        z.setSpannung(zahl());
         if (!l.zeile(t)) return false;
-        z.setKapazitaet(StrToInt(t));
+        z.setKapazitaet(negativ.pruefen(l, z, t, StrToInt(t)));
         if (!l.zeile(t)) return false;
-        z.setRi(zahlen.lesen(l, t));
+        z.setRi(zahl());
         if (!l.zeile(t)) return false;
-        z.setMaxStromDauer(zahlen.lesen(l, t));
+        z.setMaxStromDauer(zahl());
         if (!l.zeile(t)) return false;
-        z.setMaxStromKurz(zahlen.lesen(l, t));
+        z.setMaxStromKurz(zahl());
         if (!l.zeile(t)) return false;
-        z.setPreis(zahlen.lesen(l, t));
+        z.setPreis(zahl());
         if (!l.zeile(t)) return false;
         z.setAnbieter(t);
         if (!l.zeile(t)) return false;
         z.setAkkutyp(t);
+        // A missing line shifts the type into the supplier and leaves the
+        // empty separator line as the type.
+        if (t.empty()) {
+            ohneTyp.merken([&] {
+                return zeilenPraefix(l.zeilenNummer()) + ": Zelle \x84" + z.nameRef() +
+                       "\x93 hat keinen Zellentyp \x96 fehlt eine Zeile?";
+            });
+        }
         return true;
     });
     zahlen.warnen(ergebnis.warnungen);
+    ohneTyp.warnen(ergebnis.warnungen);
+    negativ.warnen(ergebnis.warnungen);
     return ergebnis;
 }
 
 Ladeergebnis ladenKommaFormat(std::string_view datei, char dezimaltrenner)
 {
-    Ladeergebnis ergebnis = alleLesen(datei, [dezimaltrenner](Leser& l, zelle& z) {
+    Negativzeilen negativ;
+    Ladeergebnis ergebnis = alleLesen(datei, true, [&](Leser& l, zelle& z) {
         std::string t;
+        const auto zahl = [&] { return negativ.pruefen(l, z, t, StrToSingle(t, dezimaltrenner)); };
         if (!l.zeile(t)) return false;
         z.setName(t);
         if (!l.zeile(t)) return false;
-        z.setGewicht(StrToSingle(t, dezimaltrenner));
+        z.setGewicht(zahl());
         if (!l.zeile(t)) return false;
-        z.setSpannung(StrToSingle(t, dezimaltrenner));
+        z.setSpannung(zahl());
         if (!l.zeile(t)) return false;
-        z.setKapazitaet(trunkiere(StrToFloat(t, dezimaltrenner)));
+        z.setKapazitaet(negativ.pruefen(l, z, t, trunkiere(StrToFloat(t, dezimaltrenner))));
         if (!l.zeile(t)) return false;
-        z.setMaxStromDauer(StrToSingle(t, dezimaltrenner));
+        z.setMaxStromDauer(zahl());
         z.setMaxStromKurz(z.getMaxStromDauer());
         if (!l.zeile(t)) return false;
-        z.setPreis(StrToSingle(t, dezimaltrenner));
+        z.setPreis(zahl());
         z.setRi(0.0F);
         z.setAnbieter("-");
         z.setAkkutyp("-");
         return true;
     });
+    negativ.warnen(ergebnis.warnungen);
     ergebnis.kommaFormat = true;
     return ergebnis;
 }

@@ -2,12 +2,46 @@
 // The cell file: the point variant (written and read) and the older comma
 // variant (read only), in code page 1252 bytes.
 
-#include <string>
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/fehler.h"
 #include "core/zelle.h"
+
+// A value of a cell file that does not convert, with the line it stands on.
+// what() is the whole German message (code page 1252, no full stop at the
+// end): "Zeile 14: '27.0' ist kein gültiger Gleitkommawert", followed for
+// a comma-variant file by ". " and kommaGrund(). The parts stay apart so
+// that a window can translate the platform's message on its own.
+class Zeilenfehler : public Fehler {
+public:
+    // kommaZeile 0: the file was not read as the comma variant because of a
+    // comma (or holds none).
+    Zeilenfehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile = 0, std::string kommaText = {});
+
+    std::size_t zeile() const { return zeile_; }
+    // The platform's own conversion message, unchanged.
+    const std::string& plattform() const { return plattform_; }
+    // The first line with a comma, which made the file the comma variant,
+    // and its text; 0 and empty for the point variant.
+    std::size_t kommaZeile() const { return kommaZeile_; }
+    const std::string& kommaText() const { return kommaText_; }
+
+private:
+    std::size_t zeile_;
+    std::string plattform_;
+    std::size_t kommaZeile_;
+    std::string kommaText_;
+};
+
+// "Zeile 14"
+std::string zeilenPraefix(std::size_t zeile);
+// "Die Datei wird als ältere Komma-Variante gelesen, weil Zeile 3 ein Komma
+// enthält („21,5“)", without a full stop.
+std::string kommaGrund(std::size_t zeile, const std::string& text);
 
 struct Ladeergebnis {
     std::vector<zelle> zellen;          // at most maxZellen
@@ -20,7 +54,10 @@ struct Ladeergebnis {
 // A comma before the end of the file (Ctrl-Z ends it) marks the comma variant.
 bool istKommaFormat(std::string_view datei);
 
-// Readers return a complete table or throw Fehler; never half a table.
+// Readers return a complete table or throw Zeilenfehler; never half a table.
+// Warnings, one each at most, in this order: too many cells or a cut last
+// record; number lines that are not one number (point variant); records
+// with an empty type line (point variant); negative values.
 Ladeergebnis ladenPunktFormat(std::string_view datei);
 Ladeergebnis ladenKommaFormat(std::string_view datei, char dezimaltrenner);
 

@@ -1,7 +1,7 @@
 #include "core/zelleingabe.h"
 
 #include "core/fehler.h"
-#include "core/zahlen.h"
+#include "core/zahlen_lesen.h"
 
 float gleitkommaFeld(const std::string& text)
 {

@@ -43,6 +43,15 @@ std::vector<zelle> nachNamen(std::vector<zelle> zellen)
     return zellen;
 }
 
+// "Zeile N: Zelle „NAME“ ...": a warning about one cell's values, not about
+// the file's form.
+bool istZellzweifel(const std::string& warnung)
+{
+    const std::size_t doppelpunkt = warnung.find(": ");
+    return warnung.starts_with("Zeile ") && doppelpunkt != std::string::npos &&
+           warnung.compare(doppelpunkt + 2, 7, "Zelle \x84") == 0;
+}
+
 // As the save command: sorted by name, point variant.
 std::string speichern(const std::vector<zelle>& geladen) { return zelldateiSchreiben(nachNamen(geladen)); }
 
@@ -71,7 +80,10 @@ void rundreise(std::string_view datei, char trenner)
     } catch (const Fehler& f) {
         verletzt("eine gespeicherte Datei laesst sich nicht laden", {f.what(), gespeichert});
     }
-    PRUEFE(zweites.warnungen.empty(), zweites.warnungen.front(), gespeichert);
+    // A saved file holds only whole numbers and whole records; what may still
+    // be reported is a cell's own doubt (no type, a negative value), which
+    // saving keeps as it is.
+    for (const std::string& w : zweites.warnungen) PRUEFE(istZellzweifel(w), w, gespeichert);
     PRUEFE(zweites.zellen.size() == erstes.zellen.size());
     // Saving loses no number: the file holds each one exactly.
     const std::vector<zelle> sortiert = nachNamen(erstes.zellen);

@@ -11,7 +11,9 @@
 
 #include "core/fehler.h"
 #include "core/text1252.h"
-#include "core/zahlen.h"
+#include "core/umwandlung.h"
+#include "core/zahlen_lesen.h"
+#include "core/zahlen_schreiben.h"
 #include "fuzz/pruefen.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "ui/DateiBefehle.h"
 #include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
+#include "ui/PackDruck.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "ui/Vergleich.h"
@@ -203,6 +204,16 @@ void THauptfenster::vergleich1Click()
             vergleich_ = new TVergleich(*modell, this);
             connect(modell, &PackModell::aktualisiert, vergleich_, &TVergleich::aktualisieren);
             connect(vergleich_, &TVergleich::packGewaehlt, this, &THauptfenster::packZeigen);
+            vergleich_->eingabenQuelle([this] { return PackDruck::eingabenZeile(bestand().eingabe(), modell->filter()); });
+            // The grid's current pack while it is selected.
+            auto* auswahl = ui->Tabelle->selectionModel();
+            const auto melden = [this, auswahl] {
+                const QModelIndex i = auswahl->currentIndex();
+                vergleich_->packMarkieren(i.isValid() && auswahl->isSelected(i) ? i.row() : -1);
+            };
+            connect(auswahl, &QItemSelectionModel::selectionChanged, vergleich_, melden);
+            connect(auswahl, &QItemSelectionModel::currentChanged, vergleich_, melden);
+            melden();
         }
         vergleich_->show();
         vergleich_->raise();

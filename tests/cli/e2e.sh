@@ -177,14 +177,16 @@ komma)
   done
   ;;
 komma_c)
-  # Under a locale with the full stop, "50,5" is no number; LC_ALL wins over LANG.
+  # Under a locale with the full stop, "50,5" is no number; LC_ALL wins over
+  # LANG. The message names the line and the comma that chose the variant.
   for umgebung in LC_ALL=C "LC_ALL=C LANG=de_DE.UTF-8"; do
     echo "-- $umgebung"
     # shellcheck disable=SC2086
     laufe $umgebung -- "$daten/komma.txt"
     erwarte_rc 1
     erwarte_leer out
-    echo "'50,5' ist kein gültiger Gleitkommawert." | erwarte err
+    echo "Zeile 3: '50,5' ist kein gültiger Gleitkommawert. Die Datei wird als ältere Komma-Variante gelesen, weil Zeile 3 ein Komma enthält („50,5“)." |
+      erwarte err
   done
   ;;
 speichern)
@@ -264,11 +266,12 @@ version)
   done
   ;;
 umwandlungsfehler)
-  # The second record's capacity stops the load: message with full stop, exit 1.
+  # The second record's capacity stops the load: message with its line and
+  # full stop, exit 1.
   laufe LC_ALL=C -- --speichern "$tmp/ziel.txt" "$daten/umwandlungsfehler.txt"
   erwarte_rc 1
   erwarte_leer out
-  echo "'viel' ist kein gültiger Integerwert." | erwarte err
+  echo "Zeile 17: 'viel' ist kein gültiger Integerwert." | erwarte err
   [[ ! -e $tmp/ziel.txt ]] || { fehlschlag "Ziel trotz Fehler geschrieben"; }
   ;;
 rechenfehler)
@@ -301,6 +304,18 @@ warnungen)
   laufe LC_ALL=C -- "$tmp/einheit.txt"
   erwarte_rc 0
   echo "Zeile 3: „31 g“ ist keine Zahl und wurde als 31 gelesen." | erwarte err
+  # A missing supplier line leaves the type empty; a negative value loads as
+  # read. One warning each, exit 0.
+  printf '{\r\nEneloop-ish 2000\r\n27.0\r\n1.2\r\n2000\r\n0.02\r\n10\r\n20\r\n3.5\r\nNiMH\r\n\r\n{\r\nZwerg 850\r\n15.0\r\n1.2\r\n850\r\n0.03\r\n8\r\n-5\r\n2.0\r\nLaden\r\nNiMH\r\n\r\n' >"$tmp/zweifel.txt"
+  laufe LC_ALL=C -- --typ NiMH "$tmp/zweifel.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" \
+    "$(zeile "Zwerg 850" 7s2p 1700 210.0 8.4 7.4 16.0 -10.0 10.2 28.0 16.5 Laden)" \
+    "$(zeile "Zwerg 850" 8s2p 1700 240.0 9.6 8.4 16.0 -10.0 10.2 32.0 18.8 Laden)" \
+    "$(zeile "Zwerg 850" 9s2p 1700 270.0 10.8 9.5 16.0 -10.0 10.2 36.0 21.2 Laden)" \
+    "$(zeile "Zwerg 850" 10s2p 1700 300.0 12.0 10.5 16.0 -10.0 10.2 40.0 23.5 Laden)" | erwarte out
+  printf '%s\n' "Zeile 11: Zelle „Eneloop-ish 2000“ hat keinen Zellentyp – fehlt eine Zeile?" \
+    "Zeile 19: Zelle „Zwerg 850“ hat einen negativen Wert („-5“)." | erwarte err
   ;;
 keine_zellen)
   # No record at all: not a cell file, exit 1, nothing printed.

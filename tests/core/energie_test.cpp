@@ -69,7 +69,8 @@ TEST(Energie, KoepfeUndAnsicht)
     EXPECT_EQ(kopfText(spalteEnergie), "Energie[Wh]");
     EXPECT_EQ(kopfText(spalteEnergiedichte), "Energiedichte[Wh/kg]");
     EXPECT_EQ(kopfText(3), "Gewicht[g]");
-    EXPECT_EQ(kopfText(14), "");
+    EXPECT_EQ(kopfText(spalteLeistung), "Leistung[W]");
+    EXPECT_EQ(kopfText(spaltenGesamt), "");
 
     // The second pack stops the refresh at its price per Ah: its energy is
     // still shown, the third pack's is not.

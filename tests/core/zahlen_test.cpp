@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/fehler.h"
-#include "core/zahlen.h"
+#include "core/umwandlung.h"
+#include "core/zahlen_lesen.h"
+#include "core/zahlen_schreiben.h"
 #include "tests/core/kernhilfe.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "core/fehler.h"
-#include "core/zahlen.h"
+#include "core/zahlen_lesen.h"
+#include "core/zahlen_schreiben.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
@@ -146,42 +147,111 @@ TEST(Zelldatei, LfUndCrLfGleich)
     EXPECT_EQ(cr.zellen[0].getGewicht(), 10.5F);
 }
 
+// The comma in the first record's name made the file the comma variant.
 TEST(Zelldatei, KommaFormatMitPunktTrennerIstFehler)
 {
     EXPECT_EQ(meldungVon([] { ladenKommaFormat(fixture("komma_crlf.txt"), '.'); }),
-              "'25,5' ist kein g\xFCltiger Gleitkommawert");
+              "Zeile 3: '25,5' ist kein g\xFCltiger Gleitkommawert. Die Datei wird als \xE4ltere Komma-Variante "
+              "gelesen, weil Zeile 2 ein Komma enth\xE4lt (\x84Mignon 1,2\x93)");
 }
 
+// A value that does not convert stops the load; the message names its line
+// and keeps the platform's text apart.
 TEST(Zelldatei, Konvertierungsfehler)
 {
     struct Fall {
         const char* was;
         std::string datei;
-        bool komma;
-        std::string meldung;
+        std::size_t zeile;
+        std::string plattform;
+        std::size_t kommaZeile;
+        std::string kommaText;
+        bool nurKomma = false;  // read with the comma reader alone
     };
+    const std::string zweiter = punktDatensatz("A");  // lines 1 to 12
     const std::vector<Fall> faelle = {
-        {"point capacity 3000.0", "{\nA\n1\n1\n3000.0\n", false, "'3000.0' ist kein g\xFCltiger Integerwert"},
-        {"point capacity empty", "{\nA\n1\n1\n\n0\n1\n1\n1\nX\nY\n", false, "'' ist kein g\xFCltiger Integerwert"},
-        {"point capacity with trailing blank", "{\nA\n1\n1\n3000 \n", false,
-         "'3000 ' ist kein g\xFCltiger Integerwert"},
-        {"point weight too large for a float", "{\nA\n1e39\n", false, "'1e39' ist kein g\xFCltiger Gleitkommawert"},
-        {"comma weight with a point", "{\nA\n1.5\n", true, "'1.5' ist kein g\xFCltiger Gleitkommawert"},
-        {"comma capacity text", "{\nA\n1\n1\nviel\n", true, "'viel' ist kein g\xFCltiger Gleitkommawert"},
-        {"comma capacity too large", "{\nA\n1\n1\n3e10\n", true, "Ung\xFCltige Gleitkommaoperation"},
-        {"comma price too large for a float", "{\nA\n1\n1\n1\n1\n1e39\n", true,
-         "'1e39' ist kein g\xFCltiger Gleitkommawert"},
+        {"point capacity 3000.0", "{\nA\n1\n1\n3000.0\n", 5, "'3000.0' ist kein g\xFCltiger Integerwert", 0, ""},
+        {"point capacity empty", "{\nA\n1\n1\n\n0\n1\n1\n1\nX\nY\n", 5, "'' ist kein g\xFCltiger Integerwert", 0, ""},
+        {"point capacity with trailing blank", "{\nA\n1\n1\n3000 \n", 5, "'3000 ' ist kein g\xFCltiger Integerwert", 0,
+         ""},
+        {"point weight too large for a float", "{\nA\n1e39\n", 3, "'1e39' ist kein g\xFCltiger Gleitkommawert", 0, ""},
+        {"point, second record", zweiter + "{\r\nB\r\n1\r\n1\r\nviel\r\n", 17,
+         "'viel' ist kein g\xFCltiger Integerwert", 0, ""},
+        {"comma reader, no comma", "{\nA\n1.5\n", 3, "'1.5' ist kein g\xFCltiger Gleitkommawert", 0, "", true},
+        {"comma capacity text", "{\nA\n1\n1\nviel\n1,5\n", 5, "'viel' ist kein g\xFCltiger Gleitkommawert", 6, "1,5"},
+        {"comma capacity too large", "{\nA\n1\n1\n3e10\n1,5\n", 5, "Ung\xFCltige Gleitkommaoperation", 6, "1,5"},
+        {"comma price too large for a float", "{\nA\n1\n1\n1\n1\n1e39\n", 7,
+         "'1e39' ist kein g\xFCltiger Gleitkommawert", 0, ""},
+        // One weight typed with a comma turns a point file into the comma
+        // variant: the error names a correct line, the reason the comma.
+        {"point file with one comma", zweiter + "{\r\nB\r\n21,5\r\n1.2\r\n", 3,
+         "'10.0' ist kein g\xFCltiger Gleitkommawert", 15, "21,5"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_EQ(meldungVon([&] {
-                      if (f.komma) {
-                          ladenKommaFormat(f.datei, ',');
-                      } else {
-                          ladenPunktFormat(f.datei);
-                      }
-                  }),
-                  f.meldung);
+        try {
+            (void)(f.nurKomma ? ladenKommaFormat(f.datei, ',') : zelldateiLesen(f.datei, ','));
+            ADD_FAILURE() << "no error";
+        } catch (const Zeilenfehler& e) {
+            EXPECT_EQ(e.zeile(), f.zeile);
+            EXPECT_EQ(e.plattform(), f.plattform);
+            EXPECT_EQ(e.kommaZeile(), f.kommaZeile);
+            EXPECT_EQ(e.kommaText(), f.kommaText);
+            std::string soll = "Zeile " + std::to_string(f.zeile) + ": " + f.plattform;
+            if (f.kommaZeile > 0) {
+                soll += ". Die Datei wird als \xE4ltere Komma-Variante gelesen, weil Zeile " +
+                        std::to_string(f.kommaZeile) + " ein Komma enth\xE4lt (\x84" + f.kommaText + "\x93)";
+            }
+            EXPECT_EQ(e.what(), soll);
+        }
+    }
+}
+
+// Records that load with a doubt: an empty type line, negative values. One
+// warning each per file, naming the first, with the count when there are
+// more.
+TEST(Zelldatei, ZweifelWarnungen)
+{
+    const auto datensatz = [](const std::string& name, const std::string& gewicht, const std::string& kapazitaet,
+                              const std::string& preis, const std::string& typ) {
+        return "{\r\n" + name + "\r\n" + gewicht + "\r\n1.2\r\n" + kapazitaet + "\r\n0.01\r\n5\r\n10\r\n" + preis +
+               "\r\nAn\r\n" + typ + "\r\n\r\n";
+    };
+    // The supplier line is missing: the type moves up, the empty line after
+    // the record becomes the type.
+    const std::string ohneAnbieter = "{\r\nEneloop-ish 2000\r\n27.0\r\n1.2\r\n2000\r\n0.02\r\n10\r\n20\r\n3.5\r\nNiMH\r\n\r\n";
+    const std::string gut = datensatz("Gut", "10", "1000", "2", "NiCd");
+    struct Fall {
+        const char* was;
+        std::string datei;
+        char trenner;
+        std::vector<std::string> warnungen;
+    };
+    const std::vector<Fall> faelle = {
+        {"clean", gut, ',', {}},
+        {"zero is no doubt", datensatz("Null", "0", "0", "-0", "NiCd"), ',', {}},
+        {"supplier line missing", gut + ohneAnbieter, '.',
+         {"Zeile 23: Zelle \x84" "Eneloop-ish 2000\x93 hat keinen Zellentyp \x96 fehlt eine Zeile?"}},
+        {"two without type", ohneAnbieter + gut + ohneAnbieter, '.',
+         {"Zeile 11: Zelle \x84" "Eneloop-ish 2000\x93 hat keinen Zellentyp \x96 fehlt eine Zeile? Insgesamt 2 Zellen "
+          "ohne Zellentyp."}},
+        {"negative price", gut + datensatz("Zwerg 850", "15", "850", "-5", "NiMH"), '.',
+         {"Zeile 21: Zelle \x84Zwerg 850\x93 hat einen negativen Wert (\x84-5\x93)."}},
+        {"negative capacity and weight", datensatz("Minus", "-1.5", "-850", "1", "NiMH"), '.',
+         {"Zeile 3: Zelle \x84Minus\x93 hat einen negativen Wert (\x84-1.5\x93). Insgesamt 2 Zeilen mit negativem "
+          "Wert."}},
+        {"comma variant", "{\r\nAlt\r\n10\r\n1,2\r\n-700\r\n20\r\n3\r\n\r\n", ',',
+         {"Zeile 5: Zelle \x84" "Alt\x93 hat einen negativen Wert (\x84-700\x93)."}},
+        {"all kinds, in their order", datensatz("Alles", "12 g", "-1", "1", ""), '.',
+         {"Zeile 3: \x84" "12 g\x93 ist keine Zahl und wurde als 12 gelesen.",
+          "Zeile 11: Zelle \x84" "Alles\x93 hat keinen Zellentyp \x96 fehlt eine Zeile?",
+          "Zeile 5: Zelle \x84" "Alles\x93 hat einen negativen Wert (\x84-1\x93)."}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Ladeergebnis e = zelldateiLesen(f.datei, f.trenner);
+        EXPECT_FALSE(e.zellen.empty());
+        EXPECT_EQ(e.warnungen, f.warnungen);
     }
 }
 
@@ -340,7 +410,12 @@ TEST(Zelldatei, RundreiseBehaeltJedeZahl)
     EXPECT_FALSE(istKommaFormat(datei));
     const auto gelesen = zelldateiLesen(datei, ',');
     ASSERT_EQ(gelesen.zellen.size(), zellen.size());
-    EXPECT_TRUE(gelesen.warnungen.empty());
+    // The third cell has no type and negative values: they load as written,
+    // with their warnings.
+    EXPECT_EQ(gelesen.warnungen,
+              (std::vector<std::string>{
+                  "Zeile 35: Zelle \x84\x93 hat keinen Zellentyp \x96 fehlt eine Zeile?",
+                  "Zeile 27: Zelle \x84\x93 hat einen negativen Wert (\x84-1.25\x93). Insgesamt 2 Zeilen mit negativem Wert."}));
     const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
     for (std::size_t i = 0; i < zellen.size(); ++i) {
         SCOPED_TRACE(i);

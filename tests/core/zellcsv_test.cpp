@@ -1,0 +1,533 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/text1252.h"
+#include "core/zellcsv.h"
+
+namespace {
+
+zelle zelleAus(const std::string& name, float gewicht, float spannung, std::int32_t kapazitaet, float ri,
+               float dauer, float kurz, float preis, const std::string& anbieter, const std::string& typ)
+{
+    zelle z;
+    z.setName(name);
+    z.setGewicht(gewicht);
+    z.setSpannung(spannung);
+    z.setKapazitaet(kapazitaet);
+    z.setRi(ri);
+    z.setMaxStromDauer(dauer);
+    z.setMaxStromKurz(kurz);
+    z.setPreis(preis);
+    z.setAnbieter(anbieter);
+    z.setAkkutyp(typ);
+    return z;
+}
+
+zelle zelleNamens(const std::string& name, float preis = 1.0F)
+{
+    return zelleAus(name, 10.0F, 1.2F, 1000, 0.01F, 10.0F, 20.0F, preis, "Laden", "NiMH");
+}
+
+// Equal down to the bits of every float: == would take -0 for 0.
+::testing::AssertionResult bitgleich(const zelle& a, const zelle& b)
+{
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const bool gleich = a.nameRef() == b.nameRef() && bits(a.getGewicht()) == bits(b.getGewicht()) &&
+                        bits(a.getSpannung()) == bits(b.getSpannung()) && a.getKapazitaet() == b.getKapazitaet() &&
+                        bits(a.getRi()) == bits(b.getRi()) && bits(a.getMaxStromDauer()) == bits(b.getMaxStromDauer()) &&
+                        bits(a.getMaxStromKurz()) == bits(b.getMaxStromKurz()) &&
+                        bits(a.getPreis()) == bits(b.getPreis()) && a.anbieterRef() == b.anbieterRef() &&
+                        a.akkutypRef() == b.akkutypRef() && a.schaltungRef() == b.schaltungRef();
+    if (gleich) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << cp1252ZuUtf8(a.nameRef()) << " / " << cp1252ZuUtf8(b.nameRef())
+                                         << " differ";
+}
+
+// Reads a file the way the import does, without the preview's corrections.
+ZellPruefung lesen(const std::string& datei, char vorgabe = '.')
+{
+    const ZellCsv csv = zellCsvZerlegen(datei);
+    const Zuordnung z = zuordnungNachKopf(csv);
+    return zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe));
+}
+
+const std::string kopfDe = "Name;Gewicht [g];Leerlauf-Spannung [V];Kapazit\xC3\xA4t [mAh];Innenwiderstand [Ohm];"
+                           "Strom maximal [A];Spitzenstrom (kurzzeitig) [A];Preis [\xE2\x82\xAC];Anbieter;Zellentyp";
+
+const zelle beispiel = zelleAus("GP 3700", 55.5F, 1.2F, 3700, 0.005F, 40.0F, 80.0F, 5.49F, "Shop", "NiMH");
+
+// --- writer ---------------------------------------------------------------
+
+TEST(ZellCsvSchreiben, DeutschMitDezimalkomma)
+{
+    const std::vector<zelle> zellen = {beispiel};
+    EXPECT_EQ(zellenAlsCsv(zellen, ',', Sprache::deutsch),
+              "\xEF\xBB\xBF" + kopfDe + "\r\nGP 3700;55,5;1,2;3700;0,0050;40,0;80,0;5,49;Shop;NiMH\r\n");
+}
+
+TEST(ZellCsvSchreiben, EnglischMitDezimalpunktUndQuoting)
+{
+    zelle z = beispiel;
+    z.setName("Zelle \"A\", rot");
+    z.setAnbieter("M\xFCller");  // code page 1252
+    const std::vector<zelle> zellen = {z};
+    EXPECT_EQ(zellenAlsCsv(zellen, '.', Sprache::englisch),
+              "\xEF\xBB\xBFName,Weight [g],Open-circuit voltage [V],Capacity [mAh],Internal resistance [Ohm],"
+              "Maximum current [A],Peak current (short) [A],Price [\xE2\x82\xAC],Supplier,Cell type\r\n"
+              "\"Zelle \"\"A\"\", rot\",55.5,1.2,3700,0.0050,40.0,80.0,5.49,M\xC3\xBCller,NiMH\r\n");
+}
+
+TEST(ZellCsvSchreiben, TextFuerDieZwischenablage)
+{
+    zelle z = beispiel;
+    z.setName("a\tb\r\nc");
+    const std::vector<zelle> zellen = {z};
+    const std::string text = zellenAlsText(zellen, ',', Sprache::deutsch);
+    EXPECT_EQ(text, "Name\tGewicht [g]\tLeerlauf-Spannung [V]\tKapazit\xC3\xA4t [mAh]\tInnenwiderstand [Ohm]\t"
+                    "Strom maximal [A]\tSpitzenstrom (kurzzeitig) [A]\tPreis [\xE2\x82\xAC]\tAnbieter\tZellentyp\n"
+                    "a b c\t55,5\t1,2\t3700\t0,0050\t40,0\t80,0\t5,49\tShop\tNiMH\n");
+}
+
+// --- round trip -------------------------------------------------------------
+
+struct Dialekt {
+    char dezimal;
+    Sprache sprache;
+};
+
+class ZellCsvRundreise : public ::testing::TestWithParam<Dialekt> {};
+
+TEST_P(ZellCsvRundreise, ExportUndImportSindBitgleich)
+{
+    const float kleinste = std::numeric_limits<float>::denorm_min();
+    const float groesste = std::numeric_limits<float>::max();
+    const std::vector<zelle> zellen = {
+        beispiel,
+        zelleAus("A;B \"x\"", 1.3F, 0.1F, 0, 1.125F, 12345.6F, 1e-7F, 0.0F, "M\xFCller \x80", "LiPo"),
+        zelleAus(" f\xFChrend ", kleinste, groesste, 2147483647, 1e-45F, 999.96F, 0.25F, 1.5e20F, "x", "y"),
+        zelleAus("{", 1000.0F, 1.0F, 1, 2.0F, 3.0F, 4.0F, 5.0F, "\"", "'"),
+    };
+    const std::string datei = zellenAlsCsv(zellen, GetParam().dezimal, GetParam().sprache);
+    const ZellPruefung p = lesen(datei);
+    ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+    ASSERT_EQ(p.zellen.size(), zellen.size());
+    for (std::size_t i = 0; i < zellen.size(); ++i) EXPECT_TRUE(bitgleich(p.zellen[i], zellen[i])) << i;
+    EXPECT_EQ(p.zeilen, (std::vector<int>{2, 3, 4, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialekte, ZellCsvRundreise,
+                         ::testing::Values(Dialekt{',', Sprache::deutsch}, Dialekt{'.', Sprache::deutsch},
+                                           Dialekt{',', Sprache::englisch}, Dialekt{'.', Sprache::englisch}),
+                         [](const auto& info) {
+                             return std::string(info.param.dezimal == ',' ? "Komma" : "Punkt") +
+                                    (info.param.sprache == Sprache::deutsch ? "Deutsch" : "Englisch");
+                         });
+
+// --- reading real files -----------------------------------------------------
+
+struct LeseFall {
+    std::string name;
+    std::string datei;
+    char trenner;
+    bool utf8;
+    zelle erwartet;
+};
+
+const zelle klein = zelleAus("Z\xE4hler", 23.5F, 3.7F, 2000, 0.02F, 10.0F, 20.0F, 4.5F, "H\xE4ndler", "LiPo");
+
+std::vector<LeseFall> leseFaelle()
+{
+    const std::string kopfKurz = "Name;Gewicht;Spannung;Kapazit\xC3\xA4t;Ri;Dauerstrom;Spitzenstrom;Preis;Anbieter;Typ";
+    const std::string zeileDe = "Z\xC3\xA4hler;23,5;3,7;2000;0,02;10;20;4,5;H\xC3\xA4ndler;LiPo";
+    return {
+        {"SemikolonKommaUtf8MitBom", "\xEF\xBB\xBF" + kopfKurz + "\r\n" + zeileDe + "\r\n", ';', true, klein},
+        {"SemikolonKommaUtf8OhneBom", kopfKurz + "\n" + zeileDe + "\n", ';', true, klein},
+        {"Windows1252", "Name;Gewicht;Spannung;Kapazit\xE4t;Ri;Dauerstrom;Spitzenstrom;Preis;Anbieter;Typ\r\n"
+                        "Z\xE4hler;23,5;3,7;2000;0,02;10;20;4,5;H\xE4ndler;LiPo\r\n",
+         ';', false, klein},
+        {"NurCr", kopfKurz + "\r" + zeileDe + "\r", ';', true, klein},
+        {"OhneLetztesZeilenende", kopfKurz + "\r\n" + zeileDe, ';', true, klein},
+        {"LeereZeilenDavorUndDazwischen", "\r\n" + kopfKurz + "\r\n\r\n;;\r\n" + zeileDe + "\r\n\r\n", ';', true,
+         klein},
+        {"KommaPunktEnglisch",
+         "name,weight (g),voltage,capacity [mAh],IR,max. current,burst current,price,vendor,chemistry\n"
+         "Z\xC3\xA4hler,23.5,3.7,2000,0.02,10,20,4.5,H\xC3\xA4ndler,LiPo\n",
+         ',', true, klein},
+        {"KommaMitZitiertemDezimalkomma",
+         "Name,Gewicht,U,Kapazitaet,Ri,Idauer,Ikurz,Preis,Haendler,Zellentyp\n"
+         "Z\xC3\xA4hler,\"23,5\",\"3,7\",2000,\"0,02\",10,20,\"4,5\",H\xC3\xA4ndler,LiPo\n",
+         ',', true, klein},
+        {"TabPunkt",
+         "Bezeichnung\tMasse\tLeerlauf Spannung\tKAPAZIT\xC3\x84T\tInnen-Widerstand\tStrom max.\tIkurz\tPreis\tShop\tType\n"
+         "Z\xC3\xA4hler\t23.5\t3.7\t2000\t0.02\t10\t20\t4.5\tH\xC3\xA4ndler\tLiPo\n",
+         '\t', true, klein},
+        {"AndereSpaltenfolgeUndUnbekannteSpalte",
+         "Typ;Preis;Bemerkung;Name;Gewicht;Spannung;Kapazit\xC3\xA4t;Ri;Dauerstrom;Spitzenstrom;Anbieter\n"
+         "LiPo;4,5;egal;Z\xC3\xA4hler;23,5;3,7;2000;0,02;10;20;H\xC3\xA4ndler\n",
+         ';', true, klein},
+        {"ZitierteFelderMitTrennerZeilenumbruchUndAnfuehrungszeichen",
+         kopfKurz + "\r\n\"Z\xC3\xA4hler\";\" 23,5 \";3,7;\"2000\";0,02;10;20;4,5;\"H\xC3\xA4ndler\";\"LiPo\"\r\n",
+         ';', true, klein},
+        {"BlanksUmZahlen", kopfKurz + "\n" + "Z\xC3\xA4hler; 23,5 ;3,7 ; 2000;0,02;10;20;4,5;H\xC3\xA4ndler;LiPo\n",
+         ';', true, klein},
+        {"KommaImTextWirdPunkt", kopfKurz + "\n\"Z\xC3\xA4hler, neu\";23,5;3,7;2000;0,02;10;20;4,5;H\xC3\xA4ndler;LiPo\n",
+         ';', true, zelleAus("Z\xE4hler. neu", 23.5F, 3.7F, 2000, 0.02F, 10.0F, 20.0F, 4.5F, "H\xE4ndler", "LiPo")},
+        {"ZitatMitDoppeltemAnfuehrungszeichen",
+         kopfKurz + "\n\"Z \"\"1\"\"\";23,5;3,7;2000;0,02;10;20;4,5;\"a;b\";LiPo\n", ';', true,
+         zelleAus("Z \"1\"", 23.5F, 3.7F, 2000, 0.02F, 10.0F, 20.0F, 4.5F, "a;b", "LiPo")},
+    };
+}
+
+class ZellCsvLesen : public ::testing::TestWithParam<LeseFall> {};
+
+TEST_P(ZellCsvLesen, ErgibtDieZelle)
+{
+    const LeseFall& f = GetParam();
+    const ZellCsv csv = zellCsvZerlegen(f.datei);
+    EXPECT_EQ(csv.feldtrenner, f.trenner);
+    EXPECT_EQ(csv.utf8, f.utf8);
+    const ZellPruefung p = lesen(f.datei);
+    ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+    ASSERT_EQ(p.zellen.size(), 1U);
+    EXPECT_TRUE(bitgleich(p.zellen[0], f.erwartet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, ZellCsvLesen, ::testing::ValuesIn(leseFaelle()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ZellCsvLesen, ZeilennummernZaehlenUmbruecheInZitaten)
+{
+    const std::string datei = kopfDe + "\r\n\"a\r\nb\";1;1;1;1;1;1;1;x;y\r\nc;1;1;-1;1;1;1;1;x;y\r\n";
+    const ZellPruefung p = lesen(datei);
+    ASSERT_EQ(p.fehler.size(), 2U);
+    EXPECT_EQ(p.fehler[0].zeile, 2);
+    EXPECT_EQ(p.fehler[0].feld, 0);  // a line break cannot stand in the cell file
+    EXPECT_EQ(p.fehler[1].zeile, 4);
+    EXPECT_EQ(p.fehler[1].meldung, "Zeile 4, Kapazit\xC3\xA4t: \xE2\x80\x9E-1\xE2\x80\x9C ist negativ.");
+}
+
+// --- headers ----------------------------------------------------------------
+
+struct KopfFall {
+    std::string kopf;
+    int feld;
+};
+
+class ZellCsvKopf : public ::testing::TestWithParam<KopfFall> {};
+
+TEST_P(ZellCsvKopf, FindetDasFeld) { EXPECT_EQ(zellFeldZuKopf(GetParam().kopf), GetParam().feld); }
+
+std::vector<KopfFall> kopfFaelle()
+{
+    std::vector<KopfFall> f = {
+        {"Name", 0}, {"Bezeichnung", 0}, {"cell", 0}, {"NAME:", 0},
+        {"Gewicht", 1}, {"Masse [g]", 1}, {"weight (g)", 1}, {"mass", 1},
+        {"Leerlauf-Spannung", 2}, {"Spannung [V]", 2}, {"U", 2}, {"voltage", 2}, {"Nominal Voltage", 2}, {"V", 2},
+        {"Kapazit\xC3\xA4t", 3}, {"Kapazitaet [mAh]", 3}, {"capacity", 3}, {"KAPAZIT\xC3\x84T", 3},
+        {"Innenwiderstand (Ohm)", 4}, {"Ri", 4}, {"internal resistance", 4}, {"IR", 4},
+        {"Strom maximal", 5}, {"Dauerstrom", 5}, {"I dauer", 5}, {"continuous current", 5}, {"max current", 5},
+        {"max. current", 5},
+        {"Spitzenstrom (kurzzeitig)", 6}, {"Spitzenstrom", 6}, {"Ikurz", 6}, {"peak current", 6}, {"burst_current", 6},
+        {"Preis", 7}, {"Preis [\xE2\x82\xAC]", 7}, {"price", 7},
+        {"Anbieter", 8}, {"H\xC3\xA4ndler", 8}, {"supplier", 8}, {"vendor", 8}, {"Shop", 8},
+        {"Zellentyp", 9}, {"Typ", 9}, {"type", 9}, {"chemistry", 9}, {"Cell Type", 9},
+        {"Bemerkung", keinFeld}, {"", keinFeld}, {"[g]", keinFeld}, {"Namen", keinFeld}, {"Gewicht2", keinFeld},
+    };
+    for (const Sprache s : {Sprache::deutsch, Sprache::englisch}) {
+        for (int feld = 0; feld < zellFelder; ++feld) f.push_back({zellKoepfe(s)[static_cast<std::size_t>(feld)], feld});
+    }
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Namen, ZellCsvKopf, ::testing::ValuesIn(kopfFaelle()), [](const auto& info) {
+    std::string n = std::to_string(info.index) + "_";
+    for (const char c : info.param.kopf) n += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    return n;
+});
+
+TEST(ZellCsvZuordnung, DoppelteUndFehlendeSpalten)
+{
+    const ZellCsv csv = zellCsvZerlegen("Name;Masse;Gewicht;Notiz;Preis;Name\r\nA;1;2;x;3;B\r\n");
+    const Zuordnung z = zuordnungNachKopf(csv);
+    EXPECT_EQ(z.spalten, (std::vector<int>{0, 1, keinFeld, keinFeld, 7, keinFeld}));
+    EXPECT_EQ(z.doppelt, (std::vector<int>{2, 5}));
+    EXPECT_EQ(fehlendeFelder(z.spalten), (std::vector<int>{2, 3, 4, 5, 6, 8, 9}));
+    EXPECT_TRUE(zellenPruefen(csv, z.spalten, ',').zellen.empty());
+}
+
+TEST(ZellCsvZuordnung, KorrigierteZuordnungWirdBenutzt)
+{
+    // "Zelle Nr" and "Spalte 2" are unknown; the preview maps them by hand.
+    ZellCsv csv = zellCsvZerlegen("Zelle Nr;Spalte 2;U;Kapazit\xC3\xA4t;Ri;Idauer;Ikurz;Preis;Anbieter;Typ;Notiz\n"
+                                  "A;10,5;1,2;1000;0,01;10;20;3;L;NiMH;egal\n");
+    Zuordnung z = zuordnungNachKopf(csv);
+    EXPECT_EQ(fehlendeFelder(z.spalten), (std::vector<int>{0, 1}));
+    z.spalten[0] = 0;
+    z.spalten[1] = 1;
+    const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, '.'));
+    ASSERT_EQ(p.zellen.size(), 1U);
+    EXPECT_TRUE(bitgleich(p.zellen[0], zelleAus("A", 10.5F, 1.2F, 1000, 0.01F, 10.0F, 20.0F, 3.0F, "L", "NiMH")));
+}
+
+// --- decimal mark -------------------------------------------------------------
+
+struct DezimalFall {
+    std::string name;
+    std::string datei;
+    char erwartet;
+};
+
+class ZellCsvDezimal : public ::testing::TestWithParam<DezimalFall> {};
+
+TEST_P(ZellCsvDezimal, WirdEinmalProDateiEntschieden)
+{
+    const ZellCsv csv = zellCsvZerlegen(GetParam().datei);
+    EXPECT_EQ(dezimaltrennerErkennen(csv, zuordnungNachKopf(csv).spalten, '.'), GetParam().erwartet);
+}
+
+std::vector<DezimalFall> dezimalFaelle()
+{
+    const std::string kopf = "Name\tGewicht\tU\tKapazit\xC3\xA4t\tRi\tIdauer\tIkurz\tPreis\tAnbieter\tTyp\n";
+    return {
+        {"KommaEindeutig", kopf + "a\t1,5\t1\t1\t1\t1\t1\t1\tx\ty\n", ','},
+        {"PunktEindeutig", kopf + "a\t1.5\t1\t1\t1\t1\t1\t1\tx\ty\n", '.'},
+        {"GruppierungZaehltNicht", kopf + "a\t1.500\t1,5\t1\t1\t1\t1\t1\tx\ty\n", ','},
+        {"NullVornIstKeineGruppierung", kopf + "a\t0.500\t1\t1\t1\t1\t1\t1\tx\ty\n", '.'},
+        {"BeideZeichenLetztesEntscheidet", kopf + "a\t1.500,5\t1\t1\t1\t1\t1\t1\tx\ty\n", ','},
+        {"MehrheitEntscheidet", kopf + "a\t1,5\t1.5\t1.5\t1\t1\t1\t1\tx\ty\n", '.'},
+        {"TextSpaltenZaehlenNicht", kopf + "1,5\t1.5\t1\t1\t1\t1\t1\t1\t2,5\t3,5\n", '.'},
+        {"NurMehrdeutigTabNimmtVorgabe", kopf + "a\t1.500\t1\t1\t1\t1\t1\t1\tx\ty\n", '.'},
+        {"NurMehrdeutigSemikolonNimmtKomma",
+         "Name;Gewicht;U;Kapazit\xC3\xA4t;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\na;1.500;1;1;1;1;1;1;x;y\n", ','},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, ZellCsvDezimal, ::testing::ValuesIn(dezimalFaelle()),
+                         [](const auto& info) { return info.param.name; });
+
+// --- row errors ---------------------------------------------------------------
+
+struct FehlerFall {
+    std::string name;
+    std::string zeile;  // one data row after kopfDe, in a decimal-comma file
+    int feld;
+    std::string meldung;
+};
+
+class ZellCsvZeilenfehler : public ::testing::TestWithParam<FehlerFall> {};
+
+TEST_P(ZellCsvZeilenfehler, WirdGemeldetUndNichtUebernommen)
+{
+    // A good row before and after: they are imported, the bad one is not.
+    const std::string gut = "Gut;1;1,5;1;1;1;1;1;x;y\r\n";
+    const ZellPruefung p = lesen(kopfDe + "\r\n" + gut + GetParam().zeile + "\r\n" + gut);
+    ASSERT_EQ(p.fehler.size(), 1U);
+    EXPECT_EQ(p.fehler[0].zeile, 3);
+    EXPECT_EQ(p.fehler[0].feld, GetParam().feld);
+    EXPECT_EQ(p.fehler[0].meldung, GetParam().meldung);
+    EXPECT_EQ(p.zellen.size(), 2U);
+    EXPECT_EQ(p.zeilen, (std::vector<int>{2, 4}));
+}
+
+std::vector<FehlerFall> fehlerFaelle()
+{
+    const std::string lang(255, 'x');
+    return {
+        {"GanzeZahlMitEinheit", "a;1;1;2.000 mAh;1;1;1;1;x;y", 3,
+         "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "2.000 mAh\xE2\x80\x9C ist keine ganze Zahl."},
+        {"TausenderpunktInKommadatei", "a;1.500;1;1;1;1;1;1;x;y", 1,
+         "Zeile 3, Gewicht: \xE2\x80\x9E" "1.500\xE2\x80\x9C ist keine Zahl mit Dezimalkomma."},
+        {"KapazitaetMitKomma", "a;1;1;1000,5;1;1;1;1;x;y", 3,
+         "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "1000,5\xE2\x80\x9C ist keine ganze Zahl."},
+        {"KeineZahl", "a;1;1;1;1;viel;1;1;x;y", 5,
+         "Zeile 3, Strom maximal: \xE2\x80\x9Eviel\xE2\x80\x9C ist keine Zahl."},
+        {"ZuGross", "a;1;1;1;1;1;1e39;1;x;y", 6,
+         "Zeile 3, Spitzenstrom (kurzzeitig): \xE2\x80\x9E" "1e39\xE2\x80\x9C ist zu gro\xC3\x9F."},
+        {"NegativerPreis", "a;1;1;1;1;1;1;-0,5;x;y", 7, "Zeile 3, Preis: \xE2\x80\x9E-0,5\xE2\x80\x9C ist negativ."},
+        {"NegativerWiderstand", "a;1;1;1;-1;1;1;1;x;y", 4,
+         "Zeile 3, Innenwiderstand: \xE2\x80\x9E-1\xE2\x80\x9C ist negativ."},
+        {"LeererName", ";1;1;1;1;1;1;1;x;y", 0, "Zeile 3, Name: fehlt."},
+        {"LeereSpannung", "a;1; ;1;1;1;1;1;x;y", 2, "Zeile 3, Leerlauf-Spannung: fehlt."},
+        {"ZuWenigeFelder", "a;1;1;1;1;1;1;1;x", 9, "Zeile 3, Zellentyp: fehlt."},
+        {"ZuVieleFelder", "a;1;1;1;1;1;1;1;x;y;z", keinFeld, "Zeile 3: 11 Felder, die Kopfzeile hat 10."},
+        {"NichtIn1252", "a;1;1;1;1;1;1;1;x;\xE2\x9C\x93", 9,
+         "Zeile 3, Zellentyp: \xE2\x80\x9E\xE2\x9C\x93\xE2\x80\x9C enth\xC3\xA4lt ein Zeichen, das die Zellendatei "
+         "nicht speichern kann."},
+        {"Steuerzeichen", "a;1;1;1;1;1;1;1;\"x\ty\";y", 8,
+         "Zeile 3, Anbieter: \xE2\x80\x9Ex\ty\xE2\x80\x9C enth\xC3\xA4lt ein Steuerzeichen."},
+        {"ZuLang", lang + ";1;1;1;1;1;1;1;x;y", 0,
+         "Zeile 3, Name: \xE2\x80\x9E" + std::string(60, 'x') + "\xE2\x80\xA6\xE2\x80\x9C ist l\xC3\xA4nger als 254 "
+                                                                "Zeichen."},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeilen, ZellCsvZeilenfehler, ::testing::ValuesIn(fehlerFaelle()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ZellCsvZeilenfehler, GrenzenDerTextlaengeZaehlenZeichenIn1252)
+{
+    // 254 umlauts are 508 bytes of UTF-8 but 254 bytes in the cell file.
+    std::string name;
+    for (int i = 0; i < 254; ++i) name += "\xC3\xA4";
+    const ZellPruefung p = lesen(kopfDe + "\n" + name + ";1;1;1;1;1;1;1;x;y\n");
+    ASSERT_EQ(p.zellen.size(), 1U);
+    EXPECT_EQ(p.zellen[0].nameRef(), std::string(254, '\xE4'));
+}
+
+TEST(ZellCsvZeilenfehler, MinusNullWirdNull)
+{
+    const ZellPruefung p = lesen(kopfDe + "\na;-0;1;1;1;1;1;1;x;y\n");
+    ASSERT_EQ(p.zellen.size(), 1U);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(p.zellen[0].getGewicht()), 0U);
+}
+
+// --- duplicates and the limit -------------------------------------------------
+
+struct DoppelFall {
+    std::string name;
+    Doppelte wahl;
+    std::vector<std::pair<std::string, float>> ergebnis;  // name and price
+    int hinzugefuegt, ersetzt, uebersprungen;
+};
+
+class ZellCsvDoppelte : public ::testing::TestWithParam<DoppelFall> {};
+
+TEST_P(ZellCsvDoppelte, WahlGiltFuerAlle)
+{
+    const std::vector<zelle> bestand = {zelleNamens("A", 1), zelleNamens("B", 2), zelleNamens("A", 3)};
+    const std::vector<zelle> neu = {zelleNamens("A", 10), zelleNamens("C", 11), zelleNamens("A", 12),
+                                    zelleNamens("A", 13)};
+    EXPECT_EQ(doppelteNamen(bestand, neu), (std::vector<int>{0, 2, 3}));
+    const ZellUebernahme u = zellenUebernehmen(bestand, neu, GetParam().wahl);
+    std::vector<std::pair<std::string, float>> ist;
+    for (const zelle& z : u.zellen) ist.emplace_back(z.nameRef(), z.getPreis());
+    EXPECT_EQ(ist, GetParam().ergebnis);
+    EXPECT_EQ(u.hinzugefuegt, GetParam().hinzugefuegt);
+    EXPECT_EQ(u.ersetzt, GetParam().ersetzt);
+    EXPECT_EQ(u.uebersprungen, GetParam().uebersprungen);
+    EXPECT_EQ(u.ueberGrenze, 0);
+    EXPECT_TRUE(u.warnung.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wahl, ZellCsvDoppelte,
+    ::testing::Values(
+        // The first A replaces the first A, the second the second; a third has none left and is added.
+        DoppelFall{"Ersetzen", Doppelte::ersetzen, {{"A", 10}, {"B", 2}, {"A", 12}, {"C", 11}, {"A", 13}}, 2, 2, 0},
+        DoppelFall{"Zusaetzlich",
+                   Doppelte::zusaetzlich,
+                   {{"A", 1}, {"B", 2}, {"A", 3}, {"A", 10}, {"C", 11}, {"A", 12}, {"A", 13}},
+                   4, 0, 0},
+        DoppelFall{"Ueberspringen", Doppelte::ueberspringen, {{"A", 1}, {"B", 2}, {"A", 3}, {"C", 11}}, 1, 0, 3}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ZellCsvGrenze, ImportiertBisHundertMitDerWarnungDesLadens)
+{
+    std::vector<zelle> bestand;
+    for (int i = 0; i < 98; ++i) bestand.push_back(zelleNamens("Z" + std::to_string(i)));
+    const std::vector<zelle> neu = {zelleNamens("Z0", 5), zelleNamens("N1"), zelleNamens("N2"), zelleNamens("N3"),
+                                    zelleNamens("N4")};
+    const ZellUebernahme u = zellenUebernehmen(bestand, neu, Doppelte::ersetzen);
+    ASSERT_EQ(u.zellen.size(), 100U);
+    EXPECT_EQ(u.zellen[0].getPreis(), 5.0F);  // a replacement needs no room
+    EXPECT_EQ(u.zellen[99].nameRef(), "N2");
+    EXPECT_EQ(u.ersetzt, 1);
+    EXPECT_EQ(u.hinzugefuegt, 2);
+    EXPECT_EQ(u.ueberGrenze, 2);
+    EXPECT_EQ(u.warnung, "Die Datei enth\xC3\xA4lt mehr als 100 Zellen; nur die ersten 100 wurden geladen.");
+}
+
+TEST(ZellCsvGrenze, LadenOhneVorschauHaeltDieGrenzeUndMeldetZeilen)
+{
+    std::string datei = kopfDe + "\r\n";
+    for (int i = 0; i < 103; ++i) datei += "Z" + std::to_string(i) + ";1;1;1;1;1;1;1;x;y\r\n";
+    datei += "kaputt;1;1;1;1;1;1;1;x;\r\n";
+    const ZellCsvErgebnis e = zellCsvLaden(datei);
+    ASSERT_EQ(e.zellen.size(), 100U);
+    EXPECT_EQ(e.zellen[99].nameRef(), "Z99");
+    EXPECT_EQ(e.warnungen, (std::vector<std::string>{
+                               "Zeile 105, Zellentyp: fehlt.",
+                               "Die Datei enth\xC3\xA4lt mehr als 100 Zellen; nur die ersten 100 wurden geladen."}));
+}
+
+TEST(ZellCsvGrenze, LadenOhneVorschauNenntFehlendeSpalten)
+{
+    const ZellCsvErgebnis e = zellCsvLaden("Name;Gewicht;Preis;Typ\na;1;2;y\n");
+    EXPECT_TRUE(e.zellen.empty());
+    EXPECT_EQ(e.warnungen, (std::vector<std::string>{
+                               "Es fehlen Spalten f\xC3\xBCr: Leerlauf-Spannung, Kapazit\xC3\xA4t, Innenwiderstand, "
+                               "Strom maximal, Spitzenstrom (kurzzeitig), Anbieter."}));
+}
+
+// --- paste ----------------------------------------------------------------------
+
+struct EinfuegeFall {
+    std::string name;
+    std::string text;
+    bool kopfzeile;
+    std::size_t zellen;
+    std::size_t fehler;
+};
+
+class ZellCsvEinfuegen : public ::testing::TestWithParam<EinfuegeFall> {};
+
+TEST_P(ZellCsvEinfuegen, MitOderOhneKopfzeile)
+{
+    const EinfuegeFall& f = GetParam();
+    const ZellCsv csv = zellTextZerlegen(f.text);
+    EXPECT_EQ(csv.kopfzeile, f.kopfzeile);
+    const Zuordnung z = zuordnungNachKopf(csv);
+    const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, ','));
+    EXPECT_EQ(p.fehler.size(), f.fehler);
+    ASSERT_EQ(p.zellen.size(), f.zellen);
+    if (f.zellen > 0) {
+        EXPECT_TRUE(bitgleich(p.zellen[0], klein));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, ZellCsvEinfuegen,
+    ::testing::Values(
+        EinfuegeFall{"MitKopfzeileInAndererFolge",
+                     "Type\tName\tweight\tvoltage\tcapacity\tIR\tmax current\tpeak current\tprice\tvendor\n"
+                     "LiPo\tZ\xC3\xA4hler\t23.5\t3.7\t2000\t0.02\t10\t20\t4.5\tH\xC3\xA4ndler\n",
+                     true, 1, 0},
+        EinfuegeFall{"OhneKopfzeileInDateifolge",
+                     "Z\xC3\xA4hler\t23,5\t3,7\t2000\t0,02\t10\t20\t4,5\tH\xC3\xA4ndler\tLiPo\r\n", false, 1, 0},
+        EinfuegeFall{"OhneKopfzeileTausenderpunktIstFehler",
+                     "Z\xC3\xA4hler\t23,5\t3,7\t2000\t0,02\t10\t20\t4,5\tH\xC3\xA4ndler\tLiPo\n"
+                     "Y\t1.500\t1\t1\t1\t1\t1\t1\tx\ty\n",
+                     false, 1, 1},
+        // One unknown name makes the first line data, and as data it fails.
+        EinfuegeFall{"KopfzeileMitUnbekanntemNamenIstDaten",
+                     "Name\tGewicht\tU\tKapazit\xC3\xA4t\tRi\tIdauer\tIkurz\tPreis\tAnbieter\tSorte\n"
+                     "Z\xC3\xA4hler\t23,5\t3,7\t2000\t0,02\t10\t20\t4,5\tH\xC3\xA4ndler\tLiPo\n",
+                     false, 1, 1},
+        EinfuegeFall{"EigeneKopieMitLeerenZeilen", "\n" + zellenAlsText(std::vector<zelle>{klein}, ',', Sprache::englisch) + "\n",
+                     true, 1, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ZellCsvEinfuegen, EigeneKopieKommtBitgleichZurueck)
+{
+    // A text that begins with a quote is quoted in the copy, or the reader
+    // would take the quote as the start of a quoted field.
+    const std::vector<zelle> zellen = {klein, zelleAus("\"Q\" x", 1.3F, 0.1F, 7, 1.125F, 12345.6F, 1e-7F, 0.0F,
+                                                       "\"", "a\"b")};
+    for (const char dezimal : {',', '.'}) {
+        SCOPED_TRACE(dezimal);
+        const ZellCsv csv = zellTextZerlegen(zellenAlsText(zellen, dezimal, Sprache::deutsch));
+        const Zuordnung z = zuordnungNachKopf(csv);
+        const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, dezimal));
+        ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+        ASSERT_EQ(p.zellen.size(), 2U);
+        EXPECT_TRUE(bitgleich(p.zellen[0], zellen[0]));
+        EXPECT_TRUE(bitgleich(p.zellen[1], zellen[1]));
+    }
+}
+
+}  // namespace

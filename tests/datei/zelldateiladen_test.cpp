@@ -1,0 +1,94 @@
+#include "datei/zelldateiladen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString daten = QStringLiteral(ZELLOMAT_TESTDATEN "/cli/");
+
+// Writes the bytes to a fresh file and returns its path.
+QString dateiMit(const QTemporaryDir& ordner, const QByteArray& inhalt)
+{
+    const QString pfad = ordner.filePath(QStringLiteral("zellen.txt"));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) ADD_FAILURE() << "nicht geschrieben";
+    return pfad;
+}
+
+TEST(ZelldateiLaden, PunktvarianteOhneWarnung)
+{
+    const Zelldateiladung l = zelldateiLaden(daten + QStringLiteral("punkt.txt"), ',');
+    ASSERT_TRUE(l.geladen()) << l.fehler.toStdString();
+    EXPECT_FALSE(l.gelesen->kommaFormat);
+    ASSERT_EQ(l.gelesen->zellen.size(), 3U);
+    EXPECT_EQ(l.gelesen->zellen[0].getName(), "Sanyo 2400");
+    EXPECT_TRUE(l.warnungen.isEmpty());
+    EXPECT_TRUE(l.fehler.isEmpty());
+}
+
+// The comma variant follows the separator given: with "," it loads, with
+// "." its first number refuses the whole file (see Verweigert).
+TEST(ZelldateiLaden, KommavarianteMitDemGegebenenTrenner)
+{
+    const Zelldateiladung komma = zelldateiLaden(daten + QStringLiteral("komma.txt"), ',');
+    ASSERT_TRUE(komma.geladen()) << komma.fehler.toStdString();
+    EXPECT_TRUE(komma.gelesen->kommaFormat);
+    ASSERT_EQ(komma.gelesen->zellen.size(), 2U);
+    EXPECT_EQ(komma.gelesen->zellen[0].getGewicht(), 50.5F);
+}
+
+TEST(ZelldateiLaden, WarnungenInUtf16MitPunkt)
+{
+    const Zelldateiladung l = zelldateiLaden(daten + QStringLiteral("unvollstaendig.txt"), '.');
+    ASSERT_TRUE(l.geladen());
+    EXPECT_EQ(l.warnungen,
+              QStringList{QStringLiteral("Der letzte Datensatz ist unvollständig und wurde nicht geladen.")});
+    EXPECT_EQ(l.gelesen->warnungen.size(), 1U);
+}
+
+// Every refusal: the message without its full stop, and no cells. A value
+// that does not convert also gives its parts.
+TEST(ZelldateiLaden, Verweigert)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.txt"));
+    const QString leer = dateiMit(ordner, QByteArray("nur Text\r\n"));
+    struct Fall {
+        QString pfad;
+        QString fehler;
+        int fehlerZeile = 0;
+        QString plattformFehler;
+        int kommaZeile = 0;
+        QString kommaText;
+    };
+    const Fall faelle[] = {
+        {fehlt, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden")
+                    .arg(fehlt),
+         0, {}, 0, {}},
+        {ordner.path(), QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: Ist ein Verzeichnis").arg(ordner.path()), 0, {}, 0, {}},
+        {leer, QStringLiteral("Die Datei „%1“ enthält keine Zellen").arg(leer), 0, {}, 0, {}},
+        {daten + QStringLiteral("umwandlungsfehler.txt"), QStringLiteral("Zeile 17: 'viel' ist kein gültiger Integerwert"),
+         17, QStringLiteral("'viel' ist kein gültiger Integerwert"), 0, {}},
+        {daten + QStringLiteral("komma.txt"),
+         QStringLiteral("Zeile 3: '50,5' ist kein gültiger Gleitkommawert. Die Datei wird als ältere Komma-Variante "
+                        "gelesen, weil Zeile 3 ein Komma enthält („50,5“)"),
+         3, QStringLiteral("'50,5' ist kein gültiger Gleitkommawert"), 3, QStringLiteral("50,5")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        const Zelldateiladung l = zelldateiLaden(f.pfad, '.');
+        EXPECT_FALSE(l.geladen());
+        EXPECT_TRUE(l.warnungen.isEmpty());
+        EXPECT_EQ(l.fehler.toStdString(), f.fehler.toStdString());
+        EXPECT_EQ(l.fehlerZeile, f.fehlerZeile);
+        EXPECT_EQ(l.plattformFehler.toStdString(), f.plattformFehler.toStdString());
+        EXPECT_EQ(l.kommaZeile, f.kommaZeile);
+        EXPECT_EQ(l.kommaText.toStdString(), f.kommaText.toStdString());
+    }
+}
+
+}  // namespace
