@@ -410,10 +410,10 @@
     </message>
     <message>
         <location line="+23"/>
-        <source>Zellomat ist kostenlos. Das Programm darf
-nur unentgeltlich weitergegeben werden.
-Wer es gewerblich nutzen möchte, fragt
-bitte vorher den Autor um Erlaubnis.
+        <source>Zellomat ist kostenlos. Zellomat ist freie
+Software: Sie dürfen es unter den Bedingungen
+der GNU General Public License, Version 3
+oder später, weitergeben und verändern.
 
 Für Schäden, die durch die Benutzung
 des Programms entstehen, wird nicht gehaftet.
@@ -426,10 +426,10 @@ https://forum.example.org/zellomat
 
 Die neueste Version gibt es unter:
 https://www.example.org/zellomat</source>
-        <translation>Zellomat is free of charge. The program may
-only be passed on free of charge.
-Anyone who wants to use it commercially
-please asks the author first.
+        <translation>Zellomat is free of charge. Zellomat is free
+software: you may pass it on and change it
+under the terms of the GNU General Public
+License, version 3 or later.
 
 No liability is accepted for damage
 caused by using the program.

@@ -35,6 +35,7 @@
 #include "core/pareto.h"
 #include "core/spalten.h"
 #include "datei/dateizugriff.h"
+#include "ui/DateiDialog.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 
