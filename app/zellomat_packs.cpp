@@ -22,6 +22,7 @@
 #include "core/generierung.h"
 #include "core/pareto.h"
 #include "core/sortierung.h"
+#include "core/spalten.h"
 #include "core/text1252.h"
 #include "core/version.h"
 #include "core/zahlen_lesen.h"
@@ -47,12 +48,14 @@ constexpr std::string_view hilfeText =
     "  --min V          kleinste Packspannung in Volt, ganze Zahl (Vorgabe 8)\n"
     "  --max V          größte Packspannung in Volt, ganze Zahl (Vorgabe 12)\n"
     "  --strom A        benötigter Strom in Ampere, ganze Zahl (Vorgabe 10)\n"
-    "  --typ LISTE      gezeigte Zellentypen, durch Kommas getrennt, aus\n"
-    "                   NiCd, NiMH, LiPo, andere (Vorgabe: NiCd,NiMH,LiPo);\n"
+    "  --typ LISTE      nur diese Zellentypen zeigen, durch Kommas getrennt, aus\n"
+    "                   NiCd, NiMH, LiPo, andere (Vorgabe: alle Typen);\n"
     "                   andere: jeder sonstige Typ, auch \"-\" und leer\n"
-    "  --alle           Packs jedes Zellentyps zeigen, auch \"-\"\n"
-    "  --sortiere N     die Tabelle nach Spalte N (0 bis 11) sortieren, wie ein\n"
-    "                   Klick auf den Spaltenkopf\n"
+    "  --alle           Packs jedes Zellentyps zeigen, wie ohne --typ (hebt --typ auf)\n"
+    "  --sortiere SPALTE die Tabelle nach einer Spalte sortieren, wie ein Klick auf\n"
+    "                   den Spaltenkopf. SPALTE ist ihre Nummer (0 bis 11) oder ihr\n"
+    "                   Kopf, deutsch oder englisch, mit oder ohne Einheit:\n"
+    "                   9, Preis, \"Preis[€]\", Price\n"
     "  --energie        zwei Spalten anhängen: Energie[Wh] (U × Kapazität ÷ 1000)\n"
     "                   und Energiedichte[Wh/kg] (Energie ÷ Gewicht × 1000; leer\n"
     "                   bei Gewicht 0)\n"
@@ -61,9 +64,10 @@ constexpr std::string_view hilfeText =
     "                   erreicht und in einem übertrifft. Spalten: 2 Kapazität,\n"
     "                   5 Ulast, 6 Idauer, 7 Ikurz, 8 Entladezeit, 12 Energie,\n"
     "                   13 Energiedichte (mehr ist besser); 3 Gewicht, 9 Preis,\n"
-    "                   10 Preis/Ah (weniger ist besser). Verglichen werden die\n"
-    "                   ausgegebenen, gerundeten Werte; gleiche Packs bleiben alle.\n"
-    "                   Die Reihenfolge der Ausgabe bleibt.\n"
+    "                   10 Preis/Ah (weniger ist besser), als Nummer oder Kopf wie\n"
+    "                   bei --sortiere: \"Gewicht[g],Entladezeit\". Verglichen werden\n"
+    "                   die ausgegebenen, gerundeten Werte; gleiche Packs bleiben\n"
+    "                   alle. Die Reihenfolge der Ausgabe bleibt.\n"
     "  --speichern ZIEL die geladenen Zellen nach Namen sortiert im Punktformat\n"
     "                   nach ZIEL schreiben (wandelt alte Dateien im Kommaformat um)\n"
     "  --csv            die Tabelle als CSV-Datei ausgeben, wie \"Packs exportieren...\"\n"
@@ -74,7 +78,8 @@ constexpr std::string_view hilfeText =
     "  --version        Name und Version des Programms zeigen\n"
     "\n"
     "Das Kommaformat wird mit dem Dezimaltrenner des Gebietsschemas gelesen\n"
-    "(LC_ALL, LC_NUMERIC, LANG).\n"
+    "(LC_ALL, LC_NUMERIC, LANG). Liegt --min über --max, gibt es keine Packs:\n"
+    "nur die Spaltenköpfe und ein Hinweis.\n"
     "\n"
     "Rückgabewerte: 0 in Ordnung (Hinweise auf der Fehlerausgabe), 1 Fehler,\n"
     "2 falscher Aufruf.\n";
@@ -97,7 +102,7 @@ void meldeFehler(const Fehler& f) { meldeUtf8(cp1252ZuUtf8(f.what()) + "."); }
 {
     meldeUtf8("zellomat-packs: " + grund);
     meldeUtf8("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
-              "[--sortiere N] [--energie] [--pareto X,Y] [--speichern ZIEL] [--csv] ZELLDATEI");
+              "[--sortiere SPALTE] [--energie] [--pareto X,Y] [--speichern ZIEL] [--csv] ZELLDATEI");
     meldeUtf8("Mehr mit: zellomat-packs --help");
     std::exit(exitAufruf);
 }
@@ -136,29 +141,63 @@ TypFilter typenLesen(std::string_view liste)
     return filter;
 }
 
+// "0 Name, 1 Schaltung, ...": the columns that an option takes, with the
+// German header that names them.
+std::string spaltenListe(bool (*erlaubt)(int))
+{
+    std::string liste;
+    for (int s = 0; s < spaltenGesamt; ++s) {
+        if (!erlaubt(s)) continue;
+        if (!liste.empty()) liste += ", ";
+        liste += std::to_string(s) + " " + cp1252ZuUtf8(spaltenKopf(s));
+    }
+    return liste;
+}
+
+bool istSortierSpalte(int spalte) { return spalte >= 0 && spalte < spaltenAnzahl; }
+
+// A column by number or header name (German or English, unit optional).
+std::optional<int> spalteLesen(std::string_view text, bool (*erlaubt)(int))
+{
+    const std::optional<int> spalte = spalteNachName(text);
+    if (!spalte || !erlaubt(*spalte)) return std::nullopt;
+    return spalte;
+}
+
+int sortierSpalteLesen(std::string_view text)
+{
+    const std::optional<int> spalte = spalteLesen(text, istSortierSpalte);
+    if (!spalte) {
+        aufrufFehler("--sortiere erwartet eine Spalte von 0 bis 11 oder ihren Kopf (erhalten: „" + std::string(text) +
+                     "“). Spalten: " + spaltenListe(istSortierSpalte) + ".");
+    }
+    return *spalte;
+}
+
 struct ParetoSpalten {
     int x = 0;
     int y = 0;
 };
 
-// "X,Y": two columns of the comparison quantities.
+// "X,Y": two columns of the comparison quantities, by number or name.
 ParetoSpalten paretoLesen(std::string_view text)
 {
     const auto fehler = [&] {
         aufrufFehler("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12, 13 (erhalten: „" +
-                     std::string(text) + "“).");
+                     std::string(text) + "“). Spalten: " + spaltenListe(istVergleichsSpalte) + ".");
     };
     const std::size_t komma = text.find(',');
     if (komma == std::string_view::npos) fehler();
-    const std::int32_t x = StrToIntDef(text.substr(0, komma), -1);
-    const std::int32_t y = StrToIntDef(text.substr(komma + 1), -1);
-    if (!istVergleichsSpalte(x) || !istVergleichsSpalte(y)) fehler();
-    return {x, y};
+    const std::optional<int> x = spalteLesen(text.substr(0, komma), istVergleichsSpalte);
+    const std::optional<int> y = spalteLesen(text.substr(komma + 1), istVergleichsSpalte);
+    if (!x || !y) fehler();
+    return {*x, *y};
 }
 
 struct Aufruf {
     Generierung eingabe;
-    TypFilter filter;
+    // Every type unless --typ narrows it, as the window's type boxes start.
+    TypFilter filter{true, true, true, true};
     bool alle = false;
     bool csv = false;
     bool energie = false;
@@ -223,9 +262,7 @@ Aufruf aufrufLesen(int argc, char** argv)
         } else if (arg == "--typ") {
             a.filter = typenLesen(wert);
         } else if (arg == "--sortiere") {
-            const std::int32_t n = ganzeZahl(arg, wert);
-            if (n < 0 || n >= spaltenAnzahl) aufrufFehler("--sortiere erwartet eine Spalte von 0 bis 11.");
-            a.sortierSpalte = n;
+            a.sortierSpalte = sortierSpalteLesen(wert);
         } else if (arg == "--pareto") {
             a.pareto = paretoLesen(wert);
         } else if (arg == "--speichern") {
@@ -320,6 +357,10 @@ int ausfuehren(const Aufruf& a)
     if (std::fflush(stdout) != 0) {
         meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
         return exitFehler;
+    }
+    if (a.eingabe.minSpannung > a.eingabe.maxSpannung) {
+        meldeUtf8("Keine Packs: die untere Grenze " + std::to_string(a.eingabe.minSpannung) +
+                  " liegt über der oberen " + std::to_string(a.eingabe.maxSpannung) + ".");
     }
 
     if (a.ziel) {

@@ -55,11 +55,16 @@ alt10=$(zeile Alt 10s1p 1700 500.0 12.0 11.2 20.0 40.0 10.2 20.0 11.8 -)
 
 case $fall in
 standard)
-  # Defaults 8 V to 12 V at 10 A, all three types ticked: the "-" cell is hidden.
-  laufe -- "$daten/punkt.txt"
-  erwarte_rc 0
-  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" | erwarte out
-  erwarte_leer err
+  # Defaults 8 V to 12 V at 10 A, every type shown as the window's four type
+  # boxes start: the "-" cell too. --alle says the same.
+  for alle in "" --alle; do
+    # shellcheck disable=SC2086
+    laufe -- $alle "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" "$alt7" "$alt8" "$alt9" "$alt10" |
+      erwarte out
+    erwarte_leer err
+  done
   ;;
 grenzen)
   # Other bounds and current; option values also as --opt=value.
@@ -67,8 +72,66 @@ grenzen)
   erwarte_rc 0
   printf '%s\n' "$kopf" \
     "$(zeile "Sanyo 2400" 10s1p 2400 310.0 12.0 10.8 30.0 60.0 7.2 45.0 18.8 Hobbyshop)" \
-    "$(zeile "Kokam 1500" 3s2p 3000 195.0 11.1 10.8 30.0 60.0 9.0 72.0 24.0 Lipoland)" | erwarte out
+    "$(zeile "Kokam 1500" 3s2p 3000 195.0 11.1 10.8 30.0 60.0 9.0 72.0 24.0 Lipoland)" \
+    "$(zeile Alt 10s1p 1700 500.0 12.0 10.4 20.0 40.0 5.1 20.0 11.8 -)" | erwarte out
   erwarte_leer err
+  ;;
+grenzen_vertauscht)
+  # --min above --max: no packs, the header, exit 0 and a line saying why.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --min 20 --max 13 "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" | erwarte out
+    echo "Keine Packs: die untere Grenze 20 liegt über der oberen 13." | erwarte err
+  done
+  # Equal bounds are a range of one voltage, no note.
+  laufe LC_ALL=C -- --min 12 --max 12 --typ NiMH "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$sanyo10" | erwarte out
+  erwarte_leer err
+  ;;
+namen)
+  # Columns by header name, German or English, with or without the unit,
+  # in the C and the German locale; numbers keep working.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    for spalte in 9 Preis "Preis[€]" "preis [€]" Price "Price[€]"; do
+      echo "-- $umgebung --sortiere $spalte"
+      laufe "$umgebung" -- --sortiere "$spalte" "$daten/punkt.txt"
+      erwarte_rc 0
+      printf '%s\n' "$kopf" "$alt7" "$alt8" "$alt9" "$alt10" "$sanyo7" "$sanyo8" "$kokam3" "$sanyo9" "$sanyo10" |
+        erwarte out
+      erwarte_leer err
+    done
+    for paar in 3,8 "Gewicht[g],Entladezeit" "Gewicht,Entladezeit[min]" "Weight,Run time" "gewicht, 8"; do
+      echo "-- $umgebung --pareto $paar"
+      laufe "$umgebung" -- --pareto "$paar" "$daten/punkt.txt"
+      erwarte_rc 0
+      printf '%s\n' "$kopf" "$sanyo7" "$kokam3" | erwarte out
+      erwarte_leer err
+    done
+  done
+  # "Kapazität" in German or spelt with "ae".
+  for spalte in Kapazität Kapazitaet "Capacity[mAh]"; do
+    laufe LC_ALL=C -- --typ NiMH --sortiere "$spalte" "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" | erwarte out
+  done
+  # An unknown name, or a column the option does not take, is a usage
+  # error that lists the names.
+  for argumente in "--sortiere Gewichte" "--sortiere Energie" "--pareto Gewicht,Schaltung" "--pareto Masse,8"; do
+    echo "-- $argumente"
+    # shellcheck disable=SC2086
+    laufe LC_ALL=C -- $argumente "$daten/punkt.txt"
+    erwarte_rc 2
+    erwarte_leer out
+    grep -q '^Aufruf: zellomat-packs' "$tmp/err" || { fehlschlag "keine Aufrufhilfe"; cat "$tmp/err"; }
+    grep -q 'Spalten: .*3 Gewicht\[g\]' "$tmp/err" || { fehlschlag "keine Namensliste"; cat "$tmp/err"; }
+  done
+  laufe LC_ALL=C -- --sortiere x "$daten/punkt.txt"
+  head -1 "$tmp/err" >"$tmp/zeile1"
+  echo "zellomat-packs: --sortiere erwartet eine Spalte von 0 bis 11 oder ihren Kopf (erhalten: „x“). Spalten: 0 Name, 1 Schaltung, 2 Kapazität[mAh], 3 Gewicht[g], 4 U[V], 5 Ulast[V], 6 Idauer[A], 7 Ikurz[A], 8 Entladezeit[min], 9 Preis[€], 10 Preis/Ah[€/Ah], 11 Anbieter." |
+    erwarte zeile1
   ;;
 typ)
   # Only the named types; order of the list does not matter.
@@ -250,6 +313,8 @@ hilfe)
   grep -q -- '--energie ' "$tmp/out" || { fehlschlag "--energie nicht beschrieben"; }
   grep -q -- '--pareto X,Y' "$tmp/out" || { fehlschlag "--pareto nicht beschrieben"; }
   grep -q -- 'andere' "$tmp/out" || { fehlschlag "--typ andere nicht beschrieben"; }
+  grep -q -- 'Vorgabe: alle Typen' "$tmp/out" || { fehlschlag "Vorgabe der Typen nicht beschrieben"; }
+  grep -q -- '--sortiere SPALTE' "$tmp/out" || { fehlschlag "--sortiere mit Namen nicht beschrieben"; }
   grep -q -- '--version' "$tmp/out" || { fehlschlag "--version nicht beschrieben"; }
   ;;
 version)
@@ -334,8 +399,8 @@ csv)
   laufe LC_ALL=C -- --csv --sortiere 4 "$daten/punkt.txt"
   erwarte_rc 0
   erwarte_leer err
-  printf '%s\r\n' "$csvkopf" "${sanyo7//$'\t'/,}" "${sanyo8//$'\t'/,}" "${sanyo9//$'\t'/,}" "${kokam3//$'\t'/,}" \
-    "${sanyo10//$'\t'/,}" | erwarte out
+  printf '%s\r\n' "$csvkopf" "${sanyo7//$'\t'/,}" "${alt7//$'\t'/,}" "${sanyo8//$'\t'/,}" "${alt8//$'\t'/,}" \
+    "${sanyo9//$'\t'/,}" "${alt9//$'\t'/,}" "${kokam3//$'\t'/,}" "${sanyo10//$'\t'/,}" "${alt10//$'\t'/,}" | erwarte out
   laufe LC_ALL=C -- --csv --min 10 "$daten/csv.txt"
   erwarte_rc 0
   printf '%s\r\n' "$csvkopf" \
