@@ -800,6 +800,30 @@ https://www.example.org/zellomat</translation>
         <source>SVG-Bild (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
     </message>
+    <message>
+        <source>Namen zeigen</source>
+        <translation>Show names</translation>
+    </message>
+    <message>
+        <source>Bildgröße:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>Größe des gespeicherten Bildes in Pixeln</source>
+        <translation>Size of the saved image in pixels</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>%1 über %2</source>
+        <translation>%1 over %2</translation>
+    </message>
 </context>
 <context>
     <name>TZelleEditierenDialog</name>
@@ -873,6 +897,25 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>VergleichsDiagramm</name>
+    <message>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>beste Packs</source>
+        <translation>best packs</translation>
+    </message>
+    <message>
+        <source>Die Tabelle zeigt keine Packs.</source>
+        <translation>The table shows no packs.</translation>
+    </message>
+    <message>
+        <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
+        <translation>No shown pack has values for both quantities.</translation>
     </message>
 </context>
 <context>
