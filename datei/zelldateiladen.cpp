@@ -31,7 +31,7 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
     Ladeergebnis gelesen;
     try {
         gelesen = zelldateiLesen(inhalt, dezimaltrenner);
-    } catch (const Zeilenfehler& f) {
+    } catch (const Zelldateifehler& f) {
         ladung.fehler = aus1252(f.what());
         ladung.fehlerZeile = static_cast<int>(f.zeile());
         ladung.plattformFehler = aus1252(f.plattform());
