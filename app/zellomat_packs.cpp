@@ -28,6 +28,7 @@
 #include "core/version.h"
 #include "core/zahlen_lesen.h"
 #include "core/zellbestand.h"
+#include "core/zellcsv.h"
 #include "core/zelle.h"
 #include "datei/dateizugriff.h"
 #include "datei/zelldateiladen.h"
@@ -45,6 +46,11 @@ constexpr std::string_view hilfeText =
     "zwölf Spaltenköpfe, dann eine Zeile je Pack, durch Tabulatoren getrennt,\n"
     "in UTF-8 und mit dem Punkt als Dezimaltrenner.\n"
     "\n"
+    "Eine Datei auf .csv ist eine Zellentabelle, etwa aus einer Tabellenkalkulation:\n"
+    "Spalten nach ihren Köpfen (deutsch oder englisch), Trennzeichen und\n"
+    "Dezimalzeichen aus der Datei erkannt, jede Zeile geprüft wie beim Hinzufügen\n"
+    "einer Zelle. Zeilen mit Fehlern werden übersprungen und auf der\n"
+    "Fehlerausgabe genannt.\n"    "\n"
     "Optionen:\n"
     "  --min V          kleinste Packspannung in Volt, ganze Zahl (Vorgabe 8)\n"
     "  --max V          größte Packspannung in Volt, ganze Zahl (Vorgabe 12)\n"
@@ -87,6 +93,8 @@ constexpr std::string_view hilfeText =
     "                   (Vorgabe 0); zählt im Gewicht und allem daraus\n"
     "  --waerme TYP=C   Wärmekapazität eines Zellentyps (NiCd, NiMH, LiPo, andere)\n"
     "                   in J/(kg·K) für die Erwärmung (Vorgabe 1000). Mehrfach möglich.\n"
+    "  --zellen-csv     statt der Packs die geladenen Zellen als CSV ausgeben, wie\n"
+    "                   \"Zellen exportieren...\" sie schreibt (Dialekt wie bei --csv)\n"
     "  --speichern ZIEL die geladenen Zellen nach Namen sortiert im Punktformat\n"
     "                   nach ZIEL schreiben (wandelt alte Dateien im Kommaformat um)\n"
     "  --csv            die Tabelle als CSV-Datei ausgeben, wie \"Packs exportieren...\"\n"
@@ -122,7 +130,7 @@ void meldeFehler(const Fehler& f) { meldeUtf8(cp1252ZuUtf8(f.what()) + "."); }
     meldeUtf8("zellomat-packs: " + grund);
     meldeUtf8("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
               "[--sortiere SPALTE] [--energie] [--mehr] [--pareto X,Y] [--bedingung B]... "
-              "[--verbindung MOHM] [--zusatzgewicht G] [--waerme TYP=C]... [--speichern ZIEL] [--csv] ZELLDATEI");
+              "[--verbindung MOHM] [--zusatzgewicht G] [--waerme TYP=C]... [--speichern ZIEL] [--csv] [--zellen-csv] ZELLDATEI");
     meldeUtf8("Mehr mit: zellomat-packs --help");
     std::exit(exitAufruf);
 }
@@ -258,6 +266,7 @@ struct Aufruf {
     bool csv = false;
     bool energie = false;
     bool mehr = false;
+    bool zellenCsv = false;
     std::vector<Bedingung> bedingungen;
     std::optional<ParetoSpalten> pareto;
     std::optional<int> sortierSpalte;
@@ -302,6 +311,10 @@ Aufruf aufrufLesen(int argc, char** argv)
         }
         if (arg == "--mehr") {
             a.mehr = true;
+            continue;
+        }
+        if (arg == "--zellen-csv") {
+            a.zellenCsv = true;
             continue;
         }
         // Options with a value: "--min 8" or "--min=8".
@@ -412,18 +425,45 @@ std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
     return packsAlsCsv(ansicht, spalten, dezimaltrenner);
 }
 
+// --speichern: the loaded cells, sorted by name, in the point variant.
+int speichern(Zellbestand& bestand, const Aufruf& a)
+{
+    if (a.ziel) {
+        // The saved table is sorted by name; the packs above came from the
+        // file's order.
+        const QString zielPfad = QFile::decodeName(a.ziel->c_str());
+        QString grund;
+        if (!dateiSpeichern(zielPfad, bestand.zelldateiErstellen(), grund)) {
+            meldeQt(meldungNichtGespeichert(zielPfad, grund));
+            return exitFehler;
+        }
+    }
+    return 0;
+}
+
 int ausfuehren(const Aufruf& a)
 {
     const QString pfad = QFile::decodeName(a.datei.c_str());
-    const Zelldateiladung ladung = zelldateiLaden(pfad, dezimaltrennerDerUmgebung());
+    const char trenner = dezimaltrennerDerUmgebung();
+    const Zelldateiladung ladung = istZellCsv(pfad) ? zellCsvDateiLaden(pfad, trenner) : zelldateiLaden(pfad, trenner);
+    // Row warnings of a CSV table come before its refusal.
+    for (const QString& w : ladung.warnungen) meldeQt(w);
     if (!ladung.geladen()) {
         meldeQt(ladung.fehler + QLatin1Char('.'));
         return exitFehler;
     }
-    for (const QString& w : ladung.warnungen) meldeQt(w);
 
     Zellbestand bestand;
     bestand.zellenUebernehmen(ladung.gelesen->zellen);
+    if (a.zellenCsv) {
+        // The cells as loaded, in the export's dialect, instead of the packs.
+        schreibe(stdout, zellenAlsCsv(bestand.zellen(), trenner, Sprache::deutsch));
+        if (std::fflush(stdout) != 0) {
+            meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
+            return exitFehler;
+        }
+        return speichern(bestand, a);
+    }
     if (bestand.generieren(a.eingabe)) meldeUtf8(cp1252ZuUtf8(meldung::packtabelleVoll));
     if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);
 
@@ -439,17 +479,7 @@ int ausfuehren(const Aufruf& a)
                   " liegt über der oberen " + std::to_string(a.eingabe.maxSpannung) + ".");
     }
 
-    if (a.ziel) {
-        // The saved table is sorted by name; the packs above came from the
-        // file's order.
-        const QString zielPfad = QFile::decodeName(a.ziel->c_str());
-        QString grund;
-        if (!dateiSpeichern(zielPfad, bestand.zelldateiErstellen(), grund)) {
-            meldeQt(meldungNichtGespeichert(zielPfad, grund));
-            return exitFehler;
-        }
-    }
-    return 0;
+    return speichern(bestand, a);
 }
 
 }  // namespace

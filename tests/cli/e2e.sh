@@ -272,6 +272,54 @@ annahmen)
   laufe LC_ALL=C -- --mehr --verbindung 0 --zusatzgewicht 0.0 "$daten/punkt.txt"
   erwarte out <"$tmp/ohne"
   ;;
+zellen_csv)
+  # A .csv cell table from a spreadsheet: headers by name, ";" and decimal
+  # comma found out from the file, Windows-1252; bad rows are warnings and
+  # left out, exit 0. The same in the C and German locales.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- "$daten/zellen.csv"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" | erwarte out
+    printf '%s\n' "Zeile 3, Gewicht: „viel“ ist keine Zahl." "Zeile 5, Kapazität: „-5“ ist negativ." | erwarte err
+  done
+  # Without the needed columns there are no cells: exit 1.
+  printf 'Name,Gewicht\r\nA,1\r\n' >"$tmp/halb.CSV"
+  laufe LC_ALL=C -- "$tmp/halb.CSV"
+  erwarte_rc 1
+  erwarte_leer out
+  printf '%s\n' "Es fehlen Spalten für: Leerlauf-Spannung, Kapazität, Innenwiderstand, Strom maximal, Spitzenstrom (kurzzeitig), Preis, Anbieter, Zellentyp." \
+    "Die Datei „$tmp/halb.CSV“ enthält keine Zellen." | erwarte err
+  ;;
+zellen_csv_aus)
+  # --zellen-csv: the loaded cells in the export's dialect instead of the
+  # packs; "," and point under C, ";" and comma under German.
+  laufe LC_ALL=C -- --zellen-csv "$daten/punkt.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  printf '%s\r\n' $'\xef\xbb\xbfName,Gewicht [g],Leerlauf-Spannung [V],Kapazität [mAh],Innenwiderstand [Ohm],Strom maximal [A],Spitzenstrom (kurzzeitig) [A],Preis [€],Anbieter,Zellentyp' \
+    'Sanyo 2400,31.0,1.2,2400,0.0060,30.0,60.0,4.5,Hobbyshop,NiMH' \
+    'Kokam 1500,32.5,3.7,1500,0.0100,15.0,30.0,12.0,Lipoland,LiPo' \
+    'Alt,50.0,1.2,1700,0.0080,20.0,40.0,2.0,-,-' | erwarte out
+  laufe LC_ALL=de_DE.UTF-8 -- --zellen-csv "$daten/punkt.txt"
+  sed -n 2p "$tmp/out" >"$tmp/zeile2"
+  printf 'Sanyo 2400;31,0;1,2;2400;0,0060;30,0;60,0;4,5;Hobbyshop;NiMH\r\n' | erwarte zeile2
+  # Out and in again: the same cells, so the same packs and the same CSV.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --zellen-csv "$daten/punkt.txt"
+    cp "$tmp/out" "$tmp/zellen.csv"
+    laufe "$umgebung" -- --zellen-csv "$tmp/zellen.csv"
+    erwarte_rc 0
+    erwarte out <"$tmp/zellen.csv"
+    laufe "$umgebung" -- --mehr "$tmp/zellen.csv"
+    cp "$tmp/out" "$tmp/aus_csv"
+    laufe "$umgebung" -- --mehr "$daten/punkt.txt"
+    erwarte out <"$tmp/aus_csv"
+  done
+  laufe LC_ALL=C -- --help
+  grep -q -- '--zellen-csv' "$tmp/out" || { fehlschlag "--zellen-csv nicht beschrieben"; }
+  ;;
 pareto_aufruf)
   # Columns other than 2, 3, 5 to 10, 12, 13: usage error, exit 2.
   for wert in 0,8 1,8 4,8 3,11 3,19 3 3,8,9 x,8 "" ,; do
