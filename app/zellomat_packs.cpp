@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bedingungen.h"
 #include "core/csv.h"
 #include "core/energie.h"
 #include "core/ergebnis.h"
@@ -22,10 +23,12 @@
 #include "core/generierung.h"
 #include "core/pareto.h"
 #include "core/sortierung.h"
+#include "core/spalten.h"
 #include "core/text1252.h"
 #include "core/version.h"
 #include "core/zahlen_lesen.h"
 #include "core/zellbestand.h"
+#include "core/zellcsv.h"
 #include "core/zelle.h"
 #include "datei/dateizugriff.h"
 #include "datei/zelldateiladen.h"
@@ -43,27 +46,55 @@ constexpr std::string_view hilfeText =
     "zwölf Spaltenköpfe, dann eine Zeile je Pack, durch Tabulatoren getrennt,\n"
     "in UTF-8 und mit dem Punkt als Dezimaltrenner.\n"
     "\n"
+    "Eine Datei auf .csv ist eine Zellentabelle, etwa aus einer Tabellenkalkulation:\n"
+    "Spalten nach ihren Köpfen (deutsch oder englisch), Trennzeichen und\n"
+    "Dezimalzeichen aus der Datei erkannt, jede Zeile geprüft wie beim Hinzufügen\n"
+    "einer Zelle. Zeilen mit Fehlern werden übersprungen und auf der\n"
+    "Fehlerausgabe genannt.\n"    "\n"
     "Optionen:\n"
     "  --min V          kleinste Packspannung in Volt, ganze Zahl (Vorgabe 8)\n"
     "  --max V          größte Packspannung in Volt, ganze Zahl (Vorgabe 12)\n"
     "  --strom A        benötigter Strom in Ampere, ganze Zahl (Vorgabe 10)\n"
-    "  --typ LISTE      gezeigte Zellentypen, durch Kommas getrennt, aus\n"
-    "                   NiCd, NiMH, LiPo, andere (Vorgabe: NiCd,NiMH,LiPo);\n"
+    "  --typ LISTE      nur diese Zellentypen zeigen, durch Kommas getrennt, aus\n"
+    "                   NiCd, NiMH, LiPo, andere (Vorgabe: alle Typen);\n"
     "                   andere: jeder sonstige Typ, auch \"-\" und leer\n"
-    "  --alle           Packs jedes Zellentyps zeigen, auch \"-\"\n"
-    "  --sortiere N     die Tabelle nach Spalte N (0 bis 11) sortieren, wie ein\n"
-    "                   Klick auf den Spaltenkopf\n"
+    "  --alle           Packs jedes Zellentyps zeigen, wie ohne --typ (hebt --typ auf)\n"
+    "  --sortiere SPALTE die Tabelle nach einer Spalte sortieren, wie ein Klick auf\n"
+    "                   den Spaltenkopf. SPALTE ist ihre Nummer (0 bis 18) oder ihr\n"
+    "                   Kopf, deutsch oder englisch, mit oder ohne Einheit:\n"
+    "                   9, Preis, \"Preis[€]\", Price\n"
     "  --energie        zwei Spalten anhängen: Energie[Wh] (U × Kapazität ÷ 1000)\n"
     "                   und Energiedichte[Wh/kg] (Energie ÷ Gewicht × 1000; leer\n"
     "                   bei Gewicht 0)\n"
+    "  --mehr           sieben Spalten anhängen: Energie[Wh], Energiedichte[Wh/kg],\n"
+    "                   Leistung[W] (Ulast × I), Verlust[W] (I² × Ri des Packs),\n"
+    "                   Wirkungsgrad[%] (Ulast ÷ U × 100), Erwärmung[K] (einer Zelle\n"
+    "                   über eine volle Entladung, ohne Kühlung) und Reserve[%]\n"
+    "                   ((Idauer ÷ I − 1) × 100); leer, wo es keinen Wert gibt\n"
     "  --pareto X,Y     nur die besten Packs für die Spalten X und Y zeigen: die,\n"
     "                   die kein anderes gezeigtes Pack in beiden Werten\n"
     "                   erreicht und in einem übertrifft. Spalten: 2 Kapazität,\n"
     "                   5 Ulast, 6 Idauer, 7 Ikurz, 8 Entladezeit, 12 Energie,\n"
-    "                   13 Energiedichte (mehr ist besser); 3 Gewicht, 9 Preis,\n"
-    "                   10 Preis/Ah (weniger ist besser). Verglichen werden die\n"
-    "                   ausgegebenen, gerundeten Werte; gleiche Packs bleiben alle.\n"
-    "                   Die Reihenfolge der Ausgabe bleibt.\n"
+    "                   13 Energiedichte, 14 Leistung, 16 Wirkungsgrad, 18 Reserve\n"
+    "                   (mehr ist besser); 3 Gewicht, 9 Preis, 10 Preis/Ah,\n"
+    "                   15 Verlust, 17 Erwärmung (weniger ist besser), als Nummer\n"
+    "                   oder Kopf wie bei --sortiere: \"Gewicht[g],Entladezeit\".\n"
+    "                   Verglichen werden die ausgegebenen, gerundeten Werte; gleiche\n"
+    "                   Packs bleiben alle. Mit --bedingung nur unter den Packs, die\n"
+    "                   sie erfüllen. Die Reihenfolge der Ausgabe bleibt.\n"
+    "  --bedingung B    nur Packs zeigen, die B erfüllen, etwa \"Entladezeit>=4\" oder\n"
+    "                   \"Gewicht[g] <= 200,5\": eine Spalte wie bei --pareto oder U,\n"
+    "                   >= (mindestens) oder <= (höchstens), eine Zahl mit Punkt\n"
+    "                   oder Komma. Verglichen wird der ausgegebene, gerundete Wert;\n"
+    "                   ein Pack ohne Wert erfüllt sie nicht. Mehrfach möglich.\n"
+    "  --verbindung MOHM Widerstand je Verbindung zwischen den Reihengruppen in\n"
+    "                   Milliohm (Vorgabe 0); zählt in Ulast, Verlust und alles daraus\n"
+    "  --zusatzgewicht G Draht, Lot und Schrumpfschlauch je Zelle in Gramm\n"
+    "                   (Vorgabe 0); zählt im Gewicht und allem daraus\n"
+    "  --waerme TYP=C   Wärmekapazität eines Zellentyps (NiCd, NiMH, LiPo, andere)\n"
+    "                   in J/(kg·K) für die Erwärmung (Vorgabe 1000). Mehrfach möglich.\n"
+    "  --zellen-csv     statt der Packs die geladenen Zellen als CSV ausgeben, wie\n"
+    "                   \"Zellen exportieren...\" sie schreibt (Dialekt wie bei --csv)\n"
     "  --speichern ZIEL die geladenen Zellen nach Namen sortiert im Punktformat\n"
     "                   nach ZIEL schreiben (wandelt alte Dateien im Kommaformat um)\n"
     "  --csv            die Tabelle als CSV-Datei ausgeben, wie \"Packs exportieren...\"\n"
@@ -74,7 +105,8 @@ constexpr std::string_view hilfeText =
     "  --version        Name und Version des Programms zeigen\n"
     "\n"
     "Das Kommaformat wird mit dem Dezimaltrenner des Gebietsschemas gelesen\n"
-    "(LC_ALL, LC_NUMERIC, LANG).\n"
+    "(LC_ALL, LC_NUMERIC, LANG). Liegt --min über --max, gibt es keine Packs:\n"
+    "nur die Spaltenköpfe und ein Hinweis.\n"
     "\n"
     "Rückgabewerte: 0 in Ordnung (Hinweise auf der Fehlerausgabe), 1 Fehler,\n"
     "2 falscher Aufruf.\n";
@@ -97,7 +129,8 @@ void meldeFehler(const Fehler& f) { meldeUtf8(cp1252ZuUtf8(f.what()) + "."); }
 {
     meldeUtf8("zellomat-packs: " + grund);
     meldeUtf8("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
-              "[--sortiere N] [--energie] [--pareto X,Y] [--speichern ZIEL] [--csv] ZELLDATEI");
+              "[--sortiere SPALTE] [--energie] [--mehr] [--pareto X,Y] [--bedingung B]... "
+              "[--verbindung MOHM] [--zusatzgewicht G] [--waerme TYP=C]... [--speichern ZIEL] [--csv] [--zellen-csv] ZELLDATEI");
     meldeUtf8("Mehr mit: zellomat-packs --help");
     std::exit(exitAufruf);
 }
@@ -136,32 +169,105 @@ TypFilter typenLesen(std::string_view liste)
     return filter;
 }
 
+// "0 Name, 1 Schaltung, ...": the columns that an option takes, with the
+// German header that names them.
+std::string spaltenListe(bool (*erlaubt)(int))
+{
+    std::string liste;
+    for (int s = 0; s < spaltenGesamt; ++s) {
+        if (!erlaubt(s)) continue;
+        if (!liste.empty()) liste += ", ";
+        liste += std::to_string(s) + " " + cp1252ZuUtf8(spaltenKopf(s));
+    }
+    return liste;
+}
+
+bool istSortierSpalte(int spalte) { return istSpalte(spalte); }
+
+// A column by number or header name (German or English, unit optional).
+std::optional<int> spalteLesen(std::string_view text, bool (*erlaubt)(int))
+{
+    const std::optional<int> spalte = spalteNachName(text);
+    if (!spalte || !erlaubt(*spalte)) return std::nullopt;
+    return spalte;
+}
+
+int sortierSpalteLesen(std::string_view text)
+{
+    const std::optional<int> spalte = spalteLesen(text, istSortierSpalte);
+    if (!spalte) {
+        aufrufFehler("--sortiere erwartet eine Spalte von 0 bis 18 oder ihren Kopf (erhalten: „" + std::string(text) +
+                     "“). Spalten: " + spaltenListe(istSortierSpalte) + ".");
+    }
+    return *spalte;
+}
+
 struct ParetoSpalten {
     int x = 0;
     int y = 0;
 };
 
-// "X,Y": two columns of the comparison quantities.
+// "X,Y": two columns of the comparison quantities, by number or name.
 ParetoSpalten paretoLesen(std::string_view text)
 {
     const auto fehler = [&] {
-        aufrufFehler("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12, 13 (erhalten: „" +
-                     std::string(text) + "“).");
+        aufrufFehler("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 18 (erhalten: „" +
+                     std::string(text) + "“). Spalten: " + spaltenListe(istVergleichsSpalte) + ".");
     };
     const std::size_t komma = text.find(',');
     if (komma == std::string_view::npos) fehler();
-    const std::int32_t x = StrToIntDef(text.substr(0, komma), -1);
-    const std::int32_t y = StrToIntDef(text.substr(komma + 1), -1);
-    if (!istVergleichsSpalte(x) || !istVergleichsSpalte(y)) fehler();
-    return {x, y};
+    const std::optional<int> x = spalteLesen(text.substr(0, komma), istVergleichsSpalte);
+    const std::optional<int> y = spalteLesen(text.substr(komma + 1), istVergleichsSpalte);
+    if (!x || !y) fehler();
+    return {*x, *y};
+}
+
+// A non-negative number with "." or "," as the decimal separator.
+double annahmeLesen(std::string_view option, std::string_view text)
+{
+    long double wert = -1;
+    try {
+        std::string punkt(text);
+        for (char& c : punkt) {
+            if (c == ',') c = '.';
+        }
+        wert = StrToFloat(punkt, '.');
+    } catch (const Fehler&) {
+    }
+    if (!(wert >= 0) || wert > 1e9L) {
+        aufrufFehler("„" + std::string(text) + "“ ist für " + std::string(option) +
+                     " keine Zahl von 0 an (mit Punkt oder Komma).");
+    }
+    return static_cast<double>(wert);
+}
+
+// "TYP=C": the heat capacity of one cell type in J/(kg·K).
+void waermeLesen(std::string_view text, Waermekapazitaeten& waerme)
+{
+    const std::size_t gleich = text.find('=');
+    const std::string_view typ = text.substr(0, gleich == std::string_view::npos ? 0 : gleich);
+    double* ziel = typ == "NiCd"     ? &waerme.niCd
+                   : typ == "NiMH"   ? &waerme.niMH
+                   : typ == "LiPo"   ? &waerme.liPo
+                   : typ == "andere" ? &waerme.andere
+                                     : nullptr;
+    if (ziel == nullptr) {
+        aufrufFehler("--waerme erwartet TYP=C mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" + std::string(text) +
+                     "“).");
+    }
+    *ziel = annahmeLesen("--waerme", text.substr(gleich + 1));
 }
 
 struct Aufruf {
     Generierung eingabe;
-    TypFilter filter;
+    // Every type unless --typ narrows it, as the window's type boxes start.
+    TypFilter filter{true, true, true, true};
     bool alle = false;
     bool csv = false;
     bool energie = false;
+    bool mehr = false;
+    bool zellenCsv = false;
+    std::vector<Bedingung> bedingungen;
     std::optional<ParetoSpalten> pareto;
     std::optional<int> sortierSpalte;
     std::optional<std::string> ziel;
@@ -203,6 +309,14 @@ Aufruf aufrufLesen(int argc, char** argv)
             a.energie = true;
             continue;
         }
+        if (arg == "--mehr") {
+            a.mehr = true;
+            continue;
+        }
+        if (arg == "--zellen-csv") {
+            a.zellenCsv = true;
+            continue;
+        }
         // Options with a value: "--min 8" or "--min=8".
         std::string wert;
         const std::size_t gleich = arg.find('=');
@@ -210,7 +324,8 @@ Aufruf aufrufLesen(int argc, char** argv)
             wert = arg.substr(gleich + 1);
             arg.resize(gleich);
         } else if (arg == "--min" || arg == "--max" || arg == "--strom" || arg == "--typ" || arg == "--sortiere" ||
-                   arg == "--speichern" || arg == "--pareto") {
+                   arg == "--speichern" || arg == "--pareto" || arg == "--bedingung" || arg == "--verbindung" ||
+                   arg == "--zusatzgewicht" || arg == "--waerme") {
             if (i + 1 >= argc) aufrufFehler("zu " + arg + " fehlt der Wert.");
             wert = argv[++i];
         }
@@ -223,11 +338,20 @@ Aufruf aufrufLesen(int argc, char** argv)
         } else if (arg == "--typ") {
             a.filter = typenLesen(wert);
         } else if (arg == "--sortiere") {
-            const std::int32_t n = ganzeZahl(arg, wert);
-            if (n < 0 || n >= spaltenAnzahl) aufrufFehler("--sortiere erwartet eine Spalte von 0 bis 11.");
-            a.sortierSpalte = n;
+            a.sortierSpalte = sortierSpalteLesen(wert);
         } else if (arg == "--pareto") {
             a.pareto = paretoLesen(wert);
+        } else if (arg == "--bedingung") {
+            std::string grund;
+            const std::optional<Bedingung> b = bedingungLesen(wert, Sprache::deutsch, grund);
+            if (!b) aufrufFehler("--bedingung: " + cp1252ZuUtf8(grund) + ".");
+            a.bedingungen.push_back(*b);
+        } else if (arg == "--verbindung") {
+            a.eingabe.annahmen.verbindungMilliohm = annahmeLesen(arg, wert);
+        } else if (arg == "--zusatzgewicht") {
+            a.eingabe.annahmen.zusatzGewichtGramm = annahmeLesen(arg, wert);
+        } else if (arg == "--waerme") {
+            waermeLesen(wert, a.eingabe.annahmen.waerme);
         } else if (arg == "--speichern") {
             if (wert.empty()) aufrufFehler("--speichern braucht einen Dateinamen.");
             a.ziel = wert;
@@ -237,7 +361,8 @@ Aufruf aufrufLesen(int argc, char** argv)
     }
     if (dateien.size() != 1) aufrufFehler(dateien.empty() ? "keine Zellendatei angegeben." : "nur eine Zellendatei erlaubt.");
     // The CSV holds the grid's twelve columns and every shown pack.
-    if (a.csv && (a.energie || a.pareto)) aufrufFehler("--csv lässt sich nicht mit --energie oder --pareto verbinden.");
+    if (a.csv && (a.energie || a.mehr || a.pareto))
+        aufrufFehler("--csv lässt sich nicht mit --energie, --mehr oder --pareto verbinden.");
     a.datei = dateien.front();
     return a;
 }
@@ -254,7 +379,8 @@ char dezimaltrennerDerUmgebung()
     return trenner;
 }
 
-// The packs that --typ or --alle let through, in table order. Unlike the
+// The packs that --typ or --alle let through and that meet every
+// --bedingung, in table order. Unlike the
 // grid, the tool does not stop short at a zero divisor: printing that cell
 // throws, so the error is reported and no half table is written.
 PackAnsicht gezeigtePacks(const Zellbestand& bestand, const Aufruf& a)
@@ -263,12 +389,12 @@ PackAnsicht gezeigtePacks(const Zellbestand& bestand, const Aufruf& a)
     ansicht.fehlerZeile = -1;
     ansicht.fehlerSpalte = -1;
     ansicht.fehler.reset();
-    return ansicht;
+    return nurErfuellende(ansicht, a.bedingungen);
 }
 
 std::string tabelle(const PackAnsicht& gedruckt, const Aufruf& a)
 {
-    const int spalten = a.energie ? spaltenMitEnergie : spaltenAnzahl;
+    const int spalten = a.mehr ? spaltenGesamt : a.energie ? spaltenMitEnergie : spaltenAnzahl;
     std::string aus;
     for (int s = 0; s < spalten; ++s) {
         if (s > 0) aus += '\t';
@@ -299,29 +425,9 @@ std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
     return packsAlsCsv(ansicht, spalten, dezimaltrenner);
 }
 
-int ausfuehren(const Aufruf& a)
+// --speichern: the loaded cells, sorted by name, in the point variant.
+int speichern(Zellbestand& bestand, const Aufruf& a)
 {
-    const QString pfad = QFile::decodeName(a.datei.c_str());
-    const Zelldateiladung ladung = zelldateiLaden(pfad, dezimaltrennerDerUmgebung());
-    if (!ladung.geladen()) {
-        meldeQt(ladung.fehler + QLatin1Char('.'));
-        return exitFehler;
-    }
-    for (const QString& w : ladung.warnungen) meldeQt(w);
-
-    Zellbestand bestand;
-    bestand.zellenUebernehmen(ladung.gelesen->zellen);
-    if (bestand.generieren(a.eingabe)) meldeUtf8(cp1252ZuUtf8(meldung::packtabelleVoll));
-    if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);
-
-    // The whole table first: an error in a row prints no half table.
-    const PackAnsicht gezeigt = gezeigtePacks(bestand, a);
-    schreibe(stdout, a.csv ? csvTabelle(gezeigt, dezimaltrennerDerUmgebung()) : tabelle(gezeigt, a));
-    if (std::fflush(stdout) != 0) {
-        meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
-        return exitFehler;
-    }
-
     if (a.ziel) {
         // The saved table is sorted by name; the packs above came from the
         // file's order.
@@ -333,6 +439,47 @@ int ausfuehren(const Aufruf& a)
         }
     }
     return 0;
+}
+
+int ausfuehren(const Aufruf& a)
+{
+    const QString pfad = QFile::decodeName(a.datei.c_str());
+    const char trenner = dezimaltrennerDerUmgebung();
+    const Zelldateiladung ladung = istZellCsv(pfad) ? zellCsvDateiLaden(pfad, trenner) : zelldateiLaden(pfad, trenner);
+    // Row warnings of a CSV table come before its refusal.
+    for (const QString& w : ladung.warnungen) meldeQt(w);
+    if (!ladung.geladen()) {
+        meldeQt(ladung.fehler + QLatin1Char('.'));
+        return exitFehler;
+    }
+
+    Zellbestand bestand;
+    bestand.zellenUebernehmen(ladung.gelesen->zellen);
+    if (a.zellenCsv) {
+        // The cells as loaded, in the export's dialect, instead of the packs.
+        schreibe(stdout, zellenAlsCsv(bestand.zellen(), trenner, Sprache::deutsch));
+        if (std::fflush(stdout) != 0) {
+            meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
+            return exitFehler;
+        }
+        return speichern(bestand, a);
+    }
+    if (bestand.generieren(a.eingabe)) meldeUtf8(cp1252ZuUtf8(meldung::packtabelleVoll));
+    if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);
+
+    // The whole table first: an error in a row prints no half table.
+    const PackAnsicht gezeigt = gezeigtePacks(bestand, a);
+    schreibe(stdout, a.csv ? csvTabelle(gezeigt, dezimaltrennerDerUmgebung()) : tabelle(gezeigt, a));
+    if (std::fflush(stdout) != 0) {
+        meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
+        return exitFehler;
+    }
+    if (a.eingabe.minSpannung > a.eingabe.maxSpannung) {
+        meldeUtf8("Keine Packs: die untere Grenze " + std::to_string(a.eingabe.minSpannung) +
+                  " liegt über der oberen " + std::to_string(a.eingabe.maxSpannung) + ".");
+    }
+
+    return speichern(bestand, a);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ Ladeergebnis alleLesen(std::string_view datei, bool komma, DatensatzLesen lesen)
             vollstaendig = lesen(leser, z);
         } catch (const Fehler& f) {
             const auto [kommaZeile, kommaText] = komma ? ersteKommazeile(datei) : std::pair<std::size_t, std::string>{};
-            throw Zeilenfehler(leser.zeilenNummer(), f.what(), kommaZeile, kommaText);
+            throw Zelldateifehler(leser.zeilenNummer(), f.what(), kommaZeile, kommaText);
         }
         if (!vollstaendig) {
             ergebnis.warnungen.push_back(meldung::unvollstaendig);
@@ -213,7 +213,7 @@ Ladeergebnis alleLesen(std::string_view datei, bool komma, DatensatzLesen lesen)
 
 }  // namespace
 
-Zeilenfehler::Zeilenfehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile, std::string kommaText)
+Zelldateifehler::Zelldateifehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile, std::string kommaText)
     : Fehler(zeilenPraefix(zeile) + ": " + plattform + (kommaZeile > 0 ? ". " + kommaGrund(kommaZeile, kommaText) : "")),
       zeile_(zeile), plattform_(std::move(plattform)), kommaZeile_(kommaZeile), kommaText_(std::move(kommaText))
 {

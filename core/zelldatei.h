@@ -16,11 +16,11 @@
 // end): "Zeile 14: '27.0' ist kein gültiger Gleitkommawert", followed for
 // a comma-variant file by ". " and kommaGrund(). The parts stay apart so
 // that a window can translate the platform's message on its own.
-class Zeilenfehler : public Fehler {
+class Zelldateifehler : public Fehler {
 public:
     // kommaZeile 0: the file was not read as the comma variant because of a
     // comma (or holds none).
-    Zeilenfehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile = 0, std::string kommaText = {});
+    Zelldateifehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile = 0, std::string kommaText = {});
 
     std::size_t zeile() const { return zeile_; }
     // The platform's own conversion message, unchanged.
@@ -54,7 +54,7 @@ struct Ladeergebnis {
 // A comma before the end of the file (Ctrl-Z ends it) marks the comma variant.
 bool istKommaFormat(std::string_view datei);
 
-// Readers return a complete table or throw Zeilenfehler; never half a table.
+// Readers return a complete table or throw Zelldateifehler; never half a table.
 // Warnings, one each at most, in this order: too many cells or a cut last
 // record; number lines that are not one number (point variant); records
 // with an empty type line (point variant); negative values.

@@ -1,5 +1,7 @@
 #include "core/zelleingabe.h"
 
+#include <array>
+
 #include "core/fehler.h"
 #include "core/zahlen_lesen.h"
 
@@ -27,6 +29,22 @@ std::int32_t ganzzahlFeld(const std::string& text)
 
 }  // namespace
 
+const std::string& feldName(int feld)
+{
+    static const std::array<std::string, 10> namen = {"Name",
+                                                      "Gewicht [g]",
+                                                      "Leerlauf-Spannung [V]",
+                                                      "Kapazit\xE4t [mAh]",
+                                                      "Innenwiderstand [Ohm]",
+                                                      "Strom maximal [A]",
+                                                      "Spitzenstrom (kurzzeitig) [A]",
+                                                      "Preis [\x80]",
+                                                      "Anbieter",
+                                                      "Zellentyp"};
+    static const std::string keiner;
+    return feld >= 0 && feld < static_cast<int>(namen.size()) ? namen[static_cast<std::size_t>(feld)] : keiner;
+}
+
 FeldPruefung feldPruefen(const FeldTexte& t)
 {
     FeldPruefung p;
@@ -37,22 +55,31 @@ FeldPruefung feldPruefen(const FeldTexte& t)
             p.feld = feld;
             return p;
         }
+        // The number the field holds, once converted; negative ones are refused.
+        double zahl = 0;
         try {
             switch (feld) {
             case 0: z.setName(kommaZuPunkt(text)); break;
-            case 1: z.setGewicht(gleitkommaFeld(text)); break;
-            case 2: z.setSpannung(gleitkommaFeld(text)); break;
-            case 3: z.setKapazitaet(ganzzahlFeld(text)); break;
-            case 4: z.setRi(gleitkommaFeld(text)); break;
-            case 5: z.setMaxStromDauer(gleitkommaFeld(text)); break;
-            case 6: z.setMaxStromKurz(gleitkommaFeld(text)); break;
-            case 7: z.setPreis(gleitkommaFeld(text)); break;
+            case 1: z.setGewicht(gleitkommaFeld(text)); zahl = z.getGewicht(); break;
+            case 2: z.setSpannung(gleitkommaFeld(text)); zahl = z.getSpannung(); break;
+            case 3: z.setKapazitaet(ganzzahlFeld(text)); zahl = z.getKapazitaet(); break;
+            case 4: z.setRi(gleitkommaFeld(text)); zahl = z.getRi(); break;
+            case 5: z.setMaxStromDauer(gleitkommaFeld(text)); zahl = z.getMaxStromDauer(); break;
+            case 6: z.setMaxStromKurz(gleitkommaFeld(text)); zahl = z.getMaxStromKurz(); break;
+            case 7: z.setPreis(gleitkommaFeld(text)); zahl = z.getPreis(); break;
             case 8: z.setAnbieter(kommaZuPunkt(text)); break;
             default: z.setAkkutyp(kommaZuPunkt(text)); break;
             }
         } catch (const Fehler& f) {
             p.feld = feld;
-            p.meldung = f.what();
+            p.plattform = f.what();
+            p.meldung = feldName(feld) + ": " + p.plattform;
+            return p;
+        }
+        if (zahl < 0) {
+            p.feld = feld;
+            p.negativ = true;
+            p.meldung = feldName(feld) + " darf nicht negativ sein";
             return p;
         }
     }

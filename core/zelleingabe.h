@@ -11,18 +11,30 @@
 // continuous current, peak current, price, supplier, type; code page 1252.
 using FeldTexte = std::array<std::string, 10>;
 
+// The fields' names as the dialogs label them, without the colon
+// ("Kapazität [mAh]"); code page 1252.
+const std::string& feldName(int feld);
+
 // The check of a dialog's texts: the cell, or the first field in row order
-// that is empty or does not convert.
+// that is empty, does not convert, or holds a negative number.
 struct FeldPruefung {
     std::optional<zelle> ergebnis;
     int feld = -1;
-    // The conversion message, with the text as typed; empty for an empty field.
+    // The whole message, the field's name first and without the full stop
+    // that the error display adds: "Kapazität [mAh]: '3000 mAh' ist kein
+    // gültiger Integerwert", "Gewicht [g] darf nicht negativ sein". Empty for
+    // an empty field.
     std::string meldung;
+    // The platform's conversion message inside it, with the text as typed;
+    // empty for an empty field and a negative number.
+    std::string plattform;
+    bool negativ = false;
 };
 
 // Every text passes through kommaZuPunkt. A float field holds one number and
 // nothing else (blanks around it allowed), read as strtod in the C locale
 // reads it; the capacity is read with StrToInt. Blanks count as content.
+// Every number field refuses a negative value; 0 passes.
 FeldPruefung feldPruefen(const FeldTexte& texte);
 
 // One float field as above; throws Fehler with the float message and the

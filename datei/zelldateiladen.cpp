@@ -4,6 +4,7 @@
 
 #include "core/fehler.h"
 #include "core/text1252.h"
+#include "core/zellcsv.h"
 #include "datei/dateizugriff.h"
 
 namespace {
@@ -31,7 +32,7 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
     Ladeergebnis gelesen;
     try {
         gelesen = zelldateiLesen(inhalt, dezimaltrenner);
-    } catch (const Zeilenfehler& f) {
+    } catch (const Zelldateifehler& f) {
         ladung.fehler = aus1252(f.what());
         ladung.fehlerZeile = static_cast<int>(f.zeile());
         ladung.plattformFehler = aus1252(f.plattform());
@@ -47,6 +48,29 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
         return ladung;
     }
     for (const std::string& w : gelesen.warnungen) ladung.warnungen << aus1252(w);
+    ladung.gelesen = std::move(gelesen);
+    return ladung;
+}
+
+bool istZellCsv(const QString& pfad) { return pfad.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive); }
+
+Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner)
+{
+    Zelldateiladung ladung;
+    std::string inhalt;
+    QString grund;
+    if (!dateiLesen(pfad, inhalt, grund)) {
+        ladung.fehler = ohnePunkt(meldungNichtGeoeffnet(pfad, grund));
+        return ladung;
+    }
+    ZellCsvErgebnis csv = zellCsvLaden(inhalt, dezimaltrenner);
+    for (const std::string& w : csv.warnungen) ladung.warnungen << QString::fromStdString(w);
+    if (csv.zellen.empty()) {
+        ladung.fehler = ohnePunkt(meldungKeineZellen(pfad));
+        return ladung;
+    }
+    Ladeergebnis gelesen;
+    gelesen.zellen = std::move(csv.zellen);
     ladung.gelesen = std::move(gelesen);
     return ladung;
 }

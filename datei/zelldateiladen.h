@@ -31,6 +31,17 @@ struct Zelldateiladung {
     bool geladen() const { return gelesen.has_value(); }
 };
 
+// Whether the path names a cell table in CSV (".csv", any case).
+bool istZellCsv(const QString& pfad);
+
+// A cell table in CSV, for a tool without the import's preview: columns by
+// header, the decimal mark found out from the file (tab-separated files
+// without a clue take the given one), every row checked as the add dialog
+// checks. Rows that fail are warnings (in `warnungen` only; the reader's
+// own list stays empty); a file without any good row is refused as holding
+// no cells.
+Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner);
+
 // Reads and checks the whole file. A file that cannot be read, holds no
 // record, or has a value that does not convert is refused with its message.
 // The comma variant is read with the given decimal separator.

@@ -55,11 +55,16 @@ alt10=$(zeile Alt 10s1p 1700 500.0 12.0 11.2 20.0 40.0 10.2 20.0 11.8 -)
 
 case $fall in
 standard)
-  # Defaults 8 V to 12 V at 10 A, all three types ticked: the "-" cell is hidden.
-  laufe -- "$daten/punkt.txt"
-  erwarte_rc 0
-  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" | erwarte out
-  erwarte_leer err
+  # Defaults 8 V to 12 V at 10 A, every type shown as the window's four type
+  # boxes start: the "-" cell too. --alle says the same.
+  for alle in "" --alle; do
+    # shellcheck disable=SC2086
+    laufe -- $alle "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" "$alt7" "$alt8" "$alt9" "$alt10" |
+      erwarte out
+    erwarte_leer err
+  done
   ;;
 grenzen)
   # Other bounds and current; option values also as --opt=value.
@@ -67,8 +72,66 @@ grenzen)
   erwarte_rc 0
   printf '%s\n' "$kopf" \
     "$(zeile "Sanyo 2400" 10s1p 2400 310.0 12.0 10.8 30.0 60.0 7.2 45.0 18.8 Hobbyshop)" \
-    "$(zeile "Kokam 1500" 3s2p 3000 195.0 11.1 10.8 30.0 60.0 9.0 72.0 24.0 Lipoland)" | erwarte out
+    "$(zeile "Kokam 1500" 3s2p 3000 195.0 11.1 10.8 30.0 60.0 9.0 72.0 24.0 Lipoland)" \
+    "$(zeile Alt 10s1p 1700 500.0 12.0 10.4 20.0 40.0 5.1 20.0 11.8 -)" | erwarte out
   erwarte_leer err
+  ;;
+grenzen_vertauscht)
+  # --min above --max: no packs, the header, exit 0 and a line saying why.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --min 20 --max 13 "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" | erwarte out
+    echo "Keine Packs: die untere Grenze 20 liegt über der oberen 13." | erwarte err
+  done
+  # Equal bounds are a range of one voltage, no note.
+  laufe LC_ALL=C -- --min 12 --max 12 --typ NiMH "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$sanyo10" | erwarte out
+  erwarte_leer err
+  ;;
+namen)
+  # Columns by header name, German or English, with or without the unit,
+  # in the C and the German locale; numbers keep working.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    for spalte in 9 Preis "Preis[€]" "preis [€]" Price "Price[€]"; do
+      echo "-- $umgebung --sortiere $spalte"
+      laufe "$umgebung" -- --sortiere "$spalte" "$daten/punkt.txt"
+      erwarte_rc 0
+      printf '%s\n' "$kopf" "$alt7" "$alt8" "$alt9" "$alt10" "$sanyo7" "$sanyo8" "$kokam3" "$sanyo9" "$sanyo10" |
+        erwarte out
+      erwarte_leer err
+    done
+    for paar in 3,8 "Gewicht[g],Entladezeit" "Gewicht,Entladezeit[min]" "Weight,Run time" "gewicht, 8"; do
+      echo "-- $umgebung --pareto $paar"
+      laufe "$umgebung" -- --pareto "$paar" "$daten/punkt.txt"
+      erwarte_rc 0
+      printf '%s\n' "$kopf" "$sanyo7" "$kokam3" | erwarte out
+      erwarte_leer err
+    done
+  done
+  # "Kapazität" in German or spelt with "ae".
+  for spalte in Kapazität Kapazitaet "Capacity[mAh]"; do
+    laufe LC_ALL=C -- --typ NiMH --sortiere "$spalte" "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" | erwarte out
+  done
+  # An unknown name, or a column the option does not take, is a usage
+  # error that lists the names.
+  for argumente in "--sortiere Gewichte" "--pareto Gewicht,Schaltung" "--pareto Masse,8"; do
+    echo "-- $argumente"
+    # shellcheck disable=SC2086
+    laufe LC_ALL=C -- $argumente "$daten/punkt.txt"
+    erwarte_rc 2
+    erwarte_leer out
+    grep -q '^Aufruf: zellomat-packs' "$tmp/err" || { fehlschlag "keine Aufrufhilfe"; cat "$tmp/err"; }
+    grep -q 'Spalten: .*3 Gewicht\[g\]' "$tmp/err" || { fehlschlag "keine Namensliste"; cat "$tmp/err"; }
+  done
+  laufe LC_ALL=C -- --sortiere x "$daten/punkt.txt"
+  head -1 "$tmp/err" >"$tmp/zeile1"
+  echo "zellomat-packs: --sortiere erwartet eine Spalte von 0 bis 18 oder ihren Kopf (erhalten: „x“). Spalten: 0 Name, 1 Schaltung, 2 Kapazität[mAh], 3 Gewicht[g], 4 U[V], 5 Ulast[V], 6 Idauer[A], 7 Ikurz[A], 8 Entladezeit[min], 9 Preis[€], 10 Preis/Ah[€/Ah], 11 Anbieter, 12 Energie[Wh], 13 Energiedichte[Wh/kg], 14 Leistung[W], 15 Verlust[W], 16 Wirkungsgrad[%], 17 Erwärmung[K], 18 Reserve[%]." |
+    erwarte zeile1
   ;;
 typ)
   # Only the named types; order of the list does not matter.
@@ -123,14 +186,148 @@ pareto)
   printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" | erwarte out
   erwarte_leer err
   ;;
+mehr)
+  # --mehr: the seven quantities after the twelve columns. Kokam 3s1p at
+  # 10 A: ri 0.03 ohm, Ulast 10.8 V, power 108 W, loss 100 x 0.03 = 3 W,
+  # efficiency 10.8 / 11.1, heating 10 x 0.03 x 1500 x 3.6 / (0.0975 kg x
+  # 1000) = 16.6 K, headroom 15 / 10 - 1. Same in the German locale.
+  mehrkopf=$'\tEnergie[Wh]\tEnergiedichte[Wh/kg]\tLeistung[W]\tVerlust[W]\tWirkungsgrad[%]\tErwärmung[K]\tReserve[%]'
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --typ LiPo,andere --mehr "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf$mehrkopf" \
+      "$kokam3"$'\t16.7\t170.8\t108.0\t3.0\t97.3\t16.6\t50.0' \
+      "$alt7"$'\t14.3\t40.8\t78.4\t5.6\t93.3\t9.8\t100.0' \
+      "$alt8"$'\t16.3\t40.8\t89.6\t6.4\t93.3\t9.8\t100.0' \
+      "$alt9"$'\t18.4\t40.8\t100.8\t7.2\t93.3\t9.8\t100.0' \
+      "$alt10"$'\t20.4\t40.8\t112.0\t8.0\t93.3\t9.8\t100.0' | erwarte out
+    erwarte_leer err
+  done
+  # The new columns sort and compare by number and name: least loss first;
+  # on the front of power and heating Alt 10s1p (112 W, 9.8 K) beats all.
+  for spalte in 15 Verlust "Loss[W]"; do
+    laufe LC_ALL=C -- --typ LiPo,andere --sortiere "$spalte" "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$kokam3" "$alt7" "$alt8" "$alt9" "$alt10" | erwarte out
+  done
+  for paar in 14,17 "Leistung,Erwärmung[K]" "Power,temperature rise"; do
+    laufe LC_ALL=C -- --typ LiPo,andere --pareto "$paar" "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$alt10" | erwarte out
+  done
+  laufe LC_ALL=C -- --help
+  grep -q -- '--mehr ' "$tmp/out" || { fehlschlag "--mehr nicht beschrieben"; }
+  ;;
+bedingung)
+  # Only packs meeting every condition; names or numbers, either separator,
+  # in the C and German locales. Sanyo runs 14.4 min, Kokam 9.0, Alt 10.2.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --bedingung "Entladezeit>=10" "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$alt7" "$alt8" "$alt9" "$alt10" | erwarte out
+    erwarte_leer err
+    # The shown value counts: 10.2 meets "at least 10,2" and "at most 10.2".
+    laufe "$umgebung" -- --bedingung "8 >= 10,2" --bedingung "Run time[min]<=10.2" "$daten/punkt.txt"
+    printf '%s\n' "$kopf" "$alt7" "$alt8" "$alt9" "$alt10" | erwarte out
+    laufe "$umgebung" -- --bedingung "Entladezeit>=10" --bedingung "Gewicht[g] <= 250" "$daten/punkt.txt"
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" | erwarte out
+  done
+  # The front is taken over the packs that meet the conditions.
+  laufe LC_ALL=C -- --bedingung "Entladezeit<=10" --pareto 3,8 "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$kokam3" | erwarte out
+  # A pack without a value never meets a condition on it.
+  printf '{\r\nLeicht\r\n0.0\r\n3.7\r\n1000\r\n0.0100\r\n20.0\r\n40.0\r\n9.0\r\nLaden\r\nLiPo\r\n\r\n' >"$tmp/leicht.txt"
+  laufe LC_ALL=C -- --bedingung "Energiedichte>=0" "$tmp/leicht.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" | erwarte out
+  # A bad condition: usage error naming it.
+  laufe LC_ALL=C -- --bedingung "Entladezeit>4" "$daten/punkt.txt"
+  erwarte_rc 2
+  erwarte_leer out
+  head -1 "$tmp/err" >"$tmp/zeile1"
+  echo "zellomat-packs: --bedingung: Bedingung 'Entladezeit>4': erwartet wird SPALTE>=ZAHL oder SPALTE<=ZAHL, etwa 'Entladezeit>=4'." |
+    erwarte zeile1
+  ;;
+annahmen)
+  # Connections and extra weight, by hand for Kokam 3s1p at 10 A: resistance
+  # 0.03 + 2 x 0.005 = 0.04 ohm, Ulast 10.7 V, loss 4.0 W, weight
+  # 3 x (32.5 + 2) g; heating with c = 500 on the cells' own mass:
+  # 10 x 0.04 x 1500 x 3.6 / (0.0975 x 500) = 44.3 K.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --typ LiPo --mehr --verbindung 5 --zusatzgewicht=2,0 --waerme LiPo=500 --waerme NiMH=1 \
+      "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf"$'\tEnergie[Wh]\tEnergiedichte[Wh/kg]\tLeistung[W]\tVerlust[W]\tWirkungsgrad[%]\tErwärmung[K]\tReserve[%]' \
+      "$(zeile "Kokam 1500" 3s1p 1500 103.5 11.1 10.7 15.0 30.0 9.0 36.0 24.0 Lipoland 16.7 160.9 107.0 4.0 96.4 44.3 50.0)" |
+      erwarte out
+    erwarte_leer err
+  done
+  # At 0 every number is the one without the options.
+  laufe LC_ALL=C -- --mehr "$daten/punkt.txt"
+  cp "$tmp/out" "$tmp/ohne"
+  laufe LC_ALL=C -- --mehr --verbindung 0 --zusatzgewicht 0.0 "$daten/punkt.txt"
+  erwarte out <"$tmp/ohne"
+  ;;
+zellen_csv)
+  # A .csv cell table from a spreadsheet: headers by name, ";" and decimal
+  # comma found out from the file, Windows-1252; bad rows are warnings and
+  # left out, exit 0. The same in the C and German locales.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- "$daten/zellen.csv"
+    erwarte_rc 0
+    printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" "$sanyo9" "$sanyo10" "$kokam3" | erwarte out
+    printf '%s\n' "Zeile 3, Gewicht: „viel“ ist keine Zahl." "Zeile 5, Kapazität: „-5“ ist negativ." | erwarte err
+  done
+  # Without the needed columns there are no cells: exit 1.
+  printf 'Name,Gewicht\r\nA,1\r\n' >"$tmp/halb.CSV"
+  laufe LC_ALL=C -- "$tmp/halb.CSV"
+  erwarte_rc 1
+  erwarte_leer out
+  printf '%s\n' "Es fehlen Spalten für: Leerlauf-Spannung, Kapazität, Innenwiderstand, Strom maximal, Spitzenstrom (kurzzeitig), Preis, Anbieter, Zellentyp." \
+    "Die Datei „$tmp/halb.CSV“ enthält keine Zellen." | erwarte err
+  ;;
+zellen_csv_aus)
+  # --zellen-csv: the loaded cells in the export's dialect instead of the
+  # packs; "," and point under C, ";" and comma under German.
+  laufe LC_ALL=C -- --zellen-csv "$daten/punkt.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  printf '%s\r\n' $'\xef\xbb\xbfName,Gewicht [g],Leerlauf-Spannung [V],Kapazität [mAh],Innenwiderstand [Ohm],Strom maximal [A],Spitzenstrom (kurzzeitig) [A],Preis [€],Anbieter,Zellentyp' \
+    'Sanyo 2400,31.0,1.2,2400,0.0060,30.0,60.0,4.5,Hobbyshop,NiMH' \
+    'Kokam 1500,32.5,3.7,1500,0.0100,15.0,30.0,12.0,Lipoland,LiPo' \
+    'Alt,50.0,1.2,1700,0.0080,20.0,40.0,2.0,-,-' | erwarte out
+  laufe LC_ALL=de_DE.UTF-8 -- --zellen-csv "$daten/punkt.txt"
+  sed -n 2p "$tmp/out" >"$tmp/zeile2"
+  printf 'Sanyo 2400;31,0;1,2;2400;0,0060;30,0;60,0;4,5;Hobbyshop;NiMH\r\n' | erwarte zeile2
+  # Out and in again: the same cells, so the same packs and the same CSV.
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --zellen-csv "$daten/punkt.txt"
+    cp "$tmp/out" "$tmp/zellen.csv"
+    laufe "$umgebung" -- --zellen-csv "$tmp/zellen.csv"
+    erwarte_rc 0
+    erwarte out <"$tmp/zellen.csv"
+    laufe "$umgebung" -- --mehr "$tmp/zellen.csv"
+    cp "$tmp/out" "$tmp/aus_csv"
+    laufe "$umgebung" -- --mehr "$daten/punkt.txt"
+    erwarte out <"$tmp/aus_csv"
+  done
+  laufe LC_ALL=C -- --help
+  grep -q -- '--zellen-csv' "$tmp/out" || { fehlschlag "--zellen-csv nicht beschrieben"; }
+  ;;
 pareto_aufruf)
   # Columns other than 2, 3, 5 to 10, 12, 13: usage error, exit 2.
-  for wert in 0,8 1,8 4,8 3,11 3,14 3 3,8,9 x,8 "" ,; do
+  for wert in 0,8 1,8 4,8 3,11 3,19 3 3,8,9 x,8 "" ,; do
     echo "-- --pareto '$wert'"
     laufe LC_ALL=C -- --pareto "$wert" "$daten/punkt.txt"
     erwarte_rc 2
     erwarte_leer out
-    grep -q -- '--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12, 13' "$tmp/err" ||
+    grep -q -- '--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 18' "$tmp/err" ||
       { fehlschlag "keine klare Meldung"; cat "$tmp/err"; }
   done
   ;;
@@ -235,8 +432,16 @@ aufruf)
 --typ NiCd,Blei $daten/punkt.txt
 --typ nicd $daten/punkt.txt
 --typ NiCd, $daten/punkt.txt
---sortiere 12 $daten/punkt.txt
+--sortiere 19 $daten/punkt.txt
 --sortiere -1 $daten/punkt.txt
+--bedingung Entladezeit>4 $daten/punkt.txt
+--bedingung Schaltung>=1 $daten/punkt.txt
+--bedingung Entladezeit>=x $daten/punkt.txt
+--verbindung -1 $daten/punkt.txt
+--zusatzgewicht viel $daten/punkt.txt
+--waerme Blei=900 $daten/punkt.txt
+--waerme LiPo $daten/punkt.txt
+--csv --mehr $daten/punkt.txt
 --unbekannt $daten/punkt.txt
 $daten/punkt.txt $daten/komma.txt
 EOF
@@ -248,8 +453,13 @@ hilfe)
   grep -q 'Aufruf: zellomat-packs \[OPTIONEN\] ZELLDATEI' "$tmp/out" || { fehlschlag "Hilfe fehlt"; }
   grep -q -- '--speichern ZIEL' "$tmp/out" || { fehlschlag "--speichern nicht beschrieben"; }
   grep -q -- '--energie ' "$tmp/out" || { fehlschlag "--energie nicht beschrieben"; }
+  for option in --bedingung --verbindung --zusatzgewicht --waerme; do
+    grep -q -- "$option " "$tmp/out" || { fehlschlag "$option nicht beschrieben"; }
+  done
   grep -q -- '--pareto X,Y' "$tmp/out" || { fehlschlag "--pareto nicht beschrieben"; }
   grep -q -- 'andere' "$tmp/out" || { fehlschlag "--typ andere nicht beschrieben"; }
+  grep -q -- 'Vorgabe: alle Typen' "$tmp/out" || { fehlschlag "Vorgabe der Typen nicht beschrieben"; }
+  grep -q -- '--sortiere SPALTE' "$tmp/out" || { fehlschlag "--sortiere mit Namen nicht beschrieben"; }
   grep -q -- '--version' "$tmp/out" || { fehlschlag "--version nicht beschrieben"; }
   ;;
 version)
@@ -334,8 +544,8 @@ csv)
   laufe LC_ALL=C -- --csv --sortiere 4 "$daten/punkt.txt"
   erwarte_rc 0
   erwarte_leer err
-  printf '%s\r\n' "$csvkopf" "${sanyo7//$'\t'/,}" "${sanyo8//$'\t'/,}" "${sanyo9//$'\t'/,}" "${kokam3//$'\t'/,}" \
-    "${sanyo10//$'\t'/,}" | erwarte out
+  printf '%s\r\n' "$csvkopf" "${sanyo7//$'\t'/,}" "${alt7//$'\t'/,}" "${sanyo8//$'\t'/,}" "${alt8//$'\t'/,}" \
+    "${sanyo9//$'\t'/,}" "${alt9//$'\t'/,}" "${kokam3//$'\t'/,}" "${sanyo10//$'\t'/,}" "${alt10//$'\t'/,}" | erwarte out
   laufe LC_ALL=C -- --csv --min 10 "$daten/csv.txt"
   erwarte_rc 0
   printf '%s\r\n' "$csvkopf" \

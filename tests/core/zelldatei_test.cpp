@@ -192,7 +192,7 @@ TEST(Zelldatei, Konvertierungsfehler)
         try {
             (void)(f.nurKomma ? ladenKommaFormat(f.datei, ',') : zelldateiLesen(f.datei, ','));
             ADD_FAILURE() << "no error";
-        } catch (const Zeilenfehler& e) {
+        } catch (const Zelldateifehler& e) {
             EXPECT_EQ(e.zeile(), f.zeile);
             EXPECT_EQ(e.plattform(), f.plattform);
             EXPECT_EQ(e.kommaZeile(), f.kommaZeile);

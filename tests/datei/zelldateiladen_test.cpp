@@ -91,4 +91,27 @@ TEST(ZelldateiLaden, Verweigert)
     }
 }
 
+// A CSV cell table: bad rows are warnings; without a good row it is refused.
+TEST(ZelldateiLaden, ZellCsv)
+{
+    EXPECT_TRUE(istZellCsv(QStringLiteral("a/zellen.CSV")));
+    EXPECT_FALSE(istZellCsv(QStringLiteral("zellen.csv.txt")));
+    const Zelldateiladung l = zellCsvDateiLaden(daten + QStringLiteral("zellen.csv"), '.');
+    ASSERT_TRUE(l.geladen()) << l.fehler.toStdString();
+    ASSERT_EQ(l.gelesen->zellen.size(), 2U);
+    EXPECT_EQ(l.gelesen->zellen[1].getName(), "Kokam 1500");
+    EXPECT_EQ(l.gelesen->zellen[1].getGewicht(), 32.5F);
+    EXPECT_TRUE(l.gelesen->warnungen.empty());
+    EXPECT_EQ(l.warnungen, (QStringList{QStringLiteral("Zeile 3, Gewicht: „viel“ ist keine Zahl."),
+                                        QStringLiteral("Zeile 5, Kapazität: „-5“ ist negativ.")}));
+
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString halb = dateiMit(ordner, QByteArray("Name,Gewicht\r\nA,1\r\n"));
+    const Zelldateiladung h = zellCsvDateiLaden(halb, '.');
+    EXPECT_FALSE(h.geladen());
+    EXPECT_EQ(h.warnungen.size(), 1);
+    EXPECT_EQ(h.fehler, QStringLiteral("Die Datei „%1“ enthält keine Zellen").arg(halb));
+}
+
 }  // namespace

@@ -59,19 +59,25 @@ void ZellbefehleTest::hinzufuegen_data()
     QTest::addColumn<QString>("fehler");
     QTest::addColumn<QString>("hinweis");
     const float ohne = 52.0F;
-    const auto gleitkomma = [](const char* t) { return QStringLiteral("'%1' ist kein gültiger Gleitkommawert.").arg(t); };
-    const auto integer = [](const char* t) { return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(t); };
+    // Conversion messages name the field first.
+    const auto gleitkomma = [](const char* feld, const char* t) {
+        return QStringLiteral("%1: '%2' ist kein gültiger Gleitkommawert.").arg(QString::fromUtf8(feld), t);
+    };
+    const auto integer = [](const char* t) {
+        return QStringLiteral("Kapazität [mAh]: '%1' ist kein gültiger Integerwert.").arg(t);
+    };
     const auto leer = [](const char* n) { return QStringLiteral("Bitte das Feld „%1“ ausfüllen.").arg(n); };
     QTest::newRow("Gewicht 1,5") << 1 << "1,5" << true << 1.5F << "" << "";
     QTest::newRow("Gewicht 1.5") << 1 << "1.5" << true << 1.5F << "" << "";
     QTest::newRow("Gewicht mit Leerzeichen") << 1 << " 1,5 " << true << 1.5F << "" << "";
     QTest::newRow("Gewicht Exponent") << 1 << "1,5e2" << true << 150.0F << "" << "";
-    QTest::newRow("Gewicht negativ") << 1 << "-3" << true << -3.0F << "" << "";
-    QTest::newRow("Gewicht Buchstaben") << 1 << "abc" << false << ohne << gleitkomma("abc") << "";
-    QTest::newRow("Gewicht 12abc") << 1 << "12abc" << false << ohne << gleitkomma("12abc") << "";
-    QTest::newRow("Gewicht 1.234,5") << 1 << "1.234,5" << false << ohne << gleitkomma("1.234,5") << "";
-    QTest::newRow("Gewicht zu gross") << 1 << "1e39" << false << ohne << gleitkomma("1e39") << "";
-    QTest::newRow("Preis Leerzeichen") << 7 << " " << false << ohne << gleitkomma(" ") << "";
+    QTest::newRow("Gewicht negativ") << 1 << "-3" << false << ohne << "Gewicht [g] darf nicht negativ sein." << "";
+    QTest::newRow("Gewicht 0") << 1 << "0" << true << 0.0F << "" << "";
+    QTest::newRow("Gewicht Buchstaben") << 1 << "abc" << false << ohne << gleitkomma("Gewicht [g]", "abc") << "";
+    QTest::newRow("Gewicht 12abc") << 1 << "12abc" << false << ohne << gleitkomma("Gewicht [g]", "12abc") << "";
+    QTest::newRow("Gewicht 1.234,5") << 1 << "1.234,5" << false << ohne << gleitkomma("Gewicht [g]", "1.234,5") << "";
+    QTest::newRow("Gewicht zu gross") << 1 << "1e39" << false << ohne << gleitkomma("Gewicht [g]", "1e39") << "";
+    QTest::newRow("Preis Leerzeichen") << 7 << " " << false << ohne << gleitkomma("Preis [€]", " ") << "";
     QTest::newRow("Kapazitaet 1,5") << 3 << "1,5" << false << ohne << integer("1,5") << "";
     QTest::newRow("Kapazitaet Leerzeichen") << 3 << "   " << false << ohne << integer("   ") << "";
     QTest::newRow("Kapazitaet Leerzeichen dahinter") << 3 << "12 " << false << ohne << integer("12 ") << "";
@@ -249,9 +255,10 @@ void ZellbefehleTest::editierenBefehl_data()
     QTest::newRow("Return") << "v" << "et_anbieter" << "Neu, billig" << "return" << 1 << "";
     QTest::newRow("leeres Feld") << "v" << "et_preis" << "" << "ok" << -1 << "Bitte das Feld „Preis [€]“ ausfüllen.";
     QTest::newRow("Kapazitaet falsch") << "v" << "et_kapazitaet" << "3000,5" << "ok" << -1
-                                       << "'3000,5' ist kein gültiger Integerwert.";
+                                       << "Kapazität [mAh]: '3000,5' ist kein gültiger Integerwert.";
     QTest::newRow("Gewicht Buchstaben") << "v" << "et_gewicht" << "abc" << "ok" << -1
-                                        << "'abc' ist kein gültiger Gleitkommawert.";
+                                        << "Gewicht [g]: 'abc' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("Preis negativ") << "v" << "et_preis" << "-2" << "ok" << -1 << "Preis [€] darf nicht negativ sein.";
 }
 
 void ZellbefehleTest::editierenBefehl()
