@@ -953,4 +953,82 @@ https://www.example.org/zellomat</translation>
         <translation>Please fill in the field “%1”.</translation>
     </message>
 </context>
+<context>
+    <name>ZellImportDialog</name>
+    <message>
+        <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
+        <source>Zellen importieren</source>
+        <translation>Import cells</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dezimalzeichen:</source>
+        <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Komma (1,5)</source>
+        <translation>Comma (1,5)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Punkt (1.5)</source>
+        <translation>Point (1.5)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>nicht übernehmen</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zusätzlich übernehmen</source>
+        <translation>Add as well</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Überspringen</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Keine Spalte für: %1. Bitte zuordnen.</source>
+        <translation>No column for: %1. Please assign one.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2</source>
+        <translation>Good rows: %1, faulty (not imported): %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schon vorhanden: %1. Für alle diese Zeilen:</source>
+        <translation>Already there: %1. For all these rows:</translation>
+    </message>
+</context>
 </TS>
