@@ -1031,4 +1031,22 @@ https://www.example.org/zellomat</translation>
         <translation>Already there: %1. For all these rows:</translation>
     </message>
 </context>
+<context>
+    <name>Zellenliste</name>
+    <message>
+        <location filename="../ui/Zellenliste.cpp" line="+197"/>
+        <source>1 Zelle</source>
+        <translation>1 cell</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 Zellen</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellomat – Zellen</source>
+        <translation>Zellomat – Cells</translation>
+    </message>
+</context>
 </TS>
