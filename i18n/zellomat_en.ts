@@ -1049,4 +1049,32 @@ https://www.example.org/zellomat</translation>
         <translation>Zellomat – Cells</translation>
     </message>
 </context>
+<context>
+    <name>ZellImport</name>
+    <message>
+        <location filename="../ui/ZellImport.cpp" line="+41"/>
+        <source>1 Zelle importiert</source>
+        <translation>1 cell imported</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zellen importiert</source>
+        <translation>%1 cells imported</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 Zeile übersprungen</source>
+        <translation>1 row skipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zeilen übersprungen</source>
+        <translation>%1 rows skipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
 </TS>

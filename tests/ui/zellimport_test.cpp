@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "core/zellcsv.h"
+#include "ui/ZellImport.h"
 #include "ui/ZellImportDialog.h"
 
 namespace {
@@ -114,6 +115,51 @@ private slots:
         QCOMPARE(tabelle->item(1, 1)->text(), QStringLiteral("1,5"));
         QVERIFY(importieren(d)->isEnabled());
         QCOMPARE(d.pruefung().zellen[0].getGewicht(), 1.5F);
+    }
+
+    void importMischtEinUndMeldet_data()
+    {
+        QTest::addColumn<int>("wahl");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("ersetzen") << static_cast<int>(Doppelte::ersetzen) << QStringList{"A", "B", "C"}
+                                  << QStringLiteral("2 Zellen importiert, 1 Zeile übersprungen.");
+        QTest::newRow("zusaetzlich") << static_cast<int>(Doppelte::zusaetzlich) << QStringList{"A", "B", "B", "C"}
+                                     << QStringLiteral("2 Zellen importiert, 1 Zeile übersprungen.");
+        QTest::newRow("ueberspringen") << static_cast<int>(Doppelte::ueberspringen) << QStringList{"A", "B", "C"}
+                                       << QStringLiteral("1 Zelle importiert, 2 Zeilen übersprungen.");
+    }
+
+    void importMischtEinUndMeldet()
+    {
+        QFETCH(int, wahl);
+        QFETCH(QStringList, namen);
+        QFETCH(QString, status);
+        const std::vector<zelle> bestand = {zelleNamens("A"), zelleNamens("B")};
+        importVorschauSetzen([wahl](ZellImportDialog& d) {
+            const char* const knoepfe[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
+            d.findChild<QRadioButton*>(QLatin1String(knoepfe[wahl]))->click();
+            return true;
+        });
+        const auto e = zellenImportieren(
+            zellCsvZerlegen("Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
+                            "B;1;1;1;1;1;1;1;L;NiMH\nC;1;1;1;1;1;1;1;L;NiMH\nD;1;1;x;1;1;1;1;L;NiMH\n"),
+            bestand, nullptr);
+        importVorschauSetzen({});
+        QVERIFY(e);
+        QStringList ist;
+        for (const zelle& z : e->zellen) ist << QString::fromStdString(z.nameRef());
+        QCOMPARE(ist, namen);
+        QCOMPARE(e->status, status);
+        QVERIFY(e->warnung.isEmpty());
+    }
+
+    void abbrechenAendertNichts()
+    {
+        importVorschauSetzen([](ZellImportDialog&) { return false; });
+        const auto e = zellenImportieren(zellCsvZerlegen("Name\nA\n"), {}, nullptr);
+        importVorschauSetzen({});
+        QVERIFY(!e);
     }
 };
 
