@@ -302,9 +302,9 @@ std::string gezeigt(std::string_view text)
 
 std::string zitiert(std::string_view text) { return "\xE2\x80\x9E" + gezeigt(text) + "\xE2\x80\x9C"; }
 
-Zeilenfehler fehler(int zeile, int feld, std::string_view text, const std::string& was)
+CsvZeilenfehler fehler(int zeile, int feld, std::string_view text, const std::string& was)
 {
-    Zeilenfehler f;
+    CsvZeilenfehler f;
     f.zeile = zeile;
     f.feld = feld;
     f.text = std::string(text);
@@ -590,7 +590,7 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
             }
         }
         FeldTexte texte;
-        std::optional<Zeilenfehler> fehlschlag;
+        std::optional<CsvZeilenfehler> fehlschlag;
         for (int f = 0; f < zellFelder && !fehlschlag; ++f) {
             const std::size_t sp = spalteVon[static_cast<std::size_t>(f)];
             static const std::string leer;
@@ -698,7 +698,7 @@ ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe)
         return e;
     }
     const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe));
-    for (const Zeilenfehler& f : p.fehler) e.warnungen.push_back(f.meldung);
+    for (const CsvZeilenfehler& f : p.fehler) e.warnungen.push_back(f.meldung);
     ZellUebernahme u = zellenUebernehmen({}, p.zellen, Doppelte::zusaetzlich);
     if (!u.warnung.empty()) e.warnungen.push_back(u.warnung);
     e.zellen = std::move(u.zellen);

@@ -101,7 +101,7 @@ std::vector<int> fehlendeFelder(const std::vector<int>& zuordnung);
 // separated files, '.' for ',' separated ones, otherwise the fallback.
 char dezimaltrennerErkennen(const ZellCsv& csv, const std::vector<int>& zuordnung, char vorgabe);
 
-struct Zeilenfehler {
+struct CsvZeilenfehler {
     int zeile = 0;
     int feld = keinFeld;  // keinFeld: the row as a whole
     std::string text;     // the field as in the file
@@ -112,7 +112,7 @@ struct Zeilenfehler {
 struct ZellPruefung {
     std::vector<zelle> zellen;  // the good rows, in file order
     std::vector<int> zeilen;    // their lines
-    std::vector<Zeilenfehler> fehler;
+    std::vector<CsvZeilenfehler> fehler;
 };
 
 // Every record by the add dialog's rules: every field filled, numbers that

@@ -745,6 +745,56 @@ https://www.example.org/zellomat</translation>
         <source>Alles kopieren</source>
         <translation>Copy all</translation>
     </message>
+    <message>
+        <location filename="../ui/Hauptfenster_zellcsv.cpp" line="+66"/>
+        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
+        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen importieren</source>
+        <translation>Import cells</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen exportieren</source>
+        <translation>Export cells</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>1 Zelle nach „%1“ exportiert.</source>
+        <translation>1 cell exported to “%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zellen nach „%2“ exportiert.</source>
+        <translation>%1 cells exported to “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../ui/Hauptfenster.ui" line="+97"/>
+        <source>Zellen importieren...</source>
+        <translation>Import cells...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen exportieren...</source>
+        <translation>Export cells...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen</source>
+        <translation>Cells</translation>
+    </message>
 </context>
 <context>
     <name>TVergleich</name>

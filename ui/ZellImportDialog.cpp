@@ -169,7 +169,7 @@ void ZellImportDialog::neuPruefen()
     pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen());
 
     zeilenfehler_->clear();
-    for (const Zeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(utf8(f.meldung));
+    for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(utf8(f.meldung));
     zeilenfehler_->setVisible(!pruefung_.fehler.empty());
     if (fehlend.empty()) {
         zusammenfassung_->setText(tr("Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2")
