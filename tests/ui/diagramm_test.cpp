@@ -5,6 +5,7 @@
 // English (en_US, ZELLOMAT_SPRACHE=en).
 
 #include <QAction>
+#include <QLabel>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QSet>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,10 +32,13 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <algorithm>
+#include <numeric>
 
 #include "core/energie.h"
 #include "core/pareto.h"
+#include "core/spalten.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "ui/PackDruck.h"
 #include "ui/packmodell.h"
 #include "ui/Sprache.h"
 #include "ui/Vergleich.h"
@@ -90,6 +95,37 @@ QString pdfText(const QString& pdf)
     p.start(programm, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Words of the German texts the comparison window, its picture and the
+// prints can show; the German column headers are added from the table.
+const QStringList deutscheWoerter{
+    "Vergleich", "Achse",  "Namen", "zeigen",     "Bildgröße", "Bild",    "speichern", "Drucken",   "Druckvorschau",
+    "beste",     "andere", "über",  "Leerlauf",   "Spannung",  "bis",     "Strom",     "Zellentypen", "keine",
+    "Seite",     "von",    "Tabelle", "zeigt",    "Kein",      "gezeigtes", "Werte",   "für",       "beide",
+    "Größen",    "Größe",  "gespeicherten", "Bildes", "Pixeln", "ohne",  "Typ"};
+// The same in both languages.
+const QStringList gleicheWoerter{"Name", "Packs", "NiCd", "NiMH", "LiPo", "min", "max", "mAh", "Wh", "kg", "Ah",
+                                 "V",    "A",     "W",    "K",    "g",    "U",   "PNG", "SVG", "Zellomat"};
+
+// The German words in a text, each once.
+QStringList deutscheIn(const QString& text)
+{
+    QSet<QString> deutsch(deutscheWoerter.begin(), deutscheWoerter.end());
+    for (int s = 0; s < spaltenGesamt; ++s) {
+        static const QRegularExpression wort(QStringLiteral("\\p{L}+"));
+        const QString kopf = ausCp1252(spaltenKopf(s, Sprache::deutsch));
+        for (auto it = wort.globalMatch(kopf); it.hasNext();) deutsch.insert(it.next().captured());
+    }
+    for (const QString& w : gleicheWoerter) deutsch.remove(w);
+    QStringList gefunden;
+    static const QRegularExpression wort(QStringLiteral("\\p{L}+"));
+    for (auto it = wort.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        const bool umlaut = w.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]")));
+        if ((deutsch.contains(w) || umlaut) && !gefunden.contains(w)) gefunden << w;
+    }
+    return gefunden;
 }
 
 QString dateiText(const QString& pfad)
@@ -487,6 +523,69 @@ private slots:
             },
             [&] { v->findChild<QPushButton*>(QStringLiteral("pb_drucken"))->click(); });
         QVERIFY(gesehen);
+    }
+
+    // Under English, nothing of the comparison window, its picture and the
+    // prints is German.
+    void keinDeutschImEnglischen()
+    {
+        if (!englisch()) QSKIP("German UI in this run: the check is for the English one");
+        TVergleich* v = oeffnen();
+        QStringList texte{v->windowTitle(), v->chart()->title()};
+        // Packs whose data are no words of either language.
+        std::vector<zelle> zellen = gemischteZellen();
+        for (zelle& z : zellen) z.setAnbieter("Hobby");
+        f->zellenSetzen(zellen);
+        f->berechne();
+        const auto ohneDaten = [&](QString t) {
+            for (const zelle& z : zellen) t.remove(QString::fromLatin1(z.nameRef().c_str()));
+            return t;
+        };
+        for (QWidget* w : v->findChildren<QWidget*>()) {
+            if (auto* l = qobject_cast<QLabel*>(w)) texte << l->text();
+            if (auto* k = qobject_cast<QAbstractButton*>(w)) texte << k->text();
+            if (auto* c = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < c->count(); ++i) texte << c->itemText(i);
+            }
+            texte << w->toolTip();
+        }
+        QTreeWidget* l = liste(v);
+        for (int s = 0; s < l->columnCount(); ++s) texte << l->headerItem()->text(s);
+        for (int i = 0; i < l->topLevelItemCount(); ++i) texte << ohneDaten(l->topLevelItem(i)->toolTip(0));
+        for (const QLegendMarker* m : v->chart()->legend()->markers()) texte << m->label();
+        for (const QAbstractAxis* a : v->chart()->axes()) texte << a->titleText();
+        const DiagrammTitel titel = v->bildTitel();
+        texte << titel.groessen << titel.eingaben;
+
+        QTemporaryDir ordner;
+        const QString vergleich = ordner.filePath(QStringLiteral("vergleich.pdf"));
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(vergleich);
+        v->drucken(drucker);
+        texte << ohneDaten(pdfText(vergleich));
+
+        // The grid's print, with every column shown.
+        const PackModell& m = f->fenster->packModell();
+        std::vector<int> spalten(spaltenAnzahl);
+        std::iota(spalten.begin(), spalten.end(), 0);
+        PackDruck druck(m.ansicht(), spalten, m.trenner(),
+                        PackDruck::eingabenZeile(f->fenster->bestand().eingabe(), m.filter()), "12/15/26");
+        const QString tabelle = ordner.filePath(QStringLiteral("tabelle.pdf"));
+        QPrinter papier(QPrinter::HighResolution);
+        papier.setOutputFormat(QPrinter::PdfFormat);
+        papier.setOutputFileName(tabelle);
+        papier.setPageOrientation(QPageLayout::Landscape);
+        druck.drucken(papier);
+        const QString druckText = pdfText(tabelle);
+        QVERIFY2(!druckText.startsWith(QLatin1Char('<')), qPrintable(druckText));
+        texte << ohneDaten(druckText);
+
+        const QString alles = texte.join(QLatin1Char('\n'));
+        QVERIFY2(deutscheIn(alles).isEmpty(), qPrintable(deutscheIn(alles).join(QStringLiteral(", "))));
+        // The check itself finds German.
+        QCOMPARE(deutscheIn(QStringLiteral("Gewicht[g] über Preis · Seite 1")),
+                 (QStringList{"Gewicht", "über", "Preis", "Seite"}));
     }
 };
 
