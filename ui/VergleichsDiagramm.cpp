@@ -44,7 +44,7 @@ public:
     {
         spalten_ = std::max(1, static_cast<int>(std::ceil(flaeche.width() / zelle)));
         zeilen_ = std::max(1, static_cast<int>(std::ceil(flaeche.height() / zelle)));
-        felder_.resize(static_cast<std::size_t>(spalten_ * zeilen_));
+        felder_.resize(static_cast<std::size_t>(spalten_) * static_cast<std::size_t>(zeilen_));
     }
 
     void hinzufuegen(const QRectF& r, double gewicht)
@@ -87,7 +87,7 @@ private:
         const int x0 = index(r.left(), flaeche_.left(), spalten_), x1 = index(r.right(), flaeche_.left(), spalten_);
         const int y0 = index(r.top(), flaeche_.top(), zeilen_), y1 = index(r.bottom(), flaeche_.top(), zeilen_);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) tun(felder_[static_cast<std::size_t>(y * spalten_ + x)]);
+            for (int x = x0; x <= x1; ++x) tun(felder_[static_cast<std::size_t>(y) * static_cast<std::size_t>(spalten_) + static_cast<std::size_t>(x)]);
     }
 
     QRectF flaeche_;
