@@ -1,7 +1,8 @@
 // Costs of the core operations at the sizes of the tables: a generation that
 // fills the pack table, a sort of 1000 packs in reverse order by every
-// column (our key sort and the literal exchange sort), a 100-cell file, and
-// the Pareto front of 1000 packs.
+// column (our key sort and the literal exchange sort), a 100-cell file, the
+// Pareto front of 1000 packs, the seven pack quantities of 1000 packs, and
+// three conditions over them.
 
 #include <benchmark/benchmark.h>
 
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/bedingungen.h"
 #include "core/csv.h"
 #include "core/generierung.h"
+#include "core/packwerte.h"
 #include "core/pareto.h"
 #include "core/sortierung.h"
 #include "core/zellbestand.h"
@@ -182,7 +185,7 @@ void BM_ParetoFront1000(benchmark::State& state)
 }
 BENCHMARK(BM_ParetoFront1000)->Unit(benchmark::kMicrosecond);
 
-// Including the shown texts of both columns, formatted and read back.
+// Including the shown values of both columns, rounded as their texts show them.
 void BM_ParetoFront1000_AusTexten(benchmark::State& state)
 {
     const PackAnsicht a = tausendPacks();
@@ -192,6 +195,53 @@ void BM_ParetoFront1000_AusTexten(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParetoFront1000_AusTexten)->Unit(benchmark::kMicrosecond);
+
+// The seven pack quantities (Energie to Reserve) of 1000 packs: the values,
+// and the texts the grid shows for them.
+void BM_SiebenPackwerte1000(benchmark::State& state)
+{
+    const PackAnsicht a = tausendPacks();
+    const bool texte = state.range(0) != 0;
+    for (auto _ : state) {
+        double summe = 0;
+        std::size_t zeichen = 0;
+        for (const zelle& p : a.packs) {
+            for (int s = spalteEnergie; s <= spalteReserve; ++s) {
+                if (texte)
+                    zeichen += packWertText(p, s, a.maxStrom, a.annahmen, ',').size();
+                else
+                    summe += packWert(p, s, a.maxStrom, a.annahmen).value_or(0.0);
+            }
+        }
+        benchmark::DoNotOptimize(summe);
+        benchmark::DoNotOptimize(zeichen);
+    }
+}
+BENCHMARK(BM_SiebenPackwerte1000)->ArgName("texte")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The seven pack quantities and three conditions over 1000 packs: what a
+// refresh with conditions costs before the grid draws anything.
+void BM_SiebenPackwerteDreiBedingungen1000(benchmark::State& state)
+{
+    const PackAnsicht a = tausendPacks();
+    const std::vector<Bedingung> bedingungen = {{spalteEntladezeit, Vergleich::mindestens, 4.0},
+                                                {spalteGewicht, Vergleich::hoechstens, 300.0},
+                                                {spalteErwaermung, Vergleich::hoechstens, 30.0}};
+    std::size_t erfuellt = 0;
+    for (auto _ : state) {
+        double summe = 0;
+        for (const zelle& p : a.packs) {
+            for (int s = spalteEnergie; s <= spalteReserve; ++s)
+                summe += packWert(p, s, a.maxStrom, a.annahmen).value_or(0.0);
+        }
+        const PackAnsicht gefiltert = nurErfuellende(a, bedingungen);
+        erfuellt = gefiltert.packs.size();
+        benchmark::DoNotOptimize(summe);
+        benchmark::DoNotOptimize(gefiltert.packs.data());
+    }
+    state.counters["erfuellt"] = static_cast<double>(erfuellt);
+}
+BENCHMARK(BM_SiebenPackwerteDreiBedingungen1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string& kopf(int spalte) { return spaltenKoepfe.at(static_cast<std::size_t>(spalte)); }
+const std::string& kopf(int spalte) { return spaltenKopf(spalte); }
 
 // The cells of one line in UTF-8; row -1 is the header.
 template <typename Feld>

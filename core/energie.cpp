@@ -33,10 +33,5 @@ const std::string& kopfText(int spalte) { return spaltenKopf(spalte, Sprache::de
 
 std::string vergleichsText(const PackAnsicht& ansicht, int zeile, int spalte, char dezimaltrenner)
 {
-    if (spalte < spaltenAnzahl) return ansicht.text(zeile, spalte, dezimaltrenner);
-    if (!ansicht.sichtbar(zeile, 0)) return {};
-    const zelle& pack = ansicht.packs[static_cast<std::size_t>(zeile)];
-    if (spalte == spalteEnergie) return energieText(pack, dezimaltrenner);
-    if (spalte == spalteEnergiedichte) return energiedichteText(pack, dezimaltrenner);
-    return {};
+    return ansicht.text(zeile, spalte, dezimaltrenner);
 }

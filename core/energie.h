@@ -30,7 +30,7 @@ std::string energiedichteText(const zelle& pack, char dezimaltrenner);
 // outside it.
 const std::string& kopfText(int spalte);
 
-// The text of a shown pack in a grid column (as PackAnsicht::text) or an
-// energy column. The energy of a pack is shown as long as some cell of its
-// row is.
+// The text of a shown pack in any column of the title table: the same as
+// PackAnsicht::text. The energy of a pack is shown as long as some cell of
+// its row is.
 std::string vergleichsText(const PackAnsicht& ansicht, int zeile, int spalte, char dezimaltrenner);

@@ -21,6 +21,8 @@ bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
                      std::span<zelle> packs, std::int32_t& anzahlPacks)
 {
     anzahlPacks = 0;
+    const long double verbindung = static_cast<long double>(eingabe.annahmen.verbindungMilliohm) / 1000;
+    const long double zusatz = eingabe.annahmen.zusatzGewichtGramm;
     for (const zelle& z : zellen) {
         const float u = z.getSpannung();
         const float i = z.getMaxStromDauer();
@@ -48,9 +50,13 @@ bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
             pack.setName(z.getName());
             pack.setSchaltung(IntToStr(s) + "s" + IntToStr(p) + "p");
             pack.setKapazitaet(static_cast<std::int32_t>(kapazitaet));
-            pack.setGewicht(alsSingle(static_cast<long double>(z.getGewicht()) * sL * pL));
+            long double gewicht = z.getGewicht();
+            if (zusatz != 0) gewicht += zusatz;
+            pack.setGewicht(alsSingle(gewicht * sL * pL));
             pack.setSpannung(alsSingle(static_cast<long double>(u) * sL));
-            pack.setRi(alsSingle(static_cast<long double>(z.getRi()) / pL * sL));
+            long double ri = static_cast<long double>(z.getRi()) / pL * sL;
+            if (verbindung != 0) ri += (sL - 1) * verbindung;
+            pack.setRi(alsSingle(ri));
             pack.setMaxStromDauer(alsSingle(static_cast<long double>(i) * pL));
             pack.setMaxStromKurz(alsSingle(static_cast<long double>(z.getMaxStromKurz()) * pL));
             pack.setPreis(alsSingle(static_cast<long double>(z.getPreis()) * sL * pL));

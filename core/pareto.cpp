@@ -1,42 +1,28 @@
 #include "core/pareto.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <stdexcept>
-#include <string>
 
-#include "core/energie.h"
+#include "core/anzeigewert.h"
+#include "core/spalten.h"
 
-const std::array<int, 10> vergleichsSpalten = {2, 3, 5, 6, 7, 8, 9, 10, spalteEnergie, spalteEnergiedichte};
+const std::array<int, 15> vergleichsSpalten = {2,  3,  5,  6,  7,  8,  9,  10, spalteEnergie, spalteEnergiedichte,
+                                                spalteLeistung, spalteVerlust, spalteWirkungsgrad, spalteErwaermung,
+                                                spalteReserve};
 
 bool istVergleichsSpalte(int spalte)
 {
     return std::find(vergleichsSpalten.begin(), vergleichsSpalten.end(), spalte) != vergleichsSpalten.end();
 }
 
-bool mehrIstBesser(int spalte) { return spalte != 3 && spalte != 9 && spalte != 10; }
-
-namespace {
-
-// A shown number: "12.5", "-3.0", "1.235E4" or a whole number.
-std::optional<double> zahlAusText(const std::string& text)
-{
-    if (text.empty()) return std::nullopt;
-    double wert = 0;
-    const char* ende = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), ende, wert, std::chars_format::general);
-    if (ec != std::errc() || p != ende) return std::nullopt;
-    return wert;
-}
-
-}  // namespace
+bool mehrIstBesser(int spalte) { return besserRichtung(spalte) != Besser::weniger; }
 
 std::vector<std::optional<double>> angezeigteWerte(const PackAnsicht& ansicht, int spalte)
 {
     std::vector<std::optional<double>> werte;
     werte.reserve(ansicht.packs.size());
-    for (int z = 0; z < ansicht.zeilen(); ++z) werte.push_back(zahlAusText(vergleichsText(ansicht, z, spalte, '.')));
+    for (int z = 0; z < ansicht.zeilen(); ++z) werte.push_back(angezeigterWert(ansicht, z, spalte));
     return werte;
 }
 

@@ -12,17 +12,21 @@
 #include "core/zellbestand.h"
 
 // The quantities a front can be taken over, as column numbers: Kapazität,
-// Gewicht, Ulast, Idauer, Ikurz, Entladezeit, Preis, Preis/Ah, Energie,
-// Energiedichte. U is the input range, not a goal.
-extern const std::array<int, 10> vergleichsSpalten;
+// Gewicht, Ulast, Idauer, Ikurz, Entladezeit, Preis, Preis/Ah, and the seven
+// pack quantities Energie, Energiedichte, Leistung, Verlust, Wirkungsgrad,
+// Erwärmung, Reserve. U is the input range, not a goal.
+extern const std::array<int, 15> vergleichsSpalten;
 
 bool istVergleichsSpalte(int spalte);
-// More is better (capacity, currents, time, energy) or less is (weight, prices).
+// More is better (capacity, currents, time, energy, power, efficiency,
+// headroom) or less is (weight, prices, loss, temperature rise): the
+// direction of the column title table.
 bool mehrIstBesser(int spalte);
 
-// The shown value of every pack of the view in one column, read back from
-// its text; nothing where the text is empty (a zero divisor stopped the
-// refresh, or a pack without weight has no energy density).
+// The shown value of every pack of the view in one column, as its text
+// reads (core/anzeigewert.h); nothing where the text is empty (a zero divisor stopped the
+// refresh, or a quantity has no value, such as the energy density of a pack
+// without weight).
 std::vector<std::optional<double>> angezeigteWerte(const PackAnsicht& ansicht, int spalte);
 
 // Indices of the points on the front, ordered by x (then y, then index).

@@ -8,6 +8,7 @@
 
 #include "core/ergebnis.h"
 #include "core/fehler.h"
+#include "core/packwerte.h"
 
 bool textKleiner(std::string_view a, std::string_view b)
 {
@@ -20,7 +21,7 @@ bool textKleiner(std::string_view a, std::string_view b)
     return a.size() < b.size();
 }
 
-bool spalteHatSchluessel(int spalte) { return spalte >= 0 && spalte < spaltenAnzahl && spalte != 1; }
+bool spalteHatSchluessel(int spalte) { return istSpalte(spalte) && spalte != 1; }
 
 namespace {
 
@@ -37,10 +38,21 @@ double preisAhSchluessel(const zelle& p)
     return std::ceil(static_cast<double>(preis / p.getKapazitaet() * 100000));
 }
 
+// A pack quantity: values ascending, packs without a value last.
+std::pair<bool, double> wertSchluessel(const zelle& p, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+{
+    const auto wert = packWert(p, spalte, maxStrom, annahmen);
+    return {!wert.has_value(), wert.value_or(0.0)};
+}
+
 // Calls f with a key function for the column; keys of one column share a type.
 template <typename F>
-void mitSchluessel(int spalte, std::int32_t maxStrom, F&& f)
+void mitSchluessel(int spalte, std::int32_t maxStrom, const Annahmen& annahmen, F&& f)
 {
+    if (spalte >= ersteWeitereSpalte && istSpalte(spalte)) {
+        f([spalte, maxStrom, &annahmen](const zelle& p) { return wertSchluessel(p, spalte, maxStrom, annahmen); });
+        return;
+    }
     switch (spalte) {
     case 0: f([](const zelle& p) { return std::string_view(p.nameRef()); }); break;
     case 2: f([](const zelle& p) { return p.getKapazitaet(); }); break;
@@ -119,20 +131,30 @@ bool schluesselKannFehlen(std::span<const zelle> packs, int spalte, std::int32_t
 
 }  // namespace
 
+void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+{
+    mitSchluessel(spalte, maxStrom, annahmen, [&](auto schluessel) { tauschSortieren(packs, schluessel); });
+}
+
 void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom)
 {
-    mitSchluessel(spalte, maxStrom, [&](auto schluessel) { tauschSortieren(packs, schluessel); });
+    packsTauschSortieren(packs, spalte, maxStrom, Annahmen{});
 }
 
 void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom)
 {
+    packsSortieren(packs, spalte, maxStrom, Annahmen{});
+}
+
+void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+{
     if (packs.size() < 2 || !spalteHatSchluessel(spalte)) return;
     if (schluesselKannFehlen(packs, spalte, maxStrom)) {
         // Rare: reproduce the exact state at the failing comparison.
-        packsTauschSortieren(packs, spalte, maxStrom);
+        packsTauschSortieren(packs, spalte, maxStrom, annahmen);
         return;
     }
-    mitSchluessel(spalte, maxStrom, [&](auto schluessel) { schluesselSortieren(packs, schluessel); });
+    mitSchluessel(spalte, maxStrom, annahmen, [&](auto schluessel) { schluesselSortieren(packs, schluessel); });
 }
 
 void zellenNachNameSortieren(std::span<zelle> zellen)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/packwerte.h"
 #include "core/sortierung.h"
 #include "core/zelldatei.h"
 
@@ -14,6 +15,10 @@ bool PackAnsicht::sichtbar(int zeile, int spalte) const
 
 std::string PackAnsicht::text(int zeile, int spalte, char dezimaltrenner) const
 {
+    if (spalte >= spaltenAnzahl) {
+        if (!sichtbar(zeile, 0)) return {};
+        return packWertText(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom, annahmen, dezimaltrenner);
+    }
     if (!sichtbar(zeile, spalte)) return {};
     return zellText(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom, dezimaltrenner);
 }
@@ -94,13 +99,14 @@ void Zellbestand::sortieren(int spalte)
 {
     if (!spalteHatSchluessel(spalte)) return;
     packsSortieren(std::span<zelle>(tabellen_->packs.data(), static_cast<std::size_t>(anzahlPacks_)), spalte,
-                   eingabe_.maxStrom);
+                   eingabe_.maxStrom, eingabe_.annahmen);
 }
 
 PackAnsicht Zellbestand::ansicht(const TypFilter& filter, std::size_t hoechstens) const
 {
     PackAnsicht a;
     a.maxStrom = eingabe_.maxStrom;
+    a.annahmen = eingabe_.annahmen;
     a.packs.reserve(std::min(hoechstens, static_cast<std::size_t>(anzahlPacks_)));
     for (const zelle& p : packs()) {
         if (a.packs.size() == hoechstens) break;

@@ -23,6 +23,8 @@
 struct PackAnsicht {
     std::vector<zelle> packs;
     std::int32_t maxStrom = 0;
+    // The assumptions of that generation (the heat capacities for Erwärmung).
+    Annahmen annahmen;
     // First cell in writing order that is not shown, with its error.
     int fehlerZeile = -1;
     int fehlerSpalte = -1;
@@ -30,7 +32,9 @@ struct PackAnsicht {
 
     int zeilen() const { return static_cast<int>(packs.size()); }
     bool sichtbar(int zeile, int spalte) const;
-    // The text of one shown cell; empty where nothing is shown.
+    // The text of one shown cell; empty where nothing is shown. Columns
+    // from spalteEnergie on are the pack quantities (core/packwerte.h): they
+    // are shown as long as some cell of their row is.
     std::string text(int zeile, int spalte, char dezimaltrenner) const;
 };
 

@@ -113,9 +113,10 @@ TEST(Pareto, Richtungen)
         EXPECT_TRUE(istVergleichsSpalte(s));
         (mehrIstBesser(s) ? mehr : weniger).push_back(s);
     }
-    EXPECT_EQ(mehr, (std::vector<int>{2, 5, 6, 7, 8, spalteEnergie, spalteEnergiedichte}));
-    EXPECT_EQ(weniger, (std::vector<int>{3, 9, 10}));
-    for (int s : {-1, 0, 1, 4, 11, 14}) EXPECT_FALSE(istVergleichsSpalte(s)) << s;
+    EXPECT_EQ(mehr, (std::vector<int>{2, 5, 6, 7, 8, spalteEnergie, spalteEnergiedichte, spalteLeistung,
+                                      spalteWirkungsgrad, spalteReserve}));
+    EXPECT_EQ(weniger, (std::vector<int>{3, 9, 10, spalteVerlust, spalteErwaermung}));
+    for (int s : {-1, 0, 1, 4, 11, spaltenGesamt}) EXPECT_FALSE(istVergleichsSpalte(s)) << s;
 }
 
 zelle pack(const char* name, std::int32_t kapazitaet, float gewicht)
@@ -154,6 +155,50 @@ TEST(Pareto, VergleichtAngezeigteWerte)
     // An exponent text is read back too.
     a.packs[0].setGewicht(12345.6F);
     EXPECT_EQ(angezeigteWerte(a, 3)[0], 12350.0);
+}
+
+// The front of a view over the pack quantities, with the better direction
+// of each written out here, against the definition pair by pair. Some packs
+// lack a value: no weight (Energiedichte, Erwärmung), no voltage
+// (Wirkungsgrad), a type with a heat capacity of 0 (Erwärmung).
+TEST(Pareto, PackwerteGegenDefinition)
+{
+    const std::vector<std::pair<int, bool>> mehrBesser = {
+        {spalteGewicht, false},      {spalteEntladezeit, true}, {spalteEnergie, true},
+        {spalteEnergiedichte, true}, {spalteLeistung, true},    {spalteVerlust, false},
+        {spalteWirkungsgrad, true},  {spalteErwaermung, false}, {spalteReserve, true}};
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<int> stufe(0, 5);
+    const std::vector<const char*> typen = {"NiCd", "NiMH", "LiPo", "-"};
+    for (int runde = 0; runde < 20; ++runde) {
+        PackAnsicht a;
+        a.maxStrom = 10 + runde;
+        a.annahmen.waerme.andere = 0.0;
+        for (int i = 0; i < 60; ++i) {
+            zelle p;
+            p.setName("p");
+            p.setSchaltung("1s1p");
+            p.setSpannung(stufe(zufall) == 0 ? 0.0F : 1.2F * static_cast<float>(1 + stufe(zufall)));
+            p.setKapazitaet(500 * (1 + stufe(zufall)));
+            p.setGewicht(stufe(zufall) == 0 ? 0.0F : 50.0F * static_cast<float>(1 + stufe(zufall)));
+            p.setRi(0.01F * static_cast<float>(1 + stufe(zufall)));
+            p.setMaxStromDauer(10.0F * static_cast<float>(stufe(zufall)));
+            p.setPreis(10.0F);
+            p.setAkkutyp(typen[static_cast<std::size_t>(i) % typen.size()]);
+            a.packs.push_back(p);
+        }
+        for (const auto& [sx, xMehr] : mehrBesser) {
+            for (const auto& [sy, yMehr] : mehrBesser) {
+                if (sx == sy) continue;
+                SCOPED_TRACE("round " + std::to_string(runde) + ", columns " + std::to_string(sx) + ", " +
+                             std::to_string(sy));
+                ASSERT_EQ(mehrIstBesser(sx), xMehr);
+                const auto x = angezeigteWerte(a, sx);
+                const auto y = angezeigteWerte(a, sy);
+                ASSERT_EQ(sortiert(paretoFront(a, sx, sy)), frontNachDefinition(x, xMehr, y, yMehr));
+            }
+        }
+    }
 }
 
 }  // namespace

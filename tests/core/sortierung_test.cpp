@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "core/fehler.h"
 #include "core/sortierung.h"
+#include "core/spalten.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
 
@@ -32,7 +34,8 @@ std::vector<std::string> ids(const std::vector<zelle>& packs)
     return aus;
 }
 
-template <typename Sort>
+using Sort = void (*)(std::span<zelle>, int, std::int32_t);
+
 std::optional<std::string> sortiere(Sort sort, std::vector<zelle>& packs, int spalte, std::int32_t strom)
 {
     return meldungVon([&] { sort(std::span<zelle>(packs), spalte, strom); });
@@ -73,7 +76,7 @@ std::vector<zelle> zufallsTabelle(std::mt19937& rng, std::size_t n, bool nullKap
 // the state and message, of the literal exchange sort.
 TEST(PacksSortieren, GleichWieTauschSortierenAufZufallstabellen)
 {
-    for (int spalte = 0; spalte < 12; ++spalte) {
+    for (int spalte = 0; spalte < spaltenGesamt; ++spalte) {
         for (std::uint32_t seed = 1; seed <= 150; ++seed) {
             std::mt19937 rng(seed * 7919U + static_cast<std::uint32_t>(spalte));
             const std::size_t n = std::uniform_int_distribution<std::size_t>(0, 80)(rng);
@@ -171,7 +174,7 @@ TEST(PacksSortieren, NegativeLastspannungZuerst)
 
 TEST(PacksSortieren, SchaltungUndUnbekannteSpaltenSortierenNicht)
 {
-    for (const int spalte : {1, -1, 12}) {
+    for (const int spalte : {1, -1, spaltenGesamt}) {
         SCOPED_TRACE(spalte);
         std::vector<zelle> t = {pack(2, 3000), pack(1, 2000), pack(0, 1000)};
         t[0].setSchaltung("9s9p");
@@ -248,6 +251,58 @@ TEST(ZellenNachNameSortieren, ByteordnungStabil)
     std::vector<zelle> eine = {pack(0)};
     zellenNachNameSortieren(eine);
     EXPECT_EQ(ids(eine), std::vector<std::string>{"0"});
+}
+
+// The pack quantities: smallest first, packs without a value last, in
+// their order.
+TEST(PacksSortieren, PackwerteOhneWertZuletzt)
+{
+    struct Fall {
+        int spalte;
+        std::vector<std::string> erwartet;
+    };
+    // id: U, Idauer, weight. Current 10 A, ri 0.1 Ohm, 1000 mAh.
+    const auto tabelle = [] {
+        const std::vector<std::array<float, 3>> werte = {
+            {4.0F, 20.0F, 100.0F}, {0.0F, 5.0F, 50.0F}, {2.0F, 30.0F, 0.0F}, {0.0F, 40.0F, 0.0F}, {3.0F, 10.0F, 80.0F}};
+        std::vector<zelle> t;
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            zelle p = pack(static_cast<int>(i));
+            p.setSpannung(werte[i][0]);
+            p.setMaxStromDauer(werte[i][1]);
+            p.setGewicht(werte[i][2]);
+            p.setRi(0.1F);
+            p.setAkkutyp("LiPo");
+            t.push_back(p);
+        }
+        return t;
+    };
+    const std::vector<Fall> faelle = {
+        // 75 %, 50 %, 66.7 %; U 0 has none.
+        {spalteWirkungsgrad, {"2", "4", "0", "1", "3"}},
+        // -10, -10, 10, 20, 30 W: equal keys keep their order.
+        {spalteLeistung, {"1", "3", "2", "4", "0"}},
+        // 36, 72, 45 K; no weight, no value.
+        {spalteErwaermung, {"0", "4", "1", "2", "3"}},
+        {spalteEnergiedichte, {"1", "4", "0", "2", "3"}},
+        {spalteReserve, {"1", "4", "0", "2", "3"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.spalte);
+        auto schnell = tabelle();
+        auto literal = tabelle();
+        packsSortieren(schnell, f.spalte, 10);
+        packsTauschSortieren(literal, f.spalte, 10);
+        EXPECT_EQ(ids(schnell), f.erwartet);
+        EXPECT_EQ(ids(literal), f.erwartet);
+    }
+    // The heat capacity of the generation decides.
+    auto t = tabelle();
+    t[4].setAkkutyp("NiMH");
+    Annahmen a;
+    a.waerme.niMH = 100.0;  // 450 K
+    packsSortieren(t, spalteErwaermung, 10, a);
+    EXPECT_EQ(ids(t), (std::vector<std::string>{"0", "1", "4", "2", "3"}));
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// Assumptions of a generation beyond the cells: what a real pack adds to its
+// bare cells, and the heat capacity that the temperature rise needs. They are
+// inputs of the generation like the current, and stay with its other inputs.
+
+#include <string_view>
+
+// Specific heat capacity in J/(kg·K) per cell type. The same types as the
+// type filter: "NiCd", "NiMH", "LiPo" compared exactly, every other type is
+// "andere".
+struct Waermekapazitaeten {
+    static constexpr double vorgabe = 1000.0;
+    double niCd = vorgabe;
+    double niMH = vorgabe;
+    double liPo = vorgabe;
+    double andere = vorgabe;
+
+    double fuer(std::string_view akkutyp) const
+    {
+        if (akkutyp == "NiCd") return niCd;
+        if (akkutyp == "NiMH") return niMH;
+        if (akkutyp == "LiPo") return liPo;
+        return andere;
+    }
+    bool operator==(const Waermekapazitaeten&) const = default;
+};
+
+struct Annahmen {
+    // Resistance of each of the s - 1 connections between the series groups,
+    // in milliohm; each carries the whole current.
+    double verbindungMilliohm = 0.0;
+    // Wire, solder and shrink tube per cell, in gram.
+    double zusatzGewichtGramm = 0.0;
+    Waermekapazitaeten waerme;
+
+    // Whether the pack's resistance or weight differ from the bare cells'.
+    bool packAnnahmen() const { return verbindungMilliohm != 0 || zusatzGewichtGramm != 0; }
+    bool operator==(const Annahmen&) const = default;
+};

@@ -1,0 +1,88 @@
+#include "core/anzeigewert.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/ergebnis.h"
+#include "core/packwerte.h"
+#include "core/zahlen.h"
+
+namespace {
+
+// The text's own value: the reference the fast path must equal.
+double ausText(long double wert)
+{
+    const std::string text = FloatToStrF(wert, 1, '.');
+    double zahl = 0;
+    std::from_chars(text.data(), text.data() + text.size(), zahl, std::chars_format::general);
+    return zahl;
+}
+
+// 10^0 to 10^22: exact in double and in extended precision.
+constexpr std::array<double, 23> zehnHoch = [] {
+    std::array<double, 23> p{};
+    double w = 1;
+    for (auto& x : p) {
+        x = w;
+        w *= 10;
+    }
+    return p;
+}();
+
+}  // namespace
+
+double gerundetWieAngezeigt(long double wert)
+{
+    if (!std::isfinite(wert)) return ausText(wert);
+    const long double betrag = std::fabs(wert);
+    if (betrag < 1e-6L) return 0.0;  // FloatToStrF writes "0.0"
+    // Place of the last shown digit: tenths below 1000, else the fourth
+    // significant digit.
+    int q = -1;
+    long double skaliert = betrag * 10;  // exact for a double or a float
+    if (betrag >= 1000) {
+        int e = 3;
+        while (e + 1 < static_cast<int>(zehnHoch.size()) &&
+               betrag >= static_cast<long double>(zehnHoch[static_cast<std::size_t>(e + 1)]))
+            ++e;
+        if (e + 1 >= static_cast<int>(zehnHoch.size())) return ausText(wert);
+        q = e - 3;
+        skaliert = betrag / static_cast<long double>(zehnHoch[static_cast<std::size_t>(q)]);
+    }
+    const long double ganz = std::floor(skaliert);
+    const long double rest = skaliert - ganz;
+    // A rounding of the scaling could move a value onto or across the tie.
+    if (std::fabs(rest - 0.5L) < 1e-9L) return ausText(wert);
+    const auto k = static_cast<long long>(ganz) + (rest > 0.5L ? 1 : 0);
+    if (k == 0) return 0.0;
+    const double betragGerundet = q < 0 ? static_cast<double>(k) / 10.0
+                                        : static_cast<double>(k) * zehnHoch[static_cast<std::size_t>(q)];
+    return wert < 0 ? -betragGerundet : betragGerundet;
+}
+
+std::optional<double> angezeigterWert(const PackAnsicht& ansicht, int zeile, int spalte)
+{
+    if (spalte >= spaltenAnzahl) {
+        if (!istSpalte(spalte) || !ansicht.sichtbar(zeile, 0)) return std::nullopt;
+        const auto wert =
+            packWert(ansicht.packs[static_cast<std::size_t>(zeile)], spalte, ansicht.maxStrom, ansicht.annahmen);
+        if (!wert) return std::nullopt;
+        return gerundetWieAngezeigt(*wert);
+    }
+    if (!ansicht.sichtbar(zeile, spalte)) return std::nullopt;
+    const zelle& p = ansicht.packs[static_cast<std::size_t>(zeile)];
+    switch (spalte) {
+    case spalteKapazitaet: return static_cast<double>(p.getKapazitaet());
+    case spalteGewicht: return gerundetWieAngezeigt(p.getGewicht());
+    case spalteSpannung: return gerundetWieAngezeigt(p.getSpannung());
+    case spalteUlast: return gerundetWieAngezeigt(lastSpannung(p, ansicht.maxStrom));
+    case spalteIdauer: return gerundetWieAngezeigt(p.getMaxStromDauer());
+    case spalteIkurz: return gerundetWieAngezeigt(p.getMaxStromKurz());
+    case spalteEntladezeit: return gerundetWieAngezeigt(entladezeit(p, ansicht.maxStrom));
+    case spaltePreis: return gerundetWieAngezeigt(p.getPreis());
+    case spaltePreisProAh: return gerundetWieAngezeigt(preisProAh(p));
+    default: return std::nullopt;
+    }
+}

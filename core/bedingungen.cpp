@@ -1,0 +1,186 @@
+#include "core/bedingungen.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/anzeigewert.h"
+#include "core/fehler.h"
+#include "core/pareto.h"
+#include "core/text1252.h"
+#include "core/zahlen.h"
+
+bool istBedingungsSpalte(int spalte) { return spalte == spalteSpannung || istVergleichsSpalte(spalte); }
+
+std::vector<int> bedingungsSpalten()
+{
+    std::vector<int> spalten;
+    for (int s = 0; s < spaltenGesamt; ++s) {
+        if (istBedingungsSpalte(s)) spalten.push_back(s);
+    }
+    return spalten;
+}
+
+bool erfuellt(const Bedingung& bedingung, std::optional<double> angezeigt)
+{
+    if (!angezeigt) return false;
+    return bedingung.vergleich == Vergleich::mindestens ? *angezeigt >= bedingung.grenze
+                                                        : *angezeigt <= bedingung.grenze;
+}
+
+bool erfuelltAlle(const PackAnsicht& ansicht, int zeile, std::span<const Bedingung> bedingungen)
+{
+    for (const Bedingung& b : bedingungen) {
+        if (!erfuellt(b, angezeigterWert(ansicht, zeile, b.spalte))) return false;
+    }
+    return true;
+}
+
+std::vector<int> erfuellendeZeilen(const PackAnsicht& ansicht, std::span<const Bedingung> bedingungen)
+{
+    std::vector<int> zeilen;
+    zeilen.reserve(ansicht.packs.size());
+    for (int z = 0; z < ansicht.zeilen(); ++z) {
+        if (erfuelltAlle(ansicht, z, bedingungen)) zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung> bedingungen)
+{
+    if (bedingungen.empty()) return ansicht;
+    PackAnsicht aus;
+    aus.maxStrom = ansicht.maxStrom;
+    aus.annahmen = ansicht.annahmen;
+    aus.fehler = ansicht.fehler;
+    aus.fehlerSpalte = ansicht.fehlerSpalte;
+    const std::vector<int> zeilen = erfuellendeZeilen(ansicht, bedingungen);
+    aus.packs.reserve(zeilen.size());
+    for (const int z : zeilen) {
+        if (z == ansicht.fehlerZeile) aus.fehlerZeile = static_cast<int>(aus.packs.size());
+        aus.packs.push_back(ansicht.packs[static_cast<std::size_t>(z)]);
+    }
+    // The failing row dropped out: every remaining row is shown in full.
+    if (ansicht.fehler && aus.fehlerZeile < 0) aus.fehlerZeile = aus.zeilen();
+    return aus;
+}
+
+namespace {
+
+std::string_view ohneRand(std::string_view text)
+{
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// A user's text inside a message: taken as UTF-8 where it is.
+std::string alsCp1252(std::string_view text)
+{
+    const auto umgewandelt = utf8ZuCp1252(text);
+    return umgewandelt ? *umgewandelt : std::string(text);
+}
+
+struct Operator {
+    std::string_view zeichen;
+    Vergleich vergleich;
+};
+
+constexpr std::array<Operator, 4> operatoren = {{
+    {">=", Vergleich::mindestens},
+    {"<=", Vergleich::hoechstens},
+    {"\xE2\x89\xA5", Vergleich::mindestens},  // "≥" in UTF-8
+    {"\xE2\x89\xA4", Vergleich::hoechstens},  // "≤" in UTF-8
+}};
+
+std::string kopfOhneEinheit(int spalte, Sprache sprache)
+{
+    const std::string& kopf = spaltenKopf(spalte, sprache);
+    return kopf.substr(0, kopf.find('['));
+}
+
+std::string einheit(int spalte)
+{
+    const std::string& kopf = spaltenKopf(spalte);
+    const auto auf = kopf.find('[');
+    const auto zu = kopf.rfind(']');
+    if (auf == std::string::npos || zu == std::string::npos || zu < auf) return {};
+    return kopf.substr(auf + 1, zu - auf - 1);
+}
+
+}  // namespace
+
+std::optional<Bedingung> bedingungLesen(std::string_view text, Sprache sprache, std::string& fehler)
+{
+    const bool de = sprache == Sprache::deutsch;
+    const std::string anfang = (de ? "Bedingung '" : "Condition '") + alsCp1252(text) + "': ";
+
+    std::size_t pos = std::string_view::npos;
+    const Operator* op = nullptr;
+    int gefunden = 0;
+    for (const Operator& o : operatoren) {
+        for (auto p = text.find(o.zeichen); p != std::string_view::npos; p = text.find(o.zeichen, p + 1)) {
+            ++gefunden;
+            pos = p;
+            op = &o;
+        }
+    }
+    if (gefunden != 1) {
+        fehler = anfang + (de ? "erwartet wird SPALTE>=ZAHL oder SPALTE<=ZAHL, etwa 'Entladezeit>=4'"
+                              : "expected COLUMN>=NUMBER or COLUMN<=NUMBER, for example 'Run time>=4'");
+        return std::nullopt;
+    }
+
+    const std::string_view name = ohneRand(text.substr(0, pos));
+    const auto spalte = spalteNachName(name);
+    if (!spalte) {
+        fehler = anfang + (de ? "unbekannte Spalte '" : "unknown column '") + alsCp1252(name) + "'";
+        return std::nullopt;
+    }
+    if (!istBedingungsSpalte(*spalte)) {
+        fehler = anfang + (de ? "die Spalte '" : "column '") + spaltenKopf(*spalte, sprache) +
+                 (de ? "' ist keine Gr\xF6\xDF" "e zum Vergleichen" : "' is not a quantity to compare");
+        return std::nullopt;
+    }
+
+    const std::string_view zahlText = ohneRand(text.substr(pos + op->zeichen.size()));
+    const bool komma = zahlText.find(',') != std::string_view::npos;
+    double grenze = 0;
+    bool gueltig = !zahlText.empty() && !(komma && zahlText.find('.') != std::string_view::npos);
+    if (gueltig) {
+        try {
+            grenze = static_cast<double>(StrToFloat(zahlText, komma ? ',' : '.'));
+            gueltig = std::isfinite(grenze);
+        } catch (const Fehler&) {
+            gueltig = false;
+        }
+    }
+    if (!gueltig) {
+        fehler = anfang + "'" + alsCp1252(zahlText) +
+                 (de ? "' ist keine g\xFCltige Zahl" : "' is not a valid number");
+        return std::nullopt;
+    }
+    fehler.clear();
+    return Bedingung{*spalte, op->vergleich, grenze};
+}
+
+std::string bedingungText(const Bedingung& bedingung, Sprache sprache, char dezimaltrenner)
+{
+    const bool de = sprache == Sprache::deutsch;
+    std::array<char, 64> puffer{};
+    const auto [ende, ec] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), bedingung.grenze, std::chars_format::general);
+    std::string zahl = ec == std::errc() ? std::string(puffer.data(), ende) : std::string("?");
+    for (char& c : zahl) {
+        if (c == '.') c = dezimaltrenner;
+    }
+    std::string aus = kopfOhneEinheit(bedingung.spalte, sprache);
+    if (bedingung.vergleich == Vergleich::mindestens)
+        aus += de ? " mindestens " : " at least ";
+    else
+        aus += de ? " h\xF6" "chstens " : " at most ";
+    aus += zahl;
+    const std::string e = einheit(bedingung.spalte);
+    if (!e.empty()) aus += " " + e;
+    return aus;
+}

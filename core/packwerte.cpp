@@ -1,0 +1,93 @@
+#include "core/packwerte.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/energie.h"
+#include "core/zahlen.h"
+
+namespace {
+
+double strom(std::int32_t maxStrom) { return static_cast<double>(maxStrom); }
+
+double ulast(const zelle& pack, std::int32_t maxStrom)
+{
+    return static_cast<double>(pack.getSpannung()) - strom(maxStrom) * static_cast<double>(pack.getRi());
+}
+
+std::optional<double> endlich(double wert)
+{
+    if (!std::isfinite(wert)) return std::nullopt;
+    return wert;
+}
+
+}  // namespace
+
+double leistung(const zelle& pack, std::int32_t maxStrom) { return ulast(pack, maxStrom) * strom(maxStrom); }
+
+double verlust(const zelle& pack, std::int32_t maxStrom)
+{
+    const double i = strom(maxStrom);
+    return i * i * static_cast<double>(pack.getRi());
+}
+
+std::optional<double> wirkungsgrad(const zelle& pack, std::int32_t maxStrom)
+{
+    const double u = pack.getSpannung();
+    if (u == 0) return std::nullopt;
+    return endlich(ulast(pack, maxStrom) / u * 100.0);
+}
+
+std::optional<double> erwaermung(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen)
+{
+    double gramm = pack.getGewicht();
+    if (annahmen.zusatzGewichtGramm != 0) {
+        const auto sp = schaltungLesen(pack.schaltungRef());
+        if (!sp) return std::nullopt;
+        gramm -= static_cast<double>(sp->first) * static_cast<double>(sp->second) * annahmen.zusatzGewichtGramm;
+    }
+    const double c = annahmen.waerme.fuer(pack.akkutypRef());
+    const double nenner = gramm / 1000.0 * c;
+    if (nenner == 0) return std::nullopt;
+    return endlich(strom(maxStrom) * static_cast<double>(pack.getRi()) * static_cast<double>(pack.getKapazitaet()) *
+                   3.6 / nenner);
+}
+
+std::optional<double> reserve(const zelle& pack, std::int32_t maxStrom)
+{
+    if (maxStrom == 0) return std::nullopt;
+    return endlich((static_cast<double>(pack.getMaxStromDauer()) / strom(maxStrom) - 1.0) * 100.0);
+}
+
+std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+{
+    switch (spalte) {
+    case spalteEnergie: return energie(pack);
+    case spalteEnergiedichte: return energiedichte(pack);
+    case spalteLeistung: return endlich(leistung(pack, maxStrom));
+    case spalteVerlust: return endlich(verlust(pack, maxStrom));
+    case spalteWirkungsgrad: return wirkungsgrad(pack, maxStrom);
+    case spalteErwaermung: return erwaermung(pack, maxStrom, annahmen);
+    case spalteReserve: return reserve(pack, maxStrom);
+    default: return std::nullopt;
+    }
+}
+
+std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
+                         char dezimaltrenner)
+{
+    const auto wert = packWert(pack, spalte, maxStrom, annahmen);
+    return wert ? FloatToStrF(*wert, 1, dezimaltrenner) : std::string();
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> schaltungLesen(const std::string& schaltung)
+{
+    const char* p = schaltung.data();
+    const char* ende = p + schaltung.size();
+    std::int32_t s = 0, par = 0;
+    auto r = std::from_chars(p, ende, s);
+    if (r.ec != std::errc() || r.ptr == ende || *r.ptr != 's') return std::nullopt;
+    r = std::from_chars(r.ptr + 1, ende, par);
+    if (r.ec != std::errc() || r.ptr + 1 != ende || *r.ptr != 'p') return std::nullopt;
+    return std::pair{s, par};
+}
