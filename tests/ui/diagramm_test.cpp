@@ -525,6 +525,66 @@ private slots:
         QVERIFY(gesehen);
     }
 
+    // The seven pack quantities beyond the grid: on both axes with their
+    // titles in the UI language, and fronts in their better directions.
+    void weitereGroessen()
+    {
+        TVergleich* v = mitPacks();
+        auto* x = v->findChild<QComboBox*>(QStringLiteral("cb_xAchse"));
+        auto* y = v->findChild<QComboBox*>(QStringLiteral("cb_yAchse"));
+        const QStringList weitere = englisch()
+            ? QStringList{"Energy[Wh]", "Energy density[Wh/kg]", "Power[W]", "Loss[W]", "Efficiency[%]",
+                          "Temperature rise[K]", "Headroom[%]"}
+            : QStringList{"Energie[Wh]", "Energiedichte[Wh/kg]", "Leistung[W]", "Verlust[W]", "Wirkungsgrad[%]",
+                          "Erwärmung[K]", "Reserve[%]"};
+        for (QComboBox* box : {x, y}) {
+            QStringList texte;
+            for (int i = box->count() - 7; i < box->count(); ++i) texte << box->itemText(i);
+            QCOMPARE(texte, weitere);
+        }
+
+        // Less loss and more power, less heating and more headroom, more
+        // efficiency and less weight: the front by its definition.
+        const PackAnsicht& a = f->fenster->packModell().ansicht();
+        struct Paar {
+            int x, y;
+            bool xMehr, yMehr;
+        };
+        for (const Paar& p : {Paar{spalteVerlust, spalteLeistung, false, true},
+                              Paar{spalteErwaermung, spalteReserve, false, true},
+                              Paar{spalteGewicht, spalteWirkungsgrad, false, true}}) {
+            x->setCurrentIndex(x->findData(p.x));
+            y->setCurrentIndex(y->findData(p.y));
+            const auto wx = angezeigteWerte(a, p.x);
+            const auto wy = angezeigteWerte(a, p.y);
+            const auto besser = [](double a_, double b_, bool mehr) { return mehr ? a_ > b_ : a_ < b_; };
+            std::vector<int> soll;
+            for (int i = 0; i < a.zeilen(); ++i) {
+                const auto ui = static_cast<std::size_t>(i);
+                if (!wx[ui] || !wy[ui]) continue;
+                bool beherrscht = false;
+                for (std::size_t j = 0; j < wx.size() && !beherrscht; ++j) {
+                    if (!wx[j] || !wy[j]) continue;
+                    const bool nichtSchlechter = !besser(*wx[ui], *wx[j], p.xMehr) && !besser(*wy[ui], *wy[j], p.yMehr);
+                    beherrscht = nichtSchlechter && (besser(*wx[j], *wx[ui], p.xMehr) || besser(*wy[j], *wy[ui], p.yMehr));
+                }
+                if (!beherrscht) soll.push_back(i);
+            }
+            std::vector<int> ist = v->front();
+            std::sort(ist.begin(), ist.end());
+            QCOMPARE(ist, soll);
+            QVERIFY(!soll.empty());
+            // The list and the tooltip show the values as the grid does.
+            QTreeWidget* l = liste(v);
+            QCOMPARE(l->headerItem()->text(3), y->currentText());
+            const int z = l->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+            const QString wert = ausCp1252(vergleichsText(a, z, p.y, dezimaltrenner()));
+            QVERIFY(!wert.isEmpty());
+            QCOMPARE(l->topLevelItem(0)->text(3), wert);
+            QVERIFY(v->tooltipText(z).endsWith(y->currentText() + QStringLiteral(": ") + wert));
+        }
+    }
+
     // Under English, nothing of the comparison window, its picture and the
     // prints is German.
     void keinDeutschImEnglischen()
