@@ -2,9 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Ausgabe</name>
+    <message>
+        <location filename="../ui/Ausgabe.cpp" line="+24"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>1 Pack nach „%1“ exportiert.</source>
+        <translation>1 pack exported to “%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Packs nach „%2“ exportiert.</source>
+        <translation>%1 packs exported to “%2”.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
-        <location filename="../ui/Befehlszeile.cpp" line="+26"/>
+        <location filename="../ui/Befehlszeile.cpp" line="+24"/>
         <source>Zellomat stellt Akkupacks für Elektro-Flugmodelle aus Zellen zusammen.</source>
         <translation>Zellomat puts together battery packs for electric model aircraft from cells.</translation>
     </message>
@@ -37,6 +65,62 @@
         <location line="+22"/>
         <source>Es kann nur eine Zelldatei angegeben werden.</source>
         <translation>Only one cell file can be given.</translation>
+    </message>
+</context>
+<context>
+    <name>DateiBefehle</name>
+    <message>
+        <location filename="../ui/DateiBefehle.cpp" line="+28"/>
+        <source>Textdateien (*.txt *.TXT)</source>
+        <translation>Text files (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
+        <translation>The cells have been changed. Save before loading?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Eingaberegeln</name>
+    <message>
+        <location filename="../ui/Eingaberegeln.cpp" line="+23"/>
+        <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
+        <translation>“%1” is not a whole number – replaced by %2.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
+        <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.</source>
+        <translation>Upper bound %1 was not above the lower one – set to %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obere Grenze %1 lag über %2 – auf %3 gesetzt.</source>
+        <translation>Upper bound %1 was above %2 – set to %3.</translation>
     </message>
 </context>
 <context>
@@ -647,68 +731,12 @@ https://www.example.org/zellomat</translation>
         <translation>Load sample data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_zellen.cpp" line="+34"/>
-        <source>Textdateien (*.txt *.TXT)</source>
-        <translation>Text files (*.txt *.TXT)</translation>
-    </message>
-    <message>
-        <location line="+64"/>
-        <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
-        <translation>The cells have been changed. Save before loading?</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+113"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_export.cpp" line="+44"/>
-        <location filename="../ui/Hauptfenster_zellen.cpp" line="-130"/>
-        <source>Alle Dateien (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>1 Pack nach „%1“ exportiert.</source>
-        <translation>1 pack exported to “%1”.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 Packs nach „%2“ exportiert.</source>
-        <translation>%1 packs exported to “%2”.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Druckvorschau</source>
-        <translation>Print preview</translation>
-    </message>
-    <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+62"/>
-        <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
-        <translation>“%1” is not a whole number – replaced by %2.</translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+106"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -717,26 +745,11 @@ https://www.example.org/zellomat</translation>
         <source>Alles kopieren</source>
         <translation>Copy all</translation>
     </message>
-    <message>
-        <location line="+82"/>
-        <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
-        <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.</source>
-        <translation>Upper bound %1 was not above the lower one – set to %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Obere Grenze %1 lag über %2 – auf %3 gesetzt.</source>
-        <translation>Upper bound %1 was above %2 – set to %3.</translation>
-    </message>
 </context>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+70"/>
+        <location filename="../ui/Vergleich.cpp" line="+69"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
@@ -786,12 +799,12 @@ https://www.example.org/zellomat</translation>
         <translation>Circuit</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+90"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <source>PNG-Bild (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>

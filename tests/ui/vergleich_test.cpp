@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(v->front(), paretoFront(f->fenster->packModell().ansicht(), 3, 8));
 
         // Loading empties the grid, and so the chart.
-        HauptfensterZugriff::zellenUebernehmen(*f->fenster, Ladeergebnis{});
+        f->zellenLaden({testZelle("Z", 1.2F, 2000, 20.0F)});
         QCOMPARE(f->fenster->packModell().ansicht().zeilen(), 0);
         QCOMPARE(punktAnzahl(v), 0);
         QVERIFY(v->front().empty());
