@@ -193,7 +193,7 @@
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+12"/>
+        <location filename="../ui/packmodell.cpp" line="+16"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -253,7 +253,54 @@
         <translation>Supplier</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
+        <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
+        <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energie je Kilogramm: Energie ÷ Gewicht × 1000, in Wh/kg</source>
+        <translation>Energy per kilogram: energy ÷ weight × 1000, in Wh/kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leistung an der Last beim Strom „max. Strom“: Ulast × I, in W</source>
+        <translation>Power delivered to the load at the required current: V under load × I, in W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wärme, die im Pack entsteht: I² × Ri des Packs, in W</source>
+        <translation>Heat produced in the pack: I² × the pack's internal resistance, in W</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anteil der Leerlaufleistung, der die Last erreicht: Ulast ÷ U × 100, in %</source>
+        <translation>Share of the open-circuit power that reaches the load: V under load ÷ V × 100, in %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temperaturanstieg einer Zelle über eine volle Entladung beim Strom „max. Strom“, ohne Kühlung: eine obere Abschätzung, in K.
+Angenommene Wärmekapazität c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, andere %4</source>
+        <translation>Temperature rise of a cell over one full discharge at the required current, without cooling: an upper estimate, in K.
+Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wie weit Idauer über dem Strom „max. Strom“ liegt: (Idauer ÷ I − 1) × 100, in %</source>
+        <translation>How far the continuous rating lies above the required current: (I cont. ÷ I − 1) × 100, in %</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Gerechnet mit c = %1 J/(kg·K) für %2</source>
+        <translation>Computed with c = %1 J/(kg·K) for %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>andere Typen</source>
+        <translation>other types</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Name der Zelle</source>
         <translation>Name of the cell</translation>
     </message>
@@ -718,7 +765,7 @@ https://www.example.org/zellomat</translation>
         <translation>Copy all</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
         <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
     </message>
@@ -873,6 +920,14 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>WeitereSpalten</name>
+    <message>
+        <location filename="../ui/WeitereSpalten.cpp" line="+28"/>
+        <source>Weitere Spalten</source>
+        <translation>More Columns</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     kontextMenu->addAction(kopierenAktion);
     kontextMenu->addAction(allesKopieren);
     connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
+    weitereSpaltenEinrichten();
 
     zellMenuSetzen(false);
     ausgabeMenuSetzen();
@@ -268,9 +269,10 @@ void THauptfenster::calculate_OnClick()
 void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
 {
     geschuetzt([&] {
-        const bool sortiert = zeile == 0 && spalteHatSchluessel(spalte);
+        const int tabellenSpalte = modell->tabellenSpalte(spalte);
+        const bool sortiert = zeile == 0 && spalteHatSchluessel(tabellenSpalte);
         if (sortiert) {
-            bestand_.sortieren(spalte);
+            bestand_.sortieren(tabellenSpalte);
             ui->Tabelle->scrollToTop();
         }
         tabelleLoeschen();
@@ -310,8 +312,8 @@ void THauptfenster::tabelleFuellen()
 std::vector<int> THauptfenster::sichtbareSpalten() const
 {
     std::vector<int> spalten;
-    for (int s = 0; s < spaltenAnzahl; ++s) {
-        if (ui->Tabelle->horizontalHeader()->sectionSize(s) > 0) spalten.push_back(s);
+    for (int s = 0; s < modell->columnCount(); ++s) {
+        if (ui->Tabelle->horizontalHeader()->sectionSize(s) > 0) spalten.push_back(modell->tabellenSpalte(s));
     }
     return spalten;
 }

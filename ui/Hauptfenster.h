@@ -17,6 +17,7 @@ QT_END_NAMESPACE
 class PackModell;
 class QMenu;
 class TVergleich;
+class WeitereSpalten;
 class ZuletztGeoeffnet;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -34,7 +35,8 @@ public:
     const Zellbestand& bestand() const { return bestand_; }
 
     // What the grid shows: the packs of its last refresh, in its order, and
-    // the columns not hidden through "Spalten-Darstellung".
+    // the columns not hidden through "Spalten-Darstellung" with the ticked
+    // "Weitere Spalten" after them (column numbers of core/spalten.h).
     const PackModell& packModell() const { return *modell; }
     std::vector<int> sichtbareSpalten() const;
 
@@ -132,10 +134,13 @@ private:
     // text on the clipboard.
     void kopieren(bool alles);
     void kontextMenuZeigen(const QPoint& global);
+    // "Ansicht > Weitere Spalten" and the grid columns it adds.
+    void weitereSpaltenEinrichten();
 
     std::unique_ptr<Ui::THauptfenster> ui;
     PackModell* modell = nullptr;
     QMenu* kontextMenu = nullptr;
+    WeitereSpalten* weitereSpalten_ = nullptr;
     // The packs the grid showed before its last clear: a refresh that shows
     // the same again keeps the user's selection.
     std::vector<zelle> gezeigtVorher_;

@@ -18,7 +18,7 @@ constexpr double titelGroesse = 14.0;  // points
 constexpr double kleinsteGroesse = 4.0;
 
 // Numbers line up on the right, texts on the left.
-bool rechtsbuendig(int spalte) { return spalte >= 2 && spalte <= 10; }
+bool rechtsbuendig(int spalte) { return (spalte >= 2 && spalte <= 10) || spalte >= ersteWeitereSpalte; }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char 
                      QString datum)
     : spalten_(std::move(spalten)), eingaben_(std::move(eingaben)), datum_(std::move(datum))
 {
-    for (const int s : spalten_) koepfe_.push_back(ausCp1252(spaltenKoepfe.at(static_cast<std::size_t>(s))));
+    for (const int s : spalten_) koepfe_.push_back(ausCp1252(spaltenKopf(s)));
     const int n = gezeigteZeilen(ansicht);
     zeilen_.reserve(static_cast<std::size_t>(n));
     for (int z = 0; z < n; ++z) {

@@ -125,7 +125,7 @@ pareto)
   ;;
 pareto_aufruf)
   # Columns other than 2, 3, 5 to 10, 12, 13: usage error, exit 2.
-  for wert in 0,8 1,8 4,8 3,11 3,14 3 3,8,9 x,8 "" ,; do
+  for wert in 0,8 1,8 4,8 3,11 3,19 3 3,8,9 x,8 "" ,; do
     echo "-- --pareto '$wert'"
     laufe LC_ALL=C -- --pareto "$wert" "$daten/punkt.txt"
     erwarte_rc 2

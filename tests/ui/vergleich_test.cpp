@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(menues, (QStringList{"menuDatei", "Bearbeiten1", "Ansicht1", "Info1"}));
         QCOMPARE(f->w<QMenu>("Ansicht1")->title(), QStringLiteral("Ansicht"));
         auto* eintrag = f->w<QAction>("vergleich1");
-        QCOMPARE(f->w<QMenu>("Ansicht1")->actions(), QList<QAction*>{eintrag});
+        QCOMPARE(f->w<QMenu>("Ansicht1")->actions(),
+                 (QList<QAction*>{eintrag, f->w<QMenu>("weitereSpalten1")->menuAction()}));
         QCOMPARE(eintrag->text(), QStringLiteral("Vergleich..."));
         QCOMPARE(eintrag->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
 
@@ -127,7 +128,8 @@ private slots:
         auto* y = v->findChild<QComboBox*>(QStringLiteral("cb_yAchse"));
         QVERIFY(x && y);
         const QStringList erwartet{"Kapazität[mAh]",  "Gewicht[g]", "Ulast[V]",       "Idauer[A]",   "Ikurz[A]",
-                                   "Entladezeit[min]", "Preis[€]",  "Preis/Ah[€/Ah]", "Energie[Wh]", "Energiedichte[Wh/kg]"};
+                                   "Entladezeit[min]", "Preis[€]",  "Preis/Ah[€/Ah]", "Energie[Wh]", "Energiedichte[Wh/kg]",
+                                   "Leistung[W]",      "Verlust[W]", "Wirkungsgrad[%]", "Erwärmung[K]", "Reserve[%]"};
         for (QComboBox* box : {x, y}) {
             QStringList texte;
             for (int i = 0; i < box->count(); ++i) texte << box->itemText(i);
