@@ -69,7 +69,8 @@ int main(int argc, char** argv)
         ZelleEditierenDialog = new TZelleEditierenDialog(Hauptfenster);
 
         Hauptfenster->show();
-        startdateiLaden(*Hauptfenster, befehl.datei);
+        // The start file loads once the event loop runs, over the shown window.
+        startdateiLaden(*Hauptfenster, befehl.datei, [](const QString& pfad) { Hauptfenster->dateiLaden(pfad); });
         // For the package test: start, load, and close the window again.
         bool zeitGesetzt = false;
         const int beendenNach = qEnvironmentVariableIntValue("ZELLOMAT_BEENDEN_NACH_MS", &zeitGesetzt);

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "ui/Hauptfenster.h"
+#include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "ui/Vergleich.h"
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
         fenster.findChild<QAction*>(QStringLiteral("vergleich1"))->trigger();
         TVergleich* vergleich = fenster.vergleichsfenster();
         vergleich->setGeometry(40, 40, 960, 600);
+        // A pack chosen in the grid shows its marker in the chart.
+        fenster.packZeigen(fenster.packModell().ansicht().zeilen() / 2);
         // Lets the chart lay out and draw before it is grabbed.
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         if (!vergleich->grab().save(QString::fromLocal8Bit(argv[4])) && nichtGeschrieben(argv[4])) return 1;

@@ -18,6 +18,7 @@
 #include <QPicture>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QScatterSeries>
 #include <QStandardPaths>
@@ -259,12 +260,30 @@ void BM_Vergleich_Einzeln(benchmark::State& state)
     }
 }
 
+// The update as the window does it by default: the front's names placed as
+// labels and the grid's pack marked, against the same without names.
+void BM_Vergleich_MitNamen(benchmark::State& state)
+{
+    OffenerVergleich o;
+    if (!o.bereit) state.SkipWithError("windows not ready");
+    o.vergleich->findChild<QCheckBox*>(QStringLiteral("cb_namen"))->setChecked(state.range(0) != 0);
+    o.vergleich->packMarkieren(0);
+    for (auto _ : state) {
+        zeitMessen(state, [&] {
+            o.vergleich->aktualisieren();
+            o.zeichnen();
+        });
+    }
+    state.counters["front"] = static_cast<double>(o.vergleich->front().size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_DruckErsteSeite1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_Auffrischen)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_NurZeichnen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_Einzeln)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vergleich_MitNamen)->ArgName("namen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopfKlick_Hauptfenster)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -92,7 +92,4 @@ private:
     std::int32_t anzahlPacks_ = 0;
     Generierung eingabe_;
     bool geaendert_ = false;
-
-    // Tests set tables up directly.
-    friend struct ZellbestandZugriff;
 };

@@ -33,8 +33,9 @@ const std::array<std::vector<std::string_view>, zellFelder> kopfNamen = {{
     {"leerlaufspannung", "spannung", "u", "voltage", "nominalvoltage", "v", "opencircuitvoltage", "nennspannung"},
     {"kapazitaet", "capacity"},
     {"innenwiderstand", "ri", "internalresistance", "ir"},
-    {"strommaximal", "dauerstrom", "idauer", "continuouscurrent", "maxcurrent", "maximumcurrent", "maxstrom", "strommax"},
-    {"spitzenstromkurzzeitig", "spitzenstrom", "ikurz", "peakcurrent", "burstcurrent"},
+    {"strommaximal", "dauerstrom", "idauer", "continuouscurrent", "maxcurrent", "maximumcurrent", "maxstrom",
+     "strommax", "icont"},
+    {"spitzenstromkurzzeitig", "spitzenstrom", "ikurz", "peakcurrent", "burstcurrent", "ipeak"},
     {"preis", "price"},
     {"anbieter", "haendler", "supplier", "vendor", "shop"},
     {"zellentyp", "typ", "type", "chemistry", "celltype", "akkutyp"},
@@ -361,11 +362,14 @@ std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sp
         for (int f = 0; f < zellFelder; ++f) {
             if (f > 0) aus += '\t';
             const std::string t = feld(f);
+            std::string eben;
             for (std::size_t i = 0; i < t.size(); ++i) {
                 const char c = t[i];
                 if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;  // CR LF is one break
-                aus += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+                eben += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
             }
+            // A leading quote would open a quoted field for the reader.
+            aus += !eben.empty() && eben.front() == '"' ? csvFeld(eben, '\t') : eben;
         }
         aus += '\n';
     };
@@ -377,14 +381,13 @@ std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sp
 ZellCsv zellCsvZerlegen(std::string_view datei)
 {
     ZellCsv csv;
-    std::string text;
     if (datei.substr(0, 3) == "\xEF\xBB\xBF") {
         datei.remove_prefix(3);
         csv.utf8 = true;
     } else {
         csv.utf8 = gueltigesUtf8(datei);
     }
-    text = csv.utf8 ? std::string(datei) : cp1252ZuUtf8(datei);
+    const std::string text = csv.utf8 ? std::string(datei) : cp1252ZuUtf8(datei);
 
     // The separator from the header line, outside quotes.
     int komma = 0;
@@ -392,8 +395,7 @@ ZellCsv zellCsvZerlegen(std::string_view datei)
     int tab = 0;
     bool inQuotes = false;
     bool inhalt = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (const char c : text) {
         if (c == '"') inQuotes = !inQuotes;
         if (inQuotes) continue;
         if (c == '\r' || c == '\n') {
@@ -409,10 +411,11 @@ ZellCsv zellCsvZerlegen(std::string_view datei)
 
     csv.saetze = saetzeLesen(text, csv.feldtrenner);
     csv.kopfzeile = true;
-    while (!csv.saetze.empty() && leererSatz(csv.saetze.front())) csv.saetze.erase(csv.saetze.begin());
-    if (!csv.saetze.empty()) {
-        csv.kopf = std::move(csv.saetze.front().felder);
-        csv.saetze.erase(csv.saetze.begin());
+    // The header is the first line that is not blank.
+    const auto kopf = std::find_if_not(csv.saetze.begin(), csv.saetze.end(), leererSatz);
+    if (kopf != csv.saetze.end()) {
+        csv.kopf = std::move(kopf->felder);
+        csv.saetze.erase(csv.saetze.begin(), kopf + 1);
     }
     csv.spalten = static_cast<int>(csv.kopf.size());
     std::erase_if(csv.saetze, leererSatz);

@@ -47,7 +47,8 @@ std::string zellenAlsCsv(std::span<const zelle> zellen, char dezimaltrenner, Spr
 
 // The cells as the clipboard takes them: header line, then one line per
 // cell, fields separated by tabs, LF after every line. A tab, CR or LF
-// inside a text becomes one blank.
+// inside a text becomes one blank; a text that begins with a quote is
+// quoted, so that pasting it back keeps the quote.
 std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sprache sprache);
 
 struct CsvSatz {

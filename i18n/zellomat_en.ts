@@ -2,9 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Ausgabe</name>
+    <message>
+        <location filename="../ui/Ausgabe.cpp" line="+24"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>1 Pack nach „%1“ exportiert.</source>
+        <translation>1 pack exported to “%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Packs nach „%2“ exportiert.</source>
+        <translation>%1 packs exported to “%2”.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
-        <location filename="../ui/Befehlszeile.cpp" line="+26"/>
+        <location filename="../ui/Befehlszeile.cpp" line="+24"/>
         <source>Zellomat stellt Akkupacks für Elektro-Flugmodelle aus Zellen zusammen.</source>
         <translation>Zellomat puts together battery packs for electric model aircraft from cells.</translation>
     </message>
@@ -37,6 +65,62 @@
         <location line="+22"/>
         <source>Es kann nur eine Zelldatei angegeben werden.</source>
         <translation>Only one cell file can be given.</translation>
+    </message>
+</context>
+<context>
+    <name>DateiBefehle</name>
+    <message>
+        <location filename="../ui/DateiBefehle.cpp" line="+28"/>
+        <source>Textdateien (*.txt *.TXT)</source>
+        <translation>Text files (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
+        <translation>The cells have been changed. Save before loading?</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Eingaberegeln</name>
+    <message>
+        <location filename="../ui/Eingaberegeln.cpp" line="+23"/>
+        <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
+        <translation>“%1” is not a whole number – replaced by %2.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
+        <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.</source>
+        <translation>Upper bound %1 was not above the lower one – set to %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obere Grenze %1 lag über %2 – auf %3 gesetzt.</source>
+        <translation>Upper bound %1 was above %2 – set to %3.</translation>
     </message>
 </context>
 <context>
@@ -694,68 +778,12 @@ https://www.example.org/zellomat</translation>
         <translation>Load sample data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_zellen.cpp" line="+34"/>
-        <source>Textdateien (*.txt *.TXT)</source>
-        <translation>Text files (*.txt *.TXT)</translation>
-    </message>
-    <message>
-        <location line="+64"/>
-        <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
-        <translation>The cells have been changed. Save before loading?</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+114"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_export.cpp" line="+44"/>
-        <location filename="../ui/Hauptfenster_zellen.cpp" line="-130"/>
-        <source>Alle Dateien (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>1 Pack nach „%1“ exportiert.</source>
-        <translation>1 pack exported to “%1”.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 Packs nach „%2“ exportiert.</source>
-        <translation>%1 packs exported to “%2”.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Druckvorschau</source>
-        <translation>Print preview</translation>
-    </message>
-    <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+62"/>
-        <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
-        <translation>“%1” is not a whole number – replaced by %2.</translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+106"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -764,36 +792,21 @@ https://www.example.org/zellomat</translation>
         <source>Alles kopieren</source>
         <translation>Copy all</translation>
     </message>
-    <message>
-        <location line="+83"/>
-        <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
-        <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.</source>
-        <translation>Upper bound %1 was not above the lower one – set to %2.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Obere Grenze %1 lag über %2 – auf %3 gesetzt.</source>
-        <translation>Upper bound %1 was above %2 – set to %3.</translation>
-    </message>
 </context>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+70"/>
+        <location filename="../ui/Vergleich.cpp" line="+75"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Bild speichern...</source>
         <translation>Save image...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>X-Achse:</source>
         <translation>X axis:</translation>
     </message>
@@ -803,37 +816,31 @@ https://www.example.org/zellomat</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>beste Packs</source>
-        <translation>best packs</translation>
+        <translation type="vanished">best packs</translation>
     </message>
     <message>
-        <location line="+108"/>
         <source>ohne Typ</source>
-        <translation>no type</translation>
+        <translation type="vanished">no type</translation>
     </message>
     <message>
-        <location line="+74"/>
         <source>Die Tabelle zeigt keine Packs.</source>
-        <translation>The table shows no packs.</translation>
+        <translation type="vanished">The table shows no packs.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
-        <translation>No shown pack has values for both quantities.</translation>
+        <translation type="vanished">No shown pack has values for both quantities.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Schaltung</source>
-        <translation>Circuit</translation>
+        <translation type="vanished">Circuit</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+317"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -846,6 +853,36 @@ https://www.example.org/zellomat</translation>
         <location line="+0"/>
         <source>SVG-Bild (*.svg)</source>
         <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <location line="-341"/>
+        <source>Namen zeigen</source>
+        <translation>Show names</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Bildgröße:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Größe des gespeicherten Bildes in Pixeln</source>
+        <translation>Size of the saved image in pixels</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <location line="+357"/>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>%1 über %2</source>
+        <translation>%1 over %2</translation>
     </message>
 </context>
 <context>
@@ -920,6 +957,29 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>VergleichsDiagramm</name>
+    <message>
+        <location filename="../ui/VergleichsDiagramm.cpp" line="+140"/>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>beste Packs</source>
+        <translation>best packs</translation>
+    </message>
+    <message>
+        <location line="+147"/>
+        <source>Die Tabelle zeigt keine Packs.</source>
+        <translation>The table shows no packs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
+        <translation>No shown pack has values for both quantities.</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTimer>
-
-#include "ui/Hauptfenster.h"
+#include <utility>
 
 bool nurTextGefragt(const QStringList& argumente)
 {
@@ -62,11 +60,9 @@ Befehlszeile befehlszeileLesen(const QStringList& argumente)
     return aus;
 }
 
-void startdateiLaden(THauptfenster& fenster, const QString& datei)
+void startdateiLaden(QObject& ziel, const QString& datei, std::function<void(const QString&)> laden)
 {
     if (datei.isEmpty()) return;
-    QPointer<THauptfenster> ziel(&fenster);
-    QTimer::singleShot(0, &fenster, [ziel, datei] {
-        if (ziel) ziel->dateiLaden(datei);
-    });
+    // The timer's context ends the call with `ziel`.
+    QTimer::singleShot(0, &ziel, [datei, laden = std::move(laden)] { laden(datei); });
 }

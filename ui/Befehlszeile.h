@@ -4,8 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-class THauptfenster;
+class QObject;
 
 struct Befehlszeile {
     enum class Art { Starten, Ausgeben, Fehler };
@@ -23,6 +24,7 @@ Befehlszeile befehlszeileLesen(const QStringList& argumente);
 // display.
 bool nurTextGefragt(const QStringList& argumente);
 
-// Loads the file as soon as the event loop runs, so that a message about it
-// shows over the open window.
-void startdateiLaden(THauptfenster& fenster, const QString& datei);
+// Runs `laden` with the file as soon as the event loop runs, so that a
+// message about it shows over the open window; not at all when there is no
+// file or `ziel` is gone by then.
+void startdateiLaden(QObject& ziel, const QString& datei, std::function<void(const QString&)> laden);

@@ -1,7 +1,7 @@
 #include "ui/Hauptfenster.h"
 
-#include <QEvent>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -15,9 +15,10 @@
 #include "core/version.h"
 #include "core/zahlen.h"
 #include "ui/AboutBox.h"
+#include "ui/Dokument.h"
+#include "ui/Eingaberegeln.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
-#include "ui/ZuletztGeoeffnet.h"
 #include "ui_Hauptfenster.h"
 
 THauptfenster* Hauptfenster = nullptr;
@@ -31,39 +32,8 @@ constexpr int tabelleUnten = 0;
 constexpr int clientBreite = 784;
 constexpr int clientHoehe = 430;
 
-// Fallbacks of the three inputs.
-constexpr std::int32_t minSpannungVorgabe = 8;
-constexpr std::int32_t maxSpannungVorgabe = 12;
-constexpr std::int32_t maxStromVorgabe = 10;
-constexpr std::int32_t hoechsteSpannung = 48;
-
 // How long a message stays in the status bar.
 constexpr int hinweisDauerMs = 10000;
-
-std::int32_t zahlAus(const QLineEdit* feld) { return StrToInt(nachCp1252(feld->text())); }
-
-// Replaces the text of an input by its whole-number form, or by the
-// fallback. The cursor keeps its distance from the end, so typing on after
-// a vanished leading zero goes where the user expects. A fallback is
-// selected, so that the next digit replaces it; the message then says what
-// happened (empty for a mere normalisation such as "07" to "7").
-QString ganzzahlErzwingen(QLineEdit* feld, std::int32_t vorgabe)
-{
-    const QString alt = feld->text();
-    const std::string text = nachCp1252(alt);
-    // Only a text that is no whole number yields both fallbacks.
-    const bool ersetzt = StrToIntDef(text, 0) == 0 && StrToIntDef(text, 1) == 1;
-    const QString neu = QString::fromStdString(IntToStr(StrToIntDef(text, vorgabe)));
-    if (neu == alt) return {};
-    const auto vomEnde = alt.size() - feld->cursorPosition();
-    feld->setText(neu);
-    if (ersetzt) {
-        feld->selectAll();
-        return THauptfenster::tr("„%1“ ist keine ganze Zahl – ersetzt durch %2.").arg(alt, neu);
-    }
-    feld->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(neu.size() - vomEnde, 0, neu.size())));
-    return {};
-}
 
 // Enter and exit as the fields understand them: focus moving between the
 // controls of the window, not the window being (de)activated or a menu
@@ -89,6 +59,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     setFont(schrift);
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/flugzeug.jpg")));
 
+    dokument_ = new Dokument(this);
     modell = new PackModell(this);
     ui->Tabelle->setModel(modell);
     QHeaderView* kopf = ui->Tabelle->horizontalHeader();
@@ -148,7 +119,11 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
     weitereSpaltenEinrichten();
 
-    zellMenuSetzen(false);
+    // Labels and menu items follow the document; the grid does not.
+    connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenAnzeigen);
+    connect(dokument_, &Dokument::packsGeaendert, this, &THauptfenster::packsAnzeigen);
+    connect(modell, &PackModell::aktualisiert, this, &THauptfenster::ausgabeMenuSetzen);
+    zellenAnzeigen();
     ausgabeMenuSetzen();
     desktopEinrichten();
 
@@ -161,6 +136,9 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
 }
 
 THauptfenster::~THauptfenster() = default;
+
+Zellbestand& THauptfenster::bestand() { return dokument_->bestand(); }
+const Zellbestand& THauptfenster::bestand() const { return dokument_->bestand(); }
 
 bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
@@ -200,63 +178,42 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void THauptfenster::et_maxStrom_OnChange()
 {
-    geschuetzt([&] { hinweisZeigen(ganzzahlErzwingen(ui->et_maxStrom, maxStromVorgabe)); });
+    geschuetzt([&] { hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_maxStrom, Eingaberegeln::maxStromVorgabe)); });
 }
 
 void THauptfenster::et_minSpannung_OnChange()
 {
-    geschuetzt([&] { hinweisZeigen(ganzzahlErzwingen(ui->et_minSpannung, minSpannungVorgabe)); });
+    geschuetzt([&] {
+        hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_minSpannung, Eingaberegeln::minSpannungVorgabe));
+    });
 }
 
 void THauptfenster::et_maxSpannung_OnChange()
 {
-    geschuetzt([&] { hinweisZeigen(ganzzahlErzwingen(ui->et_maxSpannung, maxSpannungVorgabe)); });
+    geschuetzt([&] {
+        hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_maxSpannung, Eingaberegeln::maxSpannungVorgabe));
+    });
 }
 
 void THauptfenster::et_minSpannung_OnEnter()
 {
-    geschuetzt([&] {
-        const std::int64_t min = zahlAus(ui->et_minSpannung);
-        const std::int64_t max = zahlAus(ui->et_maxSpannung);
-        if (min >= max) {
-            ui->et_minSpannung->setText(QString::fromStdString(IntToStr(std::int64_t{zahlAus(ui->et_maxSpannung)} - 1)));
-            hinweisZeigen(tr("Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.")
-                              .arg(min)
-                              .arg(ui->et_minSpannung->text()));
-        }
-    });
+    geschuetzt([&] { hinweisZeigen(Eingaberegeln::untereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
 }
 
 void THauptfenster::et_maxSpannung_OnEnter()
 {
-    geschuetzt([&] {
-        const std::int64_t max = zahlAus(ui->et_maxSpannung);
-        const std::int64_t min = zahlAus(ui->et_minSpannung);
-        if (max <= min)
-            ui->et_maxSpannung->setText(QString::fromStdString(IntToStr(std::int64_t{zahlAus(ui->et_minSpannung)} + 1)));
-        const std::int64_t zwischen = zahlAus(ui->et_maxSpannung);
-        if (zwischen >= hoechsteSpannung)
-            ui->et_maxSpannung->setText(QString::fromStdString(IntToStr(hoechsteSpannung)));
-        const QString jetzt = ui->et_maxSpannung->text();
-        if (jetzt == QString::number(max)) return;
-        if (max <= min)
-            hinweisZeigen(tr("Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.").arg(max).arg(jetzt));
-        else
-            hinweisZeigen(tr("Obere Grenze %1 lag über %2 – auf %3 gesetzt.").arg(max).arg(hoechsteSpannung).arg(jetzt));
-    });
+    geschuetzt([&] { hinweisZeigen(Eingaberegeln::obereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
 }
 
 void THauptfenster::calculate_OnClick()
 {
     geschuetzt([&] {
-        const Generierung eingabe{zahlAus(ui->et_minSpannung), zahlAus(ui->et_maxSpannung),
+        const Generierung eingabe{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
                                   trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner()))};
-        const bool voll = bestand_.generieren(eingabe);
-        ui->AnzahlPacksLabel->setText(QString::fromStdString(IntToStr(bestand_.anzahlPacks())));
+        const bool voll = dokument_->generieren(eingabe);
         // New results start at the top, wherever the user had scrolled.
         ui->Tabelle->scrollToTop();
         try {
-            tabelleLoeschen();
             tabelleFuellen();
         } catch (const Fehler&) {
             if (voll) zeigeHinweis(ausCp1252(meldung::packtabelleVoll));
@@ -272,10 +229,9 @@ void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
         const int tabellenSpalte = modell->tabellenSpalte(spalte);
         const bool sortiert = zeile == 0 && spalteHatSchluessel(tabellenSpalte);
         if (sortiert) {
-            bestand_.sortieren(tabellenSpalte);
+            dokument_->sortieren(tabellenSpalte);
             ui->Tabelle->scrollToTop();
         }
-        tabelleLoeschen();
         tabelleFuellen();
     });
 }
@@ -287,26 +243,32 @@ void THauptfenster::berZellomat1Click()
     });
 }
 
-void THauptfenster::tabelleLoeschen()
-{
-    gezeigtVorher_ = modell->ansicht().packs;
-    stromVorher_ = modell->ansicht().maxStrom;
-    modell->leeren();
-    ausgabeMenuSetzen();
-    emit tabelleAktualisiert();
-}
+void THauptfenster::tabelleLoeschen() { modell->leeren(); }
 
 void THauptfenster::tabelleFuellen()
 {
+    const PackAnsicht vorher = modell->ansicht();
     const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
                            ui->cb_andere->isChecked()};
-    const auto fehler = modell->fuellen(bestand_, filter, dezimaltrenner());
+    const auto fehler = modell->fuellen(bestand(), filter, dezimaltrenner());
     // A selection only means something over the rows it was made on.
-    if (modell->ansicht().packs != gezeigtVorher_ || modell->ansicht().maxStrom != stromVorher_)
+    if (modell->ansicht().packs != vorher.packs || modell->ansicht().maxStrom != vorher.maxStrom)
         ui->Tabelle->clearSelection();
-    ausgabeMenuSetzen();
-    emit tabelleAktualisiert();
     if (fehler) throw *fehler;
+}
+
+void THauptfenster::zellenAnzeigen()
+{
+    ui->verfuegbareZellenLabel->setText(QString::number(bestand().anzahlZellen()));
+    const bool zellenDa = bestand().anzahlZellen() > 0;
+    ui->ZelleLoeschen->setEnabled(zellenDa);
+    ui->ZelleEditieren->setEnabled(zellenDa);
+    ui->speichernunter1->setEnabled(zellenDa);
+}
+
+void THauptfenster::packsAnzeigen()
+{
+    ui->AnzahlPacksLabel->setText(QString::number(bestand().anzahlPacks()));
 }
 
 std::vector<int> THauptfenster::sichtbareSpalten() const
@@ -321,13 +283,6 @@ std::vector<int> THauptfenster::sichtbareSpalten() const
 void THauptfenster::hinweisZeigen(const QString& text)
 {
     if (!text.isEmpty()) statusBar()->showMessage(text, hinweisDauerMs);
-}
-
-void THauptfenster::zellMenuSetzen(bool aktiv)
-{
-    ui->ZelleLoeschen->setEnabled(aktiv);
-    ui->ZelleEditieren->setEnabled(aktiv);
-    ui->speichernunter1->setEnabled(aktiv);
 }
 
 namespace {

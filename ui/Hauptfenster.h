@@ -1,12 +1,11 @@
 #pragma once
-// The main window: its widgets, input rules and event wiring. The cells,
-// the packs and the inputs of the last generation live in its document.
+// The main window: its widgets, input rules and event wiring. The cells and
+// packs live in its document; the commands act on the document, and the
+// window follows the document's signals and refreshes its grid by its rules.
 
 #include <QMainWindow>
 #include <memory>
 #include <vector>
-
-#include "core/zellbestand.h"
 
 QT_BEGIN_NAMESPACE
 namespace Ui {
@@ -14,15 +13,14 @@ class THauptfenster;
 }
 QT_END_NAMESPACE
 
+class DateiBefehle;
+class Dokument;
 class PackModell;
 class QMenu;
 class TVergleich;
 class WeitereSpalten;
-class ZuletztGeoeffnet;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
-struct Ladeergebnis;
+class ZellBefehle;
+class Zellbestand;
 
 class THauptfenster : public QMainWindow {
     Q_OBJECT
@@ -31,8 +29,11 @@ public:
     explicit THauptfenster(QWidget* parent = nullptr);
     ~THauptfenster() override;
 
-    Zellbestand& bestand() { return bestand_; }
-    const Zellbestand& bestand() const { return bestand_; }
+    Dokument& dokument() { return *dokument_; }
+    const Dokument& dokument() const { return *dokument_; }
+    // The document's tables; changes made here directly announce nothing.
+    Zellbestand& bestand();
+    const Zellbestand& bestand() const;
 
     // What the grid shows: the packs of its last refresh, in its order, and
     // the columns not hidden through "Spalten-Darstellung" with the ticked
@@ -49,10 +50,6 @@ public:
     void packZeigen(int zeile);
     // The comparison window, once "Vergleich..." has created it.
     TVergleich* vergleichsfenster() const { return vergleich_; }
-
-signals:
-    // The grid was emptied or refilled.
-    void tabelleAktualisiert();
 
 public slots:
     void et_maxStrom_OnChange();
@@ -94,65 +91,38 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // Asks before changed cells are lost.
     void closeEvent(QCloseEvent* ereignis) override;
-    // A single local file dropped on the window loads like "...laden".
-    void dragEnterEvent(QDragEnterEvent* ereignis) override;
-    void dragMoveEvent(QDragMoveEvent* ereignis) override;
-    void dropEvent(QDropEvent* ereignis) override;
 
 private:
+    // The grid's two refreshes: emptied, or refilled from the document.
     void tabelleLoeschen();
     void tabelleFuellen();
-    // Replaces the cell table by a completely read file and brings labels,
-    // grid and menu up to date.
-    void zellenUebernehmen(const Ladeergebnis& ergebnis);
-    void zellenAnzahlZeigen();
-
-    // "...speichern unter" after its file dialog; true when the file was
-    // written.
-    bool speichernUnter();
-    // Asks whether changed cells are to be saved first: true when they may
-    // go (saved, or discarded), false when the user cancelled or the save
-    // failed. Unchanged cells need no question.
-    bool aenderungenSichern(const QString& frage);
+    // Labels and menu items that follow the document.
+    void zellenAnzeigen();
+    void packsAnzeigen();
 
     // Shows a message in the status bar; an empty one shows nothing.
     void hinweisZeigen(const QString& text);
-    // Shortcuts, Return in the inputs, drops and the recent-files menu.
+    // Shortcuts, Return in the inputs, drops and the commands' wiring.
     void desktopEinrichten();
-    void zuletztMenuAufbauen();
-    void zuletztMerken(const QString& pfad);
     // Return or F9: the focused voltage field applies its exit rule first,
     // as a click on "Berechne" makes it do.
     void berechnenPerTaste();
-
-    // Enables or disables "Zelle löschen", "Zelle editieren" and
-    // "...speichern unter" together.
-    void zellMenuSetzen(bool aktiv);
     // Enables "Packs exportieren..." and "Drucken..." while the grid shows a pack.
     void ausgabeMenuSetzen();
-    // The rows of the selected cells (or every shown row) as tab-separated
-    // text on the clipboard.
     void kopieren(bool alles);
     void kontextMenuZeigen(const QPoint& global);
     // "Ansicht > Weitere Spalten" and the grid columns it adds.
     void weitereSpaltenEinrichten();
 
     std::unique_ptr<Ui::THauptfenster> ui;
+    Dokument* dokument_ = nullptr;
+    DateiBefehle* dateien_ = nullptr;
+    ZellBefehle* zellBefehle_ = nullptr;
     PackModell* modell = nullptr;
     QMenu* kontextMenu = nullptr;
     WeitereSpalten* weitereSpalten_ = nullptr;
-    // The packs the grid showed before its last clear: a refresh that shows
-    // the same again keeps the user's selection.
-    std::vector<zelle> gezeigtVorher_;
-    std::int32_t stromVorher_ = 0;
     // Made on first use: start-up does not pay for the chart.
     TVergleich* vergleich_ = nullptr;
-
-    Zellbestand bestand_;
-    std::unique_ptr<ZuletztGeoeffnet> zuletzt_;
-
-    // Tests reach the document and the load step through this.
-    friend struct HauptfensterZugriff;
 };
 
 extern THauptfenster* Hauptfenster;

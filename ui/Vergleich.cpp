@@ -1,69 +1,74 @@
 #include "ui/Vergleich.h"
 
 #include <QBuffer>
-#include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDate>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QTreeWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "core/energie.h"
 #include "core/pareto.h"
+#include "core/spalten.h"
 #include "datei/dateizugriff.h"
-#include "ui/Hauptfenster.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 
 namespace {
 
-constexpr int vorgabeX = 3;  // Gewicht[g]
-constexpr int vorgabeY = 8;  // Entladezeit[min]
+constexpr int vorgabeX = spalteGewicht;
+constexpr int vorgabeY = spalteEntladezeit;
 const QString geometrieSchluessel = QStringLiteral("Vergleich/geometrie");
+const QString namenSchluessel = QStringLiteral("Vergleich/namen");
+const QString groesseSchluessel = QStringLiteral("Vergleich/bildGroesse");
+const QSize vorgabeGroesse(1600, 1000);
+// A name column wider than this is cut with an ellipsis; values never are.
+constexpr int breitesterName = 220;
+// Resolution the picture's scene is laid out for (a screen's).
+constexpr double bildDpi = 96;
 
 QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
 
 void achsenAuswahl(QComboBox* box, int vorgabe)
 {
-    for (int spalte : vergleichsSpalten) box->addItem(ausCp1252(kopfText(spalte)), spalte);
+    for (int spalte : vergleichsSpalten) box->addItem(achsenTitel(spalte), spalte);
     box->setCurrentIndex(box->findData(vorgabe));
 }
 
-// Range of the values with a little room, so that no point sits on the frame.
-void bereichSetzen(QValueAxis* achse, double min, double max)
+QIcon farbFeld(const QColor& farbe)
 {
-    if (min > max) {
-        min = 0;
-        max = 1;
-    }
-    double rand = (max - min) * 0.05;
-    if (rand == 0) rand = std::max(1.0, std::abs(max) * 0.05);
-    achse->setRange(min - rand, max + rand);
-    achse->applyNiceNumbers();
+    QPixmap feld(10, 10);
+    feld.fill(farbe);
+    return QIcon(feld);
 }
 
 }  // namespace
 
-TVergleich::TVergleich(THauptfenster& hauptfenster, QWidget* parent) : QWidget(parent), hauptfenster_(hauptfenster)
+TVergleich::TVergleich(const PackModell& modell, QWidget* parent) : QWidget(parent), modell_(modell)
 {
     setObjectName(QStringLiteral("Vergleich"));
     setWindowFlag(Qt::Window);
@@ -75,9 +80,23 @@ TVergleich::TVergleich(THauptfenster& hauptfenster, QWidget* parent) : QWidget(p
     yAchse_->setObjectName(QStringLiteral("cb_yAchse"));
     achsenAuswahl(xAchse_, vorgabeX);
     achsenAuswahl(yAchse_, vorgabeY);
+    namen_ = new QCheckBox(tr("Namen zeigen"), this);
+    namen_->setObjectName(QStringLiteral("cb_namen"));
+    namen_->setChecked(einstellungen().value(namenSchluessel, true).toBool());
+    groesse_ = new QComboBox(this);
+    groesse_->setObjectName(QStringLiteral("cb_bildGroesse"));
+    for (const QSize& g : {QSize(800, 500), QSize(1200, 750), QSize(1600, 1000), QSize(2400, 1500), QSize(3200, 2000)})
+        groesse_->addItem(QStringLiteral("%1 × %2").arg(g.width()).arg(g.height()), g);
+    const int gemerkt = groesse_->findData(einstellungen().value(groesseSchluessel, vorgabeGroesse).toSize());
+    groesse_->setCurrentIndex(gemerkt >= 0 ? gemerkt : groesse_->findData(vorgabeGroesse));
+    groesse_->setToolTip(tr("Größe des gespeicherten Bildes in Pixeln"));
     bildKnopf_ = new QPushButton(tr("Bild speichern..."), this);
     bildKnopf_->setObjectName(QStringLiteral("pb_bildSpeichern"));
+    druckKnopf_ = new QPushButton(tr("Drucken..."), this);
+    druckKnopf_->setObjectName(QStringLiteral("pb_drucken"));
 
+    // Axes and names above the chart, the picture and the print below it,
+    // so the window's default width holds both rows.
     auto* oben = new QHBoxLayout;
     auto* xText = new QLabel(tr("X-Achse:"), this);
     xText->setBuddy(xAchse_);
@@ -88,28 +107,26 @@ TVergleich::TVergleich(THauptfenster& hauptfenster, QWidget* parent) : QWidget(p
     oben->addSpacing(12);
     oben->addWidget(yText);
     oben->addWidget(yAchse_);
+    oben->addSpacing(12);
+    oben->addWidget(namen_);
     oben->addStretch();
-    oben->addWidget(bildKnopf_);
+    auto* unten = new QHBoxLayout;
+    auto* groesseText = new QLabel(tr("Bildgröße:"), this);
+    groesseText->setBuddy(groesse_);
+    unten->addStretch();
+    unten->addWidget(groesseText);
+    unten->addWidget(groesse_);
+    unten->addWidget(bildKnopf_);
+    unten->addSpacing(12);
+    unten->addWidget(druckKnopf_);
 
-    chart_ = new QChart;
-    chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale::system());
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    achseX_ = new QValueAxis;
-    achseY_ = new QValueAxis;
-    chart_->addAxis(achseX_, Qt::AlignBottom);
-    chart_->addAxis(achseY_, Qt::AlignLeft);
+    diagramm_ = new VergleichsDiagramm;
+    diagramm_->namenZeigen(namen_->isChecked());
+    connect(diagramm_, &VergleichsDiagramm::punktGeklickt, this, &TVergleich::packGewaehlt);
+    connect(diagramm_, &VergleichsDiagramm::punktUeberfahren, this,
+            [this](int zeile, bool drueber) { geschuetzt([&] { punktUeberfahren(zeile, drueber); }); });
 
-    frontLinie_ = new QLineSeries;
-    frontPunkte_ = new QScatterSeries;
-    frontPunkte_->setName(tr("beste Packs"));
-    frontObenAuf();
-    connect(frontPunkte_, &QScatterSeries::clicked, this,
-            [this](const QPointF& p) { geschuetzt([&] { punktGeklickt(frontPunkte_, p); }); });
-    connect(frontPunkte_, &QScatterSeries::hovered, this,
-            [this](const QPointF& p, bool drueber) { geschuetzt([&] { punktUeberfahren(frontPunkte_, p, drueber); }); });
-
-    ansicht_ = new QChartView(chart_, this);
+    ansicht_ = new QChartView(diagramm_, this);
     ansicht_->setObjectName(QStringLiteral("diagramm"));
     ansicht_->setRenderHint(QPainter::Antialiasing);
     ansicht_->setMinimumSize(320, 240);
@@ -121,28 +138,40 @@ TVergleich::TVergleich(THauptfenster& hauptfenster, QWidget* parent) : QWidget(p
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     liste_->setColumnCount(4);
     liste_->header()->setStretchLastSection(false);
-    connect(liste_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* eintrag) {
-        geschuetzt([&] { hauptfenster_.packZeigen(eintrag->data(0, Qt::UserRole).toInt()); });
+    liste_->setTextElideMode(Qt::ElideRight);
+    connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (listeSetzen_) return;
+        const QList<QTreeWidgetItem*> gewaehlt = liste_->selectedItems();
+        if (!gewaehlt.isEmpty()) emit packGewaehlt(gewaehlt.constFirst()->data(0, Qt::UserRole).toInt());
     });
 
-    auto* teiler = new QSplitter(Qt::Horizontal, this);
-    teiler->addWidget(ansicht_);
-    teiler->addWidget(liste_);
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 1);
-    teiler->setSizes({560, 340});
+    teiler_ = new QSplitter(Qt::Horizontal, this);
+    teiler_->addWidget(ansicht_);
+    teiler_->addWidget(liste_);
+    teiler_->setStretchFactor(0, 3);
+    teiler_->setStretchFactor(1, 0);
+    teiler_->setChildrenCollapsible(false);
+    teiler_->setSizes({560, 340});
 
     auto* spalten = new QVBoxLayout(this);
     spalten->addLayout(oben);
-    spalten->addWidget(teiler, 1);
+    spalten->addWidget(teiler_, 1);
+    spalten->addLayout(unten);
 
     const auto neu = [this] { geschuetzt([&] { aktualisieren(); }); };
     connect(xAchse_, &QComboBox::currentIndexChanged, this, neu);
     connect(yAchse_, &QComboBox::currentIndexChanged, this, neu);
+    connect(namen_, &QCheckBox::toggled, this, [this](bool an) {
+        diagramm_->namenZeigen(an);
+        einstellungen().setValue(namenSchluessel, an);
+    });
+    connect(groesse_, &QComboBox::currentIndexChanged, this,
+            [this] { einstellungen().setValue(groesseSchluessel, bildGroesse()); });
     connect(bildKnopf_, &QPushButton::clicked, this, &TVergleich::bildSpeichernClick);
+    connect(druckKnopf_, &QPushButton::clicked, this, &TVergleich::druckenClick);
 
     resize(900, 560);
-    restoreGeometry(einstellungen().value(geometrieSchluessel).toByteArray());
+    platzieren(restoreGeometry(einstellungen().value(geometrieSchluessel).toByteArray()));
 }
 
 TVergleich::~TVergleich()
@@ -152,6 +181,8 @@ TVergleich::~TVergleich()
 
 int TVergleich::spalteX() const { return xAchse_->currentData().toInt(); }
 int TVergleich::spalteY() const { return yAchse_->currentData().toInt(); }
+
+QSize TVergleich::bildGroesse() const { return groesse_->currentData().toSize(); }
 
 void TVergleich::aktualisieren()
 {
@@ -173,203 +204,205 @@ void TVergleich::hideEvent(QHideEvent* ereignis)
 
 void TVergleich::geometrieMerken() const { einstellungen().setValue(geometrieSchluessel, saveGeometry()); }
 
-// The front is drawn over the types: added last, and styled after the
-// theme has coloured it.
-void TVergleich::frontObenAuf()
+QRect TVergleich::eingepasst(const QRect& fenster, const QRect& verfuegbar)
 {
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(frontLinie_), static_cast<QAbstractSeries*>(frontPunkte_)}) {
-        if (s->chart() != nullptr) chart_->removeSeries(s);
-        chart_->addSeries(s);
-        s->attachAxis(achseX_);
-        s->attachAxis(achseY_);
+    QRect r(fenster.topLeft(), fenster.size().boundedTo(verfuegbar.size()));
+    r.moveLeft(std::clamp(r.left(), verfuegbar.left(), verfuegbar.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), verfuegbar.top(), verfuegbar.bottom() + 1 - r.height()));
+    return r;
+}
+
+QRect TVergleich::platzNeben(const QSize& groesse, const QRect& hauptfenster, const QRect& verfuegbar)
+{
+    QRect r(QPoint(0, hauptfenster.top()), groesse.boundedTo(verfuegbar.size()));
+    if (hauptfenster.right() + 1 + r.width() <= verfuegbar.right() + 1)
+        r.moveLeft(hauptfenster.right() + 1);
+    else if (hauptfenster.left() - r.width() >= verfuegbar.left())
+        r.moveRight(hauptfenster.left() - 1);
+    else
+        r.moveRight(verfuegbar.right());
+    return eingepasst(r, verfuegbar);
+}
+
+// Opens beside the main window the first time, and a remembered place that
+// is no longer (fully) on a screen comes back inside one.
+void TVergleich::platzieren(bool gemerkt)
+{
+    const QWidget* haupt = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    QScreen* bildschirm = nullptr;
+    if (gemerkt) bildschirm = QGuiApplication::screenAt(frameGeometry().center());
+    if (bildschirm == nullptr && haupt != nullptr) bildschirm = haupt->screen();
+    if (bildschirm == nullptr) bildschirm = QGuiApplication::primaryScreen();
+    if (bildschirm == nullptr) return;
+    const QRect verfuegbar = bildschirm->availableGeometry();
+    // The frame this window will get, judged by the main window's.
+    QMargins rahmen;
+    if (haupt != nullptr) {
+        const QRect aussen = haupt->frameGeometry(), innen = haupt->geometry();
+        rahmen = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
     }
-    frontPunkte_->setMarkerSize(14);
-    frontPunkte_->setBrush(Qt::NoBrush);
-    frontPunkte_->setPen(QPen(QColor(20, 20, 20), 2));
-    frontLinie_->setPen(QPen(QColor(20, 20, 20), 1, Qt::DashLine));
-    for (QLegendMarker* m : chart_->legend()->markers(frontLinie_)) m->setVisible(false);
+    const QRect aussen = gemerkt || haupt == nullptr
+                             ? eingepasst(geometry().marginsAdded(rahmen), verfuegbar)
+                             : platzNeben(size().grownBy(rahmen), haupt->frameGeometry(), verfuegbar);
+    setGeometry(aussen.marginsRemoved(rahmen));
 }
 
 void TVergleich::neuZeichnen()
 {
     veraltet_ = false;
-    const PackAnsicht& packs = hauptfenster_.packModell().ansicht();
-    const char trenner = hauptfenster_.packModell().trenner();
+    diagramm_->fuellen(modell_.ansicht(), spalteX(), spalteY());
+    diagramm_->markieren(markiert_);
+    listeFuellen();
+}
+
+void TVergleich::listeFuellen()
+{
+    const PackAnsicht& packs = modell_.ansicht();
+    const char trenner = modell_.trenner();
     const int sx = spalteX();
     const int sy = spalteY();
-    const auto x = angezeigteWerte(packs, sx);
-    const auto y = angezeigteWerte(packs, sy);
-    front_ = paretoFront(x, mehrIstBesser(sx), y, mehrIstBesser(sy));
-
-    // Points by chemistry type, in the order the types first appear.
-    QStringList typen;
-    QHash<QString, QList<QPointF>> punkte;
-    QHash<QString, std::vector<int>> zeilen;
-    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
-    for (int z = 0; z < packs.zeilen(); ++z) {
-        const auto i = static_cast<std::size_t>(z);
-        if (!x[i] || !y[i]) continue;
-        const std::string& typ = packs.packs[i].akkutypRef();
-        const QString name = typ.empty() ? tr("ohne Typ") : ausCp1252(typ);
-        auto stelle = punkte.find(name);
-        if (stelle == punkte.end()) {
-            typen << name;
-            stelle = punkte.insert(name, {});
-        }
-        stelle->append(QPointF(*x[i], *y[i]));
-        zeilen[name].push_back(z);
-        minX = std::min(minX, *x[i]);
-        maxX = std::max(maxX, *x[i]);
-        minY = std::min(minY, *y[i]);
-        maxY = std::max(maxY, *y[i]);
-    }
-
-    for (auto it = serien_.begin(); it != serien_.end();) {
-        if (punkte.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        chart_->removeSeries(it->serie);
-        delete it->serie;
-        it = serien_.erase(it);
-    }
-    bool neueSerie = false;
-    for (const QString& typ : typen) {
-        Typserie& eintrag = serien_[typ];
-        if (eintrag.serie == nullptr) {
-            auto* serie = new QScatterSeries;
-            serie->setName(typ);
-            serie->setMarkerSize(8);
-            chart_->addSeries(serie);
-            serie->attachAxis(achseX_);
-            serie->attachAxis(achseY_);
-            connect(serie, &QScatterSeries::clicked, this,
-                    [this, serie](const QPointF& p) { geschuetzt([&] { punktGeklickt(serie, p); }); });
-            connect(serie, &QScatterSeries::hovered, this, [this, serie](const QPointF& p, bool drueber) {
-                geschuetzt([&] { punktUeberfahren(serie, p, drueber); });
-            });
-            eintrag.serie = serie;
-            neueSerie = true;
-        }
-        eintrag.serie->replace(punkte.value(typ));
-        eintrag.zeilen = std::move(zeilen[typ]);
-    }
-    if (neueSerie) frontObenAuf();
-
-    // The front's points and the step line between them in X order; each
-    // step turns at the corner that both neighbours beat.
-    QList<QPointF> frontListe, linie;
-    frontListe.reserve(static_cast<qsizetype>(front_.size()));
-    const bool xMehr = mehrIstBesser(sx);
-    const bool yMehr = mehrIstBesser(sy);
-    for (int z : front_) {
-        const QPointF p(*x[static_cast<std::size_t>(z)], *y[static_cast<std::size_t>(z)]);
-        if (!linie.isEmpty()) {
-            const QPointF& v = linie.constLast();
-            const double eckeX = xMehr ? std::min(v.x(), p.x()) : std::max(v.x(), p.x());
-            const double eckeY = yMehr ? std::min(v.y(), p.y()) : std::max(v.y(), p.y());
-            linie.append(QPointF(eckeX, eckeY));
-        }
-        linie.append(p);
-        frontListe.append(p);
-    }
-    frontPunkte_->replace(frontListe);
-    frontLinie_->replace(linie);
-
-    achseX_->setTitleText(ausCp1252(kopfText(sx)));
-    achseY_->setTitleText(ausCp1252(kopfText(sy)));
-    achseX_->setLabelFormat(sx == 2 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
-    achseY_->setLabelFormat(sy == 2 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
-    bereichSetzen(achseX_, minX, maxX);
-    bereichSetzen(achseY_, minY, maxY);
-
-    if (packs.zeilen() == 0)
-        chart_->setTitle(tr("Die Tabelle zeigt keine Packs."));
-    else if (typen.isEmpty())
-        chart_->setTitle(tr("Kein gezeigtes Pack hat Werte für beide Größen."));
-    else
-        chart_->setTitle(QString());
-
+    listeSetzen_ = true;
     liste_->setUpdatesEnabled(false);
     liste_->clear();
-    liste_->setHeaderLabels({tr("Name"), tr("Schaltung"), ausCp1252(kopfText(sx)), ausCp1252(kopfText(sy))});
+    liste_->setHeaderLabels({achsenTitel(spalteName), achsenTitel(spalteSchaltung), achsenTitel(sx), achsenTitel(sy)});
     QList<QTreeWidgetItem*> eintraege;
-    eintraege.reserve(static_cast<qsizetype>(front_.size()));
-    for (int z : front_) {
+    eintraege.reserve(static_cast<qsizetype>(front().size()));
+    for (int z : front()) {
         const zelle& pack = packs.packs[static_cast<std::size_t>(z)];
         auto* eintrag = new QTreeWidgetItem(QStringList{ausCp1252(pack.nameRef()), ausCp1252(pack.schaltungRef()),
                                                         ausCp1252(vergleichsText(packs, z, sx, trenner)),
                                                         ausCp1252(vergleichsText(packs, z, sy, trenner))});
         eintrag->setData(0, Qt::UserRole, z);
+        eintrag->setIcon(0, farbFeld(typFarbe(typGruppe(pack.akkutypRef()))));
         eintrag->setTextAlignment(2, Qt::AlignRight);
         eintrag->setTextAlignment(3, Qt::AlignRight);
+        const QString tipp = tooltipText(z);
+        for (int s = 0; s < 4; ++s) eintrag->setToolTip(s, tipp);
         eintraege.append(eintrag);
     }
     liste_->addTopLevelItems(eintraege);
-    for (int s = 0; s < liste_->columnCount(); ++s) liste_->resizeColumnToContents(s);
+
+    // Every column as wide as its texts (a very long name is cut), and the
+    // list as wide as its columns, so no value hides behind a scroll bar.
+    int breite = 0;
+    for (int s = 0; s < liste_->columnCount(); ++s) {
+        liste_->resizeColumnToContents(s);
+        if (s == 0 && liste_->columnWidth(0) > breitesterName) liste_->setColumnWidth(0, breitesterName);
+        breite += liste_->columnWidth(s);
+    }
+    breite += 2 * liste_->frameWidth() + liste_->verticalScrollBar()->sizeHint().width();
+    // The chart gives up room down to its minimum; the first time the
+    // chart takes what the list does not need.
+    const QList<int> teile = teiler_->sizes();
+    if (teile.size() == 2 && (teile[1] < breite || !listeBemessen_)) {
+        const int gesamt = teile[0] + teile[1];
+        const int liste = std::min(breite, gesamt - ansicht_->minimumWidth());
+        if (liste > teile[1] || !listeBemessen_) teiler_->setSizes({gesamt - liste, liste});
+        listeBemessen_ = gesamt > 0;
+    }
     liste_->setUpdatesEnabled(true);
+    listeSetzen_ = false;
+    listeMarkieren();
+}
+
+void TVergleich::listeMarkieren()
+{
+    listeSetzen_ = true;
+    QTreeWidgetItem* treffer = nullptr;
+    for (int i = 0; i < liste_->topLevelItemCount() && treffer == nullptr; ++i) {
+        QTreeWidgetItem* e = liste_->topLevelItem(i);
+        if (e->data(0, Qt::UserRole).toInt() == markiert_) treffer = e;
+    }
+    if (treffer != nullptr) {
+        liste_->setCurrentItem(treffer);
+        liste_->scrollToItem(treffer);
+    } else {
+        liste_->clearSelection();
+        liste_->setCurrentItem(nullptr);
+    }
+    listeSetzen_ = false;
+}
+
+void TVergleich::packMarkieren(int zeile)
+{
+    geschuetzt([&] {
+        markiert_ = std::max(zeile, -1);
+        if (veraltet_) return;
+        diagramm_->markieren(markiert_);
+        listeMarkieren();
+    });
 }
 
 int TVergleich::zeileVon(const QScatterSeries* serie, const QPointF& punkt) const
 {
-    if (serie == frontPunkte_) {
-        const QList<QPointF> punkte = frontPunkte_->points();
-        const auto i = punkte.indexOf(punkt);
-        return i < 0 ? -1 : front_[static_cast<std::size_t>(i)];
-    }
-    for (const Typserie& t : serien_) {
-        if (t.serie != serie) continue;
-        const auto i = t.serie->points().indexOf(punkt);
-        return i < 0 ? -1 : t.zeilen[static_cast<std::size_t>(i)];
-    }
-    return -1;
+    return diagramm_->zeileVon(serie, punkt);
 }
 
 QString TVergleich::tooltipText(int zeile) const
 {
-    const PackAnsicht& packs = hauptfenster_.packModell().ansicht();
+    const PackAnsicht& packs = modell_.ansicht();
     if (zeile < 0 || zeile >= packs.zeilen()) return {};
-    const char trenner = hauptfenster_.packModell().trenner();
+    const char trenner = modell_.trenner();
     const zelle& pack = packs.packs[static_cast<std::size_t>(zeile)];
     const auto wert = [&](int spalte) {
-        return ausCp1252(kopfText(spalte)) + QStringLiteral(": ") + ausCp1252(vergleichsText(packs, zeile, spalte, trenner));
+        return achsenTitel(spalte) + QStringLiteral(": ") + ausCp1252(vergleichsText(packs, zeile, spalte, trenner));
     };
     return ausCp1252(pack.nameRef()) + QLatin1Char(' ') + ausCp1252(pack.schaltungRef()) + QLatin1Char('\n') +
            wert(spalteX()) + QLatin1Char('\n') + wert(spalteY());
 }
 
-void TVergleich::punktGeklickt(const QScatterSeries* serie, const QPointF& punkt)
-{
-    const int zeile = zeileVon(serie, punkt);
-    if (zeile >= 0) hauptfenster_.packZeigen(zeile);
-}
-
-void TVergleich::punktUeberfahren(const QScatterSeries* serie, const QPointF& punkt, bool drueber)
+void TVergleich::punktUeberfahren(int zeile, bool drueber)
 {
     if (!drueber) {
         QToolTip::hideText();
         return;
     }
-    const int zeile = zeileVon(serie, punkt);
     if (zeile >= 0) QToolTip::showText(QCursor::pos(), tooltipText(zeile), ansicht_);
+}
+
+DiagrammTitel TVergleich::bildTitel() const
+{
+    QString eingaben = eingaben_ ? eingaben_() : QString();
+    if (!eingaben.isEmpty()) eingaben += QStringLiteral(" · ");
+    eingaben += QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return {tr("%1 über %2").arg(achsenTitel(spalteY()), achsenTitel(spalteX())), eingaben};
 }
 
 bool TVergleich::bildSpeichern(const QString& pfad)
 {
+    const QSize groesse = bildGroesse();
+    const QRectF ziel(QPointF(0, 0), groesse);
+    const DiagrammTitel titel = bildTitel();
+    const auto zeichnen = [&](QPainter& maler) {
+        diagrammZeichnen(maler, ziel, groesse, modell_.ansicht(), spalteX(), spalteY(), namen_->isChecked(), markiert_,
+                         titel);
+    };
     QByteArray bild;
     QBuffer puffer(&bild);
     puffer.open(QIODevice::WriteOnly);
     if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator svg;
         svg.setOutputDevice(&puffer);
-        svg.setSize(ansicht_->size());
-        svg.setViewBox(QRect(QPoint(0, 0), ansicht_->size()));
-        svg.setTitle(windowTitle());
+        svg.setSize(groesse);
+        svg.setViewBox(QRect(QPoint(0, 0), groesse));
+        svg.setResolution(static_cast<int>(bildDpi));
+        svg.setTitle(titel.groessen);
+        svg.setDescription(titel.eingaben);
         QPainter maler(&svg);
-        ansicht_->render(&maler);
-        maler.end();
+        zeichnen(maler);
     } else {
-        ansicht_->grab().save(&puffer, "PNG");
+        QImage png(groesse, QImage::Format_RGB32);
+        png.setDotsPerMeterX(static_cast<int>(bildDpi / 0.0254 + 0.5));
+        png.setDotsPerMeterY(png.dotsPerMeterX());
+        png.fill(Qt::white);
+        {
+            QPainter maler(&png);
+            maler.setRenderHint(QPainter::Antialiasing);
+            maler.setRenderHint(QPainter::TextAntialiasing);
+            zeichnen(maler);
+        }
+        png.save(&puffer, "PNG");
     }
     QString grund;
     if (dateiSpeichern(pfad, std::string_view(bild.constData(), static_cast<std::size_t>(bild.size())), grund))
@@ -393,5 +426,32 @@ void TVergleich::bildSpeichernClick()
         dialog.selectFile(QStringLiteral("vergleich.png"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         bildSpeichern(dialog.selectedFiles().constFirst());
+    });
+}
+
+void TVergleich::drucken(QPrinter& drucker) const
+{
+    QPainter maler(&drucker);
+    if (!maler.isActive()) return;
+    maler.setRenderHint(QPainter::Antialiasing);
+    const QSizeF seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
+    // The scene is laid out as a screen of the page's size would show it,
+    // then scaled onto the page.
+    const QSizeF szene = seite * (bildDpi / drucker.resolution());
+    diagrammZeichnen(maler, QRectF(QPointF(0, 0), seite), szene, modell_.ansicht(), spalteX(), spalteY(),
+                     namen_->isChecked(), markiert_, bildTitel());
+}
+
+void TVergleich::druckenClick()
+{
+    geschuetzt([this] {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setPageOrientation(QPageLayout::Landscape);
+        QPrintPreviewDialog vorschau(&drucker, this);
+        vorschau.setObjectName(QStringLiteral("Druckvorschau"));
+        vorschau.setWindowTitle(tr("Druckvorschau"));
+        connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* p) { geschuetzt([&] { drucken(*p); }); });
+        vorschau.exec();
     });
 }

@@ -1,31 +1,37 @@
 #pragma once
 // The comparison window: the shown packs as a scatter chart of two
-// quantities, their best packs (the Pareto front) outlined and listed. It
-// follows the main window's grid and selects a clicked pack there.
+// quantities, their best packs (the Pareto front) outlined, named and
+// listed. It follows the grid's model; the window that shows it tells it
+// the grid's current pack (packMarkieren) and selects the pack the user
+// picks here (packGewaehlt).
 
-#include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+#include "ui/VergleichsDiagramm.h"
+
+class PackModell;
 class QChart;
 class QChartView;
+class QCheckBox;
 class QComboBox;
-class QLineSeries;
+class QPrinter;
 class QPushButton;
 class QScatterSeries;
+class QSplitter;
 class QTreeWidget;
-class QTreeWidgetItem;
-class QValueAxis;
-class THauptfenster;
 
 class TVergleich : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TVergleich(THauptfenster& hauptfenster, QWidget* parent = nullptr);
+    explicit TVergleich(const PackModell& modell, QWidget* parent = nullptr);
     ~TVergleich() override;
 
     // Shows the packs the grid shows now. While the window is hidden this
@@ -36,19 +42,47 @@ public:
     int spalteX() const;
     int spalteY() const;
     // Rows of the grid's packs on the front, ordered by X.
-    const std::vector<int>& front() const { return front_; }
-    // Grid row of a point of a chemistry series or of the front; -1 if none.
+    const std::vector<int>& front() const { return diagramm_->front(); }
+    // Grid row of a point of a type series or of the front; -1 if none.
     int zeileVon(const QScatterSeries* serie, const QPointF& punkt) const;
     // Tooltip of a shown pack: name, arrangement and both values with units.
     QString tooltipText(int zeile) const;
-    QChart* chart() const { return chart_; }
+    QChart* chart() const { return diagramm_; }
+    VergleichsDiagramm* diagramm() const { return diagramm_; }
     QChartView* chartView() const { return ansicht_; }
+    // The grid row marked in chart and list; -1 for none.
+    int markiertePackzeile() const { return markiert_; }
 
-    // Writes the chart as SVG (name ending in .svg) or PNG; reports a failure.
+    // The inputs line of the picture and the print ("Leerlauf-Spannung ...");
+    // asked for when one is made.
+    void eingabenQuelle(std::function<QString()> quelle) { eingaben_ = std::move(quelle); }
+    // The two title lines of a picture or a print made now.
+    DiagrammTitel bildTitel() const;
+    // The picture size chosen beside "Bild speichern...".
+    QSize bildGroesse() const;
+
+    // Writes the chart as SVG (name ending in .svg) or PNG at the chosen
+    // size; reports a failure.
     bool bildSpeichern(const QString& pfad);
+    // The chart with its title on one page of the printer.
+    void drucken(QPrinter& drucker) const;
+
+    // Where a window of this size opens: beside the main window's frame
+    // where the screen has room, else as near to it as fits; always inside
+    // the available area (and no larger than it).
+    static QRect platzNeben(const QSize& groesse, const QRect& hauptfenster, const QRect& verfuegbar);
+    // A window rectangle moved (and shrunk where needed) into the area.
+    static QRect eingepasst(const QRect& fenster, const QRect& verfuegbar);
 
 public slots:
+    // The grid's current pack, marked in the chart and selected in the list.
+    void packMarkieren(int zeile);
     void bildSpeichernClick();
+    void druckenClick();
+
+signals:
+    // The user picked a pack here, by a point or a line of the list.
+    void packGewaehlt(int zeile);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -56,29 +90,29 @@ protected:
 
 private:
     void neuZeichnen();
-    void frontObenAuf();
-    void punktGeklickt(const QScatterSeries* serie, const QPointF& punkt);
-    void punktUeberfahren(const QScatterSeries* serie, const QPointF& punkt, bool drueber);
+    void listeFuellen();
+    void listeMarkieren();
+    void punktUeberfahren(int zeile, bool drueber);
     void geometrieMerken() const;
+    void platzieren(bool gemerkt);
 
-    THauptfenster& hauptfenster_;
+    const PackModell& modell_;
     QComboBox* xAchse_ = nullptr;
     QComboBox* yAchse_ = nullptr;
+    QCheckBox* namen_ = nullptr;
+    QComboBox* groesse_ = nullptr;
     QPushButton* bildKnopf_ = nullptr;
+    QPushButton* druckKnopf_ = nullptr;
     QChartView* ansicht_ = nullptr;
-    QChart* chart_ = nullptr;
-    QValueAxis* achseX_ = nullptr;
-    QValueAxis* achseY_ = nullptr;
-    QScatterSeries* frontPunkte_ = nullptr;
-    QLineSeries* frontLinie_ = nullptr;
+    VergleichsDiagramm* diagramm_ = nullptr;
     QTreeWidget* liste_ = nullptr;
+    QSplitter* teiler_ = nullptr;
 
-    // One series per chemistry type, with the grid row of each point.
-    struct Typserie {
-        QScatterSeries* serie = nullptr;
-        std::vector<int> zeilen;
-    };
-    QHash<QString, Typserie> serien_;
-    std::vector<int> front_;
+    std::function<QString()> eingaben_;
+    int markiert_ = -1;
     bool veraltet_ = true;
+    // Set while the window itself changes the list's selection.
+    bool listeSetzen_ = false;
+    // Whether the list got its width since the window was shown first.
+    bool listeBemessen_ = false;
 };

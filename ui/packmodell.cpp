@@ -167,6 +167,12 @@ Qt::ItemFlags PackModell::flags(const QModelIndex& index) const
 
 void PackModell::leeren()
 {
+    zeilenLeeren();
+    emit aktualisiert();
+}
+
+void PackModell::zeilenLeeren()
+{
     // Rows are inserted or removed rather than reset, so that the header keeps
     // the column widths (also those dragged by the user).
     if (anzahlZeilen < zeilenNachLoeschen) {
@@ -185,9 +191,11 @@ void PackModell::leeren()
 
 std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner)
 {
+    zeilenLeeren();
     ansicht_ = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
     trenner_ = dezimaltrenner;
     filter_ = filter;
     if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, columnCount() - 1));
+    emit aktualisiert();
     return ansicht_.fehler;
 }

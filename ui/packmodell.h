@@ -30,10 +30,11 @@ public:
     // Empties every row and sets the row count to zeilenNachLoeschen.
     void leeren();
 
-    // Shows what the document shows for the filter, from the first data row
-    // on, as many packs as there are rows. Where a cell cannot be computed (a
-    // zero divisor), the rows and cells before it are shown, the rest stays
-    // empty, and that error is returned.
+    // Empties the grid as leeren() does, then shows what the document shows
+    // for the filter, from the first data row on, as many packs as there are
+    // rows. Where a cell cannot be computed (a zero divisor), the rows and
+    // cells before it are shown, the rest stays empty, and that error is
+    // returned.
     std::optional<Fehler> fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner);
 
     // The packs shown since the last refresh, and the separator they are
@@ -50,7 +51,14 @@ public:
     // The column of the title table that a model column shows; -1 outside.
     int tabellenSpalte(int modellSpalte) const;
 
+signals:
+    // Once per refresh, emptied or filled: what the grid shows is new.
+    void aktualisiert();
+
 private:
+    // leeren() without the announcement.
+    void zeilenLeeren();
+
     int anzahlZeilen = startZeilen;
     PackAnsicht ansicht_;
     char trenner_ = '.';

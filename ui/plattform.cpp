@@ -109,6 +109,12 @@ void zeigeFehler(const QString& meldung)
     box.exec();
 }
 
+void zeigeDateiFehler(QString meldung)
+{
+    if (meldung.endsWith(QLatin1Char('.'))) meldung.chop(1);
+    zeigeFehler(meldung);
+}
+
 void zeigeHinweis(const QString& roh)
 {
     const QString meldung = plattformMeldung(roh);

@@ -25,6 +25,9 @@ char dezimaltrenner();
 // that is not an error (a warning box, same title, full stop as given).
 void zeigeFehler(const QString& meldung);
 void zeigeHinweis(const QString& meldung);
+// A file message ends with its own full stop; this shows it through
+// zeigeFehler without doubling it.
+void zeigeDateiFehler(QString meldung);
 
 // Test seam: record messages instead of opening boxes. Passing empty
 // functions restores the boxes.

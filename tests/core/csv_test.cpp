@@ -6,7 +6,6 @@
 #include "core/csv.h"
 #include "core/ergebnis.h"
 #include "core/zellbestand.h"
-#include "tests/core/bestandzugriff.h"
 #include "tests/core/kernhilfe.h"
 
 namespace {
@@ -34,8 +33,7 @@ zelle pack(const std::string& name, std::int32_t kapazitaet, const std::string& 
 // The document's packs as a generation at 10 A leaves them.
 void packsSetzen(Zellbestand& b, const std::vector<zelle>& packs)
 {
-    for (std::size_t i = 0; i < packs.size(); ++i) ZellbestandZugriff::packs(b)[i] = packs[i];
-    ZellbestandZugriff::anzahlPacks(b) = static_cast<std::int32_t>(packs.size());
+    b.packsUebernehmen(packs);
 }
 
 TEST(Csv, FeldQuoting)

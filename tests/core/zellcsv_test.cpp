@@ -88,10 +88,9 @@ TEST(ZellCsvSchreiben, TextFuerDieZwischenablage)
     z.setName("a\tb\r\nc");
     const std::vector<zelle> zellen = {z};
     const std::string text = zellenAlsText(zellen, ',', Sprache::deutsch);
-    EXPECT_EQ(text, kopfDe.substr(0, 0) + std::string("Name\tGewicht [g]\tLeerlauf-Spannung [V]\tKapazit\xC3\xA4t [mAh]\t"
-                                                       "Innenwiderstand [Ohm]\tStrom maximal [A]\tSpitzenstrom "
-                                                       "(kurzzeitig) [A]\tPreis [\xE2\x82\xAC]\tAnbieter\tZellentyp\n"
-                                                       "a b c\t55,5\t1,2\t3700\t0,0050\t40,0\t80,0\t5,49\tShop\tNiMH\n"));
+    EXPECT_EQ(text, "Name\tGewicht [g]\tLeerlauf-Spannung [V]\tKapazit\xC3\xA4t [mAh]\tInnenwiderstand [Ohm]\t"
+                    "Strom maximal [A]\tSpitzenstrom (kurzzeitig) [A]\tPreis [\xE2\x82\xAC]\tAnbieter\tZellentyp\n"
+                    "a b c\t55,5\t1,2\t3700\t0,0050\t40,0\t80,0\t5,49\tShop\tNiMH\n");
 }
 
 // --- round trip -------------------------------------------------------------
@@ -512,5 +511,23 @@ INSTANTIATE_TEST_SUITE_P(
         EinfuegeFall{"EigeneKopieMitLeerenZeilen", "\n" + zellenAlsText(std::vector<zelle>{klein}, ',', Sprache::englisch) + "\n",
                      true, 1, 0}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ZellCsvEinfuegen, EigeneKopieKommtBitgleichZurueck)
+{
+    // A text that begins with a quote is quoted in the copy, or the reader
+    // would take the quote as the start of a quoted field.
+    const std::vector<zelle> zellen = {klein, zelleAus("\"Q\" x", 1.3F, 0.1F, 7, 1.125F, 12345.6F, 1e-7F, 0.0F,
+                                                       "\"", "a\"b")};
+    for (const char dezimal : {',', '.'}) {
+        SCOPED_TRACE(dezimal);
+        const ZellCsv csv = zellTextZerlegen(zellenAlsText(zellen, dezimal, Sprache::deutsch));
+        const Zuordnung z = zuordnungNachKopf(csv);
+        const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, dezimal));
+        ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+        ASSERT_EQ(p.zellen.size(), 2U);
+        EXPECT_TRUE(bitgleich(p.zellen[0], zellen[0]));
+        EXPECT_TRUE(bitgleich(p.zellen[1], zellen[1]));
+    }
+}
 
 }  // namespace

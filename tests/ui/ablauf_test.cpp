@@ -12,7 +12,6 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
 
-using Zugriff = HauptfensterZugriff;
 
 class AblaufTest : public QObject {
     Q_OBJECT
@@ -24,21 +23,9 @@ private slots:
 
 namespace {
 
-std::vector<zelle> packsVon(THauptfenster& f)
-{
-    const auto& p = Zugriff::packs(f);
-    return {p.begin(), p.begin() + Zugriff::anzahlPacks(f)};
-}
-
-std::vector<zelle> zellenVon(THauptfenster& f)
-{
-    const auto& z = Zugriff::zellen(f);
-    return {z.begin(), z.begin() + Zugriff::anzahlZellen(f)};
-}
-
 void laden(THauptfenster& f, const QString& pfad)
 {
-    mitModalemDialog(zellhilfe::dateiWaehlen(pfad), [&] { zellhilfe::aktion(f, "laden1")->trigger(); });
+    zellhilfe::mitZelldatei(pfad, [&] { aktion(f, "laden1")->trigger(); });
 }
 
 }  // namespace
@@ -51,21 +38,21 @@ void AblaufTest::typischeSitzung()
     THauptfenster& f = *fx.fenster;
 
     laden(f, QStringLiteral(ZELLOMAT_BEISPIEL));
-    QCOMPARE(Zugriff::anzahlZellen(f), 12);
+    QCOMPARE(f.bestand().anzahlZellen(), 12);
     QCOMPARE(fx.label("verfuegbareZellenLabel"), QStringLiteral("12"));
-    QCOMPARE(zellhilfe::zellMenu(f), QStringLiteral("111"));
+    QCOMPARE(zellMenu(f), QStringLiteral("111"));
 
     fx.berechne();
-    const int erzeugt = Zugriff::anzahlPacks(f);
+    const int erzeugt = f.bestand().anzahlPacks();
     QVERIFY(erzeugt > 12);
     QCOMPARE(fx.label("AnzahlPacksLabel"), QString::number(erzeugt));
-    const int gezeigt = zellhilfe::gridZeilen(f);
+    const int gezeigt = gridZeilen(f);
     QVERIFY(gezeigt > 0);
 
     // Sorting by "Preis/Ah" gives the exchange sort's order, and the grid
     // follows it.
     std::vector<zelle> erwartet = packsVon(f);
-    packsTauschSortieren(erwartet, 10, Zugriff::maxStrom(f));
+    packsTauschSortieren(erwartet, 10, f.bestand().eingabe().maxStrom);
     fx.kopfLoslassen(10);
     QVERIFY(packsVon(f) == erwartet);
     QCOMPARE(fx.text(1, 0), ausCp1252(erwartet.front().getName()));
@@ -73,11 +60,11 @@ void AblaufTest::typischeSitzung()
     // A load empties the grid but keeps the packs; a click on a data row
     // shows them again, in their sorted order.
     laden(f, QStringLiteral(ZELLOMAT_BEISPIEL));
-    QCOMPARE(zellhilfe::gridZeilen(f), 0);
+    QCOMPARE(gridZeilen(f), 0);
     QCOMPARE(fx.label("AnzahlPacksLabel"), QStringLiteral("0"));
-    QCOMPARE(Zugriff::anzahlPacks(f), erzeugt);
+    QCOMPARE(f.bestand().anzahlPacks(), erzeugt);
     fx.zelleLoslassen(1, 3);
-    QCOMPARE(zellhilfe::gridZeilen(f), gezeigt);
+    QCOMPARE(gridZeilen(f), gezeigt);
     QCOMPARE(fx.text(1, 0), ausCp1252(erwartet.front().getName()));
 
     // Saving sorts the cells by name and writes them; loading that file
@@ -85,7 +72,7 @@ void AblaufTest::typischeSitzung()
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString ziel = ordner.filePath(QStringLiteral("akkus.txt"));
-    mitModalemDialog(zellhilfe::dateiWaehlen(ziel), [&] { zellhilfe::aktion(f, "speichernunter1")->trigger(); });
+    zellhilfe::mitZelldatei(ziel, [&] { aktion(f, "speichernunter1")->trigger(); });
     const std::vector<zelle> gespeichert = zellenVon(f);
     QVERIFY(std::is_sorted(gespeichert.begin(), gespeichert.end(),
                            [](const zelle& a, const zelle& b) { return textKleiner(a.nameRef(), b.nameRef()); }));

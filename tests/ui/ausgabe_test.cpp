@@ -140,10 +140,7 @@ int kindExportieren(const QString& pfad)
 {
     dateigroessenSignalIgnorieren();
     THauptfenster f;
-    auto& p = HauptfensterZugriff::packs(f);
-    const auto liste = vierPacks();
-    for (std::size_t i = 0; i < liste.size(); ++i) p[i] = liste[i];
-    HauptfensterZugriff::anzahlPacks(f) = static_cast<std::int32_t>(liste.size());
+    packsSetzen(f, vierPacks());
     f.Tabelle_OnMouseUp(-1, -1);
     return zellhilfe::mitDateiAusfuehren(pfad, [&] { f.exportieren1Click(); });
 }
@@ -206,9 +203,7 @@ private slots:
         f->zelleLoslassen(1, 0);
         QCOMPARE(zustand(), QStringLiteral("11"));
         // A load empties the grid.
-        Ladeergebnis geladen;
-        geladen.zellen = {testZelle("Z", 1.2F, 2000, 20.0F)};
-        HauptfensterZugriff::zellenUebernehmen(*f->fenster, geladen);
+        f->zellenLaden({testZelle("Z", 1.2F, 2000, 20.0F)});
         QCOMPARE(zustand(), QStringLiteral("00"));
         // Only the rows before a zero divisor are shown; one of them is enough.
         f->packsSetzen({testZelle("Null", 1.2F, 0, 20.0F)});

@@ -22,7 +22,6 @@
 #include "ui/plattform.h"
 
 using namespace zellhilfe;
-using Zugriff = HauptfensterZugriff;
 
 namespace {
 
@@ -39,8 +38,9 @@ QByteArray datensatz(const QByteArray& name, const QByteArray& gewicht = "52.0",
 // both labels to marks that a load must replace or keep.
 void fensterVorbereiten(THauptfenster& f, int anzahl)
 {
-    for (int i = 0; i < anzahl; ++i) Zugriff::zellen(f)[i] = testzelle("Alt" + std::to_string(i));
-    Zugriff::anzahlZellen(f) = anzahl;
+    std::vector<zelle> alt;
+    for (int i = 0; i < anzahl; ++i) alt.push_back(testzelle("Alt" + std::to_string(i)));
+    zellenSetzen(f, alt);
     f.calculate_OnClick();
     f.findChild<QLabel*>("verfuegbareZellenLabel")->setText("Marke1");
     f.findChild<QLabel*>("AnzahlPacksLabel")->setText("Marke2");
@@ -50,7 +50,7 @@ void fensterVorbereiten(THauptfenster& f, int anzahl)
 QStringList namen(THauptfenster& f)
 {
     QStringList aus;
-    for (int i = 0; i < Zugriff::anzahlZellen(f); ++i) aus << ausCp1252(Zugriff::zellen(f)[i].getName());
+    for (const zelle& z : f.bestand().zellen()) aus << ausCp1252(z.getName());
     return aus;
 }
 
@@ -67,10 +67,10 @@ Zustand zustand(THauptfenster& f)
             gridZeilen(f)};
 }
 
-void dateiLaden(THauptfenster& f, const QString& pfad) { mitModalemDialog(dateiWaehlen(pfad), [&] { f.laden_OnClick(); }); }
+void dateiLaden(THauptfenster& f, const QString& pfad) { mitZelldatei(pfad, [&] { f.laden_OnClick(); }); }
 void dateiSpeichernUeberDialog(THauptfenster& f, const QString& pfad)
 {
-    mitModalemDialog(dateiWaehlen(pfad), [&] { f.speichernunter1Click(); });
+    mitZelldatei(pfad, [&] { f.speichernunter1Click(); });
 }
 
 // The child: saves 100 cells through the real command to the given path and
@@ -79,8 +79,9 @@ int kindSpeichern(const QString& pfad)
 {
     dateigroessenSignalIgnorieren();
     THauptfenster f;
-    for (int i = 0; i < maxZellen; ++i) Zugriff::zellen(f)[i] = testzelle("Kind" + std::to_string(i));
-    Zugriff::anzahlZellen(f) = maxZellen;
+    std::vector<zelle> kinder;
+    for (int i = 0; i < maxZellen; ++i) kinder.push_back(testzelle("Kind" + std::to_string(i)));
+    zellenSetzen(f, kinder);
     return zellhilfe::mitDateiAusfuehren(pfad, [&] { f.speichernunter1Click(); });
 }
 
@@ -125,7 +126,9 @@ void DateienTest::abbrechen()
 {
     THauptfenster f;
     fensterVorbereiten(f, 2);
-    std::swap(Zugriff::zellen(f)[0], Zugriff::zellen(f)[1]);  // out of name order
+    auto getauscht = zellenVon(f);
+    std::swap(getauscht[0], getauscht[1]);  // out of name order
+    zellenSetzen(f, getauscht);
     const Zustand vorher = zustand(f);
     QVERIFY(vorher.zeilen > 0);
     MeldungsRekorder rekorder;
@@ -196,7 +199,7 @@ void DateienTest::laden()
     const Zustand erwartet{namen, QString::number(namen.size()), QStringLiteral("0"),
                            namen.isEmpty() ? QStringLiteral("000") : QStringLiteral("111"), 0};
     QCOMPARE(zustand(f), erwartet);
-    if (!namen.isEmpty()) QCOMPARE(Zugriff::zellen(f)[0], testzelle(nachCp1252(namen[0])));
+    if (!namen.isEmpty()) QCOMPARE(f.bestand().zellen()[0], testzelle(nachCp1252(namen[0])));
 }
 
 // The comma variant brings no internal resistance, supplier or type: none of
@@ -212,8 +215,8 @@ void DateienTest::ladenPunktNachKomma()
     dateiLaden(f, punkt);
     dateiLaden(f, komma);
     QCOMPARE(rekorder.fehler, QStringList());
-    QCOMPARE(Zugriff::anzahlZellen(f), 1);
-    const zelle& z = Zugriff::zellen(f)[0];
+    QCOMPARE(f.bestand().anzahlZellen(), 1);
+    const zelle& z = f.bestand().zellen()[0];
     QCOMPARE(z.getName(), std::string("k"));
     QCOMPARE(z.getKapazitaet(), 1999);
     QCOMPARE(z.getRi(), 0.0F);
@@ -227,8 +230,9 @@ void DateienTest::speichernSortiert()
 {
     THauptfenster f;
     const std::vector<std::string> eingabe = {"b", "B", "a", "ab", "\xC4", "a,b"};
-    for (std::size_t i = 0; i < eingabe.size(); ++i) Zugriff::zellen(f)[i] = testzelle(eingabe[i]);
-    Zugriff::anzahlZellen(f) = static_cast<std::int32_t>(eingabe.size());
+    std::vector<zelle> zellen;
+    for (const auto& name : eingabe) zellen.push_back(testzelle(name));
+    zellenSetzen(f, zellen);
     const Zustand vorher = zustand(f);
     const QString datei = pfad("sortiert.txt");
     MeldungsRekorder rekorder;
@@ -248,8 +252,7 @@ void DateienTest::speichernBeispiel()
     THauptfenster f;
     zelle z = testzelle("Testzelle 3000");
     z.setAnbieter("Modellbau-Versand");
-    Zugriff::zellen(f)[0] = z;
-    Zugriff::anzahlZellen(f) = 1;
+    zellenSetzen(f, {z});
     dateiSpeichernUeberDialog(f, pfad("beispiel.txt"));
     QCOMPARE(dateiInhalt(pfad("beispiel.txt")),
              QByteArray("{\r\nTestzelle 3000\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\n"
@@ -261,8 +264,7 @@ void DateienTest::speichernUeberschreibt()
     const QString datei = pfad("lang.txt");
     QVERIFY(dateiSchreiben(datei, QByteArray(5000, 'x')));
     THauptfenster f;
-    Zugriff::zellen(f)[0] = testzelle("a");
-    Zugriff::anzahlZellen(f) = 1;
+    zellenSetzen(f, {testzelle("a")});
     MeldungsRekorder rekorder;
     dateiSpeichernUeberDialog(f, datei);
     QCOMPARE(rekorder.fehler, QStringList());
@@ -279,8 +281,7 @@ void DateienTest::speichernOhneEndungUndLeer()
     QVERIFY(QFileInfo::exists(datei));
     QVERIFY(!QFileInfo::exists(datei + ".txt"));
     QCOMPARE(dateiInhalt(datei), QByteArray());
-    Zugriff::zellen(f)[0] = testzelle("a");
-    Zugriff::anzahlZellen(f) = 1;
+    zellenSetzen(f, {testzelle("a")});
     dateiSpeichernUeberDialog(f, datei);
     QCOMPARE(dateiInhalt(datei), datensatz("a"));
 }
@@ -290,34 +291,26 @@ void DateienTest::speichernOhneEndungUndLeer()
 void DateienTest::hinUndZurueck()
 {
     THauptfenster f;
-    zelle z = testzelle("Zelle, 2", 1.25F, "LiPo");
+    zelle z = testzelle("Zelle, 2", {.spannung = 1.25F, .typ = "LiPo"});
     z.setGewicht(12345.6F);
     z.setRi(0.012345F);
     z.setPreis(0.25F);
     z.setKapazitaet(-7);
     z.setAnbieter(nachCp1252(QStringLiteral("Händler €")));
-    Zugriff::zellen(f)[0] = z;
-    Zugriff::zellen(f)[1] = testzelle("Zelle 1");
-    Zugriff::anzahlZellen(f) = 2;
+    zellenSetzen(f, {z, testzelle("Zelle 1")});
     const QString datei = pfad("rund.txt");
     MeldungsRekorder rekorder;
     dateiSpeichernUeberDialog(f, datei);
-    Zugriff::anzahlZellen(f) = 0;
+    zellenSetzen(f, {});
     // Through the menu item, as the user does.
     mitModalemDialog(dateiWaehlen(datei), [&] { aktion(f, "laden1")->trigger(); });
     QCOMPARE(rekorder.fehler + rekorder.hinweise, QStringList());
-    QCOMPARE(Zugriff::anzahlZellen(f), 2);
-    QCOMPARE(Zugriff::zellen(f)[0], testzelle("Zelle 1"));
+    QCOMPARE(f.bestand().anzahlZellen(), 2);
+    QCOMPARE(f.bestand().zellen()[0], testzelle("Zelle 1"));
     // Every number comes back exactly; only the comma in the name changes.
     zelle erwartet = z;
     erwartet.setName("Zelle. 2");
-    const zelle& geladen = Zugriff::zellen(f)[1];
-    QCOMPARE(geladen.getName(), erwartet.getName());
-    QCOMPARE(geladen.getGewicht(), 12345.6F);
-    QCOMPARE(geladen.getSpannung(), 1.25F);
-    QCOMPARE(geladen.getRi(), 0.012345F);
-    QCOMPARE(geladen.getPreis(), 0.25F);
-    QCOMPARE(geladen.getAnbieter(), erwartet.getAnbieter());
+    const zelle& geladen = f.bestand().zellen()[1];
     QCOMPARE(geladen, erwartet);
 }
 
@@ -405,8 +398,9 @@ void DateienTest::speichernDateisystemVoll()
     QVERIFY(dateiSchreiben(datei, alt));
 
     THauptfenster f;
-    for (int i = 0; i < maxZellen; ++i) Zugriff::zellen(f)[i] = testzelle("Voll" + std::to_string(i));
-    Zugriff::anzahlZellen(f) = maxZellen;
+    std::vector<zelle> voll;
+    for (int i = 0; i < maxZellen; ++i) voll.push_back(testzelle("Voll" + std::to_string(i)));
+    zellenSetzen(f, voll);
     MeldungsRekorder rekorder;
     dateiSpeichernUeberDialog(f, datei);
     QCOMPARE(rekorder.fehler,

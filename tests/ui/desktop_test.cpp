@@ -24,7 +24,6 @@
 #include "ui/ZuletztGeoeffnet.h"
 
 using namespace zellhilfe;
-using Zugriff = HauptfensterZugriff;
 
 namespace {
 
@@ -163,7 +162,7 @@ private slots:
         QVERIFY(fx.bereit);
         MeldungsRekorder rekorder;
         const Befehlszeile b = befehlszeileLesen({QStringLiteral("Zellomat1_2"), pfad});
-        startdateiLaden(*fx.fenster, b.datei);
+        startdateiLaden(*fx.fenster, b.datei, [&fx](const QString& p) { fx.fenster->dateiLaden(p); });
         // Nothing happens before the window's event loop runs.
         QCOMPARE(fx.label("verfuegbareZellenLabel"), QStringLiteral("0"));
         for (QString& f : fehler) {
@@ -207,7 +206,7 @@ private slots:
         QMimeData daten;
         daten.setText(gut);
         QVERIFY(!ablegen(f, &daten));
-        QCOMPARE(Zugriff::anzahlZellen(f), 0);
+        QCOMPARE((f).bestand().anzahlZellen(), 0);
         QVERIFY(rekorder.fehler.isEmpty());
     }
 
@@ -250,14 +249,14 @@ private slots:
         QCOMPARE(zuletztEintraege(f), QStringList(gut));
         const QString kopie = ordner.filePath(QStringLiteral("unter/kopie.txt"));
         QVERIFY(QDir().mkpath(QFileInfo(kopie).absolutePath()));
-        mitModalemDialog(dateiWaehlen(kopie), [&] { f.speichernunter1Click(); });
+        mitZelldatei(kopie, [&] { f.speichernunter1Click(); });
         QCOMPARE(zuletztEintraege(f), QStringList({kopie, gut}));
         QVERIFY(zuletztMenu(f)->isEnabled());
         // A new window starts with the list, and with nothing else of it.
         THauptfenster neu;
         QCOMPARE(zuletztEintraege(neu), QStringList({kopie, gut}));
         QCOMPARE(labelText(neu, "verfuegbareZellenLabel"), QStringLiteral("0"));
-        QCOMPARE(Zugriff::anzahlZellen(neu), 0);
+        QCOMPARE((neu).bestand().anzahlZellen(), 0);
     }
 
     void fehlendeDateiVerlaesstDieListe()
@@ -288,19 +287,18 @@ private slots:
         QVERIFY(dateiSchreiben(unter + QStringLiteral("/akkus.txt"), datensatz("Hier")));
         THauptfenster f;
         MeldungsRekorder rekorder;
-        mitModalemDialog(dateiWaehlen(unter + QStringLiteral("/akkus.txt")), [&] { f.laden_OnClick(); });
+        mitZelldatei(unter + QStringLiteral("/akkus.txt"), [&] { f.laden_OnClick(); });
         QCOMPARE(rekorder.fehler, QStringList());
         QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
         THauptfenster neu;
         QString gezeigt;
         for (auto befehl : {&THauptfenster::laden_OnClick, &THauptfenster::speichernunter1Click}) {
             gezeigt.clear();
-            mitModalemDialog(
-                [&](QDialog* d) {
-                    gezeigt = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
-                    d->reject();
-                },
-                [&] { (neu.*befehl)(); });
+            DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+                gezeigt = d.directory().absolutePath();
+                return QString();
+            });
+            (neu.*befehl)();
             QCOMPARE(gezeigt, QDir(unter).absolutePath());
         }
     }
@@ -337,7 +335,7 @@ private slots:
         QCOMPARE(eintraege.size(), QSet<QString>(eintraege.begin(), eintraege.end()).size());
         QCOMPARE(zuletztMenu(f)->isEnabled(), !eintraege.isEmpty());
         QCOMPARE(f.findChild<QLineEdit*>("et_minSpannung")->text(), QStringLiteral("8"));
-        QCOMPARE(Zugriff::anzahlZellen(f), 0);
+        QCOMPARE((f).bestand().anzahlZellen(), 0);
         // The program goes on: a load is remembered on top of what is left.
         f.dateiLaden(gut);
         QCOMPARE(zuletztEintraege(f).constFirst(), gut);
@@ -382,7 +380,7 @@ private slots:
     void beispieldaten()
     {
         FensterFixture fx;
-        QCOMPARE(Zugriff::anzahlZellen(*fx.fenster), 0);
+        QCOMPARE((*fx.fenster).bestand().anzahlZellen(), 0);
         MeldungsRekorder rekorder;
         aktion(*fx.fenster, "beispieldaten1")->trigger();
         QVERIFY(rekorder.fehler.isEmpty());
@@ -481,9 +479,9 @@ private slots:
         fx.tippeUeber(f, text);
         QCOMPARE(f->text(), text);
         QTest::keyClick(f, static_cast<Qt::Key>(taste));
-        QCOMPARE(Zugriff::minSpannung(*fx.fenster), min);
-        QCOMPARE(Zugriff::maxSpannung(*fx.fenster), max);
-        QCOMPARE(Zugriff::maxStrom(*fx.fenster), strom);
+        QCOMPARE((*fx.fenster).bestand().eingabe().minSpannung, min);
+        QCOMPARE((*fx.fenster).bestand().eingabe().maxSpannung, max);
+        QCOMPARE((*fx.fenster).bestand().eingabe().maxStrom, strom);
         QCOMPARE(fx.feld("et_minSpannung")->text(), QString::number(min));
         QCOMPARE(fx.feld("et_maxSpannung")->text(), QString::number(max));
         QVERIFY(fx.label("AnzahlPacksLabel").toInt() > 0);

@@ -19,7 +19,6 @@
 #include "ui/ZelleLoeschen.h"
 
 using namespace zellhilfe;
-using Zugriff = HauptfensterZugriff;
 
 namespace {
 
@@ -63,7 +62,7 @@ ZellTabelle& tabelleMitDrei(ZellTabelle& t, std::int32_t& n)
 {
     t[0] = testzelle("A");
     t[1] = testzelle("B");
-    t[2] = testzelle("C", 1.2F, "-");
+    t[2] = testzelle("C", {.spannung = 1.2F, .typ = "-"});
     n = 3;
     return t;
 }
@@ -321,7 +320,7 @@ void DialogeTest::editierenNavigation()
 void DialogeTest::editierenZeigtZelle()
 {
     ZellTabelle zellen;
-    zellen[0] = testzelle("Zelle, mit Komma", 1.25F, "-");
+    zellen[0] = testzelle("Zelle, mit Komma", {.spannung = 1.25F, .typ = "-"});
     zellen[0].setGewicht(12345.6F);
     zellen[0].setPreis(0.25F);
     zellen[0].setKapazitaet(-5);

@@ -15,35 +15,15 @@
 
 namespace {
 
-// Clicks the button of the open question box with this text.
-void antworten(QDialog* d, const QString& text)
+// Answers the next question about changed cells with the button of this
+// caption; `gefragt` notes that it came.
+void antworten(const QString& knopf, bool& gefragt)
 {
-    auto* box = qobject_cast<QMessageBox*>(d);
-    QVERIFY(box);
-    QCOMPARE(box->text().left(28), QStringLiteral("Die Zellen wurden geändert. "));
-    for (QAbstractButton* b : box->buttons()) {
-        if (b->text() == text) {
-            b->click();
-            return;
-        }
-    }
-    QFAIL(qPrintable("no button " + text));
-}
-
-// Runs `handeln` on the next file dialog that opens, once: for a dialog
-// that opens after the current one has closed.
-void naechsterDateidialog(std::function<void(QDialog*)> handeln)
-{
-    auto* abfrage = new QTimer;
-    abfrage->setInterval(10);
-    QObject::connect(abfrage, &QTimer::timeout, [abfrage, handeln] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            abfrage->stop();
-            abfrage->deleteLater();
-            handeln(d);
-        }
+    naechsteAntwort([knopf, &gefragt](const QString& frage) {
+        gefragt = true;
+        [&] { QCOMPARE(frage.left(28), QStringLiteral("Die Zellen wurden geändert. ")); }();
+        return knopf;
     });
-    abfrage->start();
 }
 
 }  // namespace
@@ -197,20 +177,9 @@ private slots:
         if (antwort.isEmpty()) {
             schliessen();
         } else {
-            mitModalemDialog(
-                [&](QDialog* d) {
-                    gefragt = true;
-                    if (!datei.isEmpty()) {
-                        naechsterDateidialog([&](QDialog* speichern) {
-                            if (datei == "-")
-                                speichern->reject();
-                            else
-                                zellhilfe::dateiWaehlen(pfad)(speichern);
-                        });
-                    }
-                    antworten(d, antwort);
-                },
-                schliessen);
+            antworten(antwort, gefragt);
+            if (!datei.isEmpty()) DateiDialog::naechsteAntwort(zellhilfe::zelldateiAntwort(datei == "-" ? QString() : pfad));
+            schliessen();
         }
         QCOMPARE(gefragt, !antwort.isEmpty());
         QCOMPARE(fenster.isVisible(), !geschlossen);
@@ -229,13 +198,17 @@ private slots:
         QVERIFY(zellhilfe::dateiSchreiben(datei, "{\r\nAndere\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\n"
                                                  "Versand\r\nNiMH\r\n\r\n"));
         QVERIFY(fenster.bestand().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
-        mitModalemDialog([&](QDialog* d) { antworten(d, QStringLiteral("Abbrechen")); },
-                         [&] { fenster.dateiLaden(datei); });
+        bool gefragt = false;
+        antworten(QStringLiteral("Abbrechen"), gefragt);
+        fenster.dateiLaden(datei);
+        QVERIFY(gefragt);
         QCOMPARE(fenster.bestand().anzahlZellen(), 1);
         QCOMPARE(fenster.bestand().zellen()[0].getName(), std::string("Neu"));
 
-        mitModalemDialog([&](QDialog* d) { antworten(d, QStringLiteral("Verwerfen")); },
-                         [&] { fenster.dateiLaden(datei); });
+        gefragt = false;
+        antworten(QStringLiteral("Verwerfen"), gefragt);
+        fenster.dateiLaden(datei);
+        QVERIFY(gefragt);
         QCOMPARE(fenster.bestand().zellen()[0].getName(), std::string("Andere"));
         QVERIFY(!fenster.bestand().geaendert());
         // Loaded cells are unchanged: no question.

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QFile>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,21 +19,20 @@
 #include "core/zahlen.h"
 #include "tests/ui/testhilfe.h"
 
+// The grid tests' cells: light, cheap, a peak current twice the steady one
+// and a supplier named after the cell.
 inline zelle testZelle(const std::string& name, float spannung, std::int32_t kapazitaet, float maxStromDauer,
                        const std::string& typ = "NiMH", float preis = 3.0F)
 {
-    zelle z;
-    z.setName(name);
-    z.setGewicht(30.0F);
-    z.setSpannung(spannung);
-    z.setKapazitaet(kapazitaet);
-    z.setRi(0.01F);
-    z.setMaxStromDauer(maxStromDauer);
-    z.setMaxStromKurz(2 * maxStromDauer);
-    z.setPreis(preis);
-    z.setAnbieter("Anbieter " + name);
-    z.setAkkutyp(typ);
-    return z;
+    return testzelle(name, {.gewicht = 30.0F,
+                            .spannung = spannung,
+                            .kapazitaet = kapazitaet,
+                            .ri = 0.01F,
+                            .maxStromDauer = maxStromDauer,
+                            .maxStromKurz = 2 * maxStromDauer,
+                            .preis = preis,
+                            .anbieter = "Anbieter " + name,
+                            .typ = typ});
 }
 
 // One window per test, shown and active so that focus moves like on screen.
@@ -64,19 +65,22 @@ public:
     QTableView* tabelle() const { return w<QTableView>("Tabelle"); }
     QHeaderView* kopf() const { return tabelle()->horizontalHeader(); }
     QAbstractItemModel* modell() const { return tabelle()->model(); }
-    QString label(const char* name) const { return w<QLabel>(name)->text(); }
+    QString label(const char* name) const { return labelText(*fenster, name); }
 
-    void zellenSetzen(const std::vector<zelle>& liste)
+    void zellenSetzen(const std::vector<zelle>& liste) { ::zellenSetzen(*fenster, liste); }
+    void packsSetzen(const std::vector<zelle>& liste) { ::packsSetzen(*fenster, liste); }
+    // Loads these cells as "...laden" does, from a file written for it.
+    void zellenLaden(const std::vector<zelle>& liste)
     {
-        auto& z = HauptfensterZugriff::zellen(*fenster);
-        for (std::size_t i = 0; i < liste.size(); ++i) z[i] = liste[i];
-        HauptfensterZugriff::anzahlZellen(*fenster) = static_cast<std::int32_t>(liste.size());
-    }
-    void packsSetzen(const std::vector<zelle>& liste)
-    {
-        auto& p = HauptfensterZugriff::packs(*fenster);
-        for (std::size_t i = 0; i < liste.size(); ++i) p[i] = liste[i];
-        HauptfensterZugriff::anzahlPacks(*fenster) = static_cast<std::int32_t>(liste.size());
+        Zellbestand datei;
+        datei.zellenUebernehmen(liste);
+        const std::string inhalt = datei.zelldateiErstellen();
+        QTemporaryDir ordner;
+        QFile f(ordner.filePath(QStringLiteral("geladen.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt.data(), static_cast<qint64>(inhalt.size()));
+        f.close();
+        fenster->dateiLaden(f.fileName());
     }
     // Clicks the box itself: Qt takes clicks beside a short caption as
     // beside the box.
@@ -95,6 +99,7 @@ public:
         for (int z = 1; z <= zeilen; ++z) aus << text(z, spalte);
         return aus;
     }
+    // Rows of the grid, empty ones included (gridZeilen counts the packs).
     int datenZeilen() const { return modell()->rowCount(); }
 
     void kopfLoslassen(int spalte, Qt::MouseButton knopf = Qt::LeftButton)

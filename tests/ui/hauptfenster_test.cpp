@@ -178,7 +178,7 @@ private slots:
                                      zahl("10.0"), zahl("20.0"), zahl("24.0"), zahl("42.0"), zahl("10.5"), "Huber"};
         for (int s = 0; s < 12; ++s) QCOMPARE(f->text(1, s), ersteZeile[s]);
         QCOMPARE(f->spalte(4, 4), (QStringList{zahl("8.4"), zahl("9.6"), zahl("10.8"), zahl("12.0")}));
-        QCOMPARE(HauptfensterZugriff::maxStrom(*f->fenster), 10);
+        QCOMPARE(f->fenster->bestand().eingabe().maxStrom, 10);
     }
 
     void berechnenLiestFelder()
@@ -187,8 +187,8 @@ private slots:
         f->tippeUeber(f->feld("et_maxStrom"), QStringLiteral("20"));
         f->tippeUeber(f->feld("et_maxSpannung"), QStringLiteral("10"));
         QTest::mouseClick(f->w<QPushButton>("calculate"), Qt::LeftButton);
-        QCOMPARE(HauptfensterZugriff::maxStrom(*f->fenster), 20);
-        QCOMPARE(HauptfensterZugriff::maxSpannung(*f->fenster), 10);
+        QCOMPARE(f->fenster->bestand().eingabe().maxStrom, 20);
+        QCOMPARE(f->fenster->bestand().eingabe().maxSpannung, 10);
         QCOMPARE(f->spalte(1, 3), (QStringList{"7s4p", "8s4p", ""}));
         // A new current without "Berechne" leaves the derived columns alone.
         const QString vorher = f->text(1, 8);
@@ -243,7 +243,7 @@ private slots:
                          testZelle("C", 0.1F, 100, 20.0F)});
         f->tippeUeber(f->feld("et_maxSpannung"), QStringLiteral("48"));
         f->berechne();
-        QCOMPARE(HauptfensterZugriff::maxSpannung(*f->fenster), 48);
+        QCOMPARE(f->fenster->bestand().eingabe().maxSpannung, 48);
         QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("1000"));
         QCOMPARE(rekorder.hinweise, QStringList{ausCp1252(meldung::packtabelleVoll)});
         QVERIFY(rekorder.fehler.isEmpty());
@@ -402,7 +402,9 @@ private slots:
         MeldungsRekorder rekorder;
         f->packsSetzen({testZelle("b", 1.2F, 1000, 5.0F), testZelle("a", 1.2F, 1000, 5.0F),
                         testZelle("Null", 1.2F, 0, 5.0F)});
-        HauptfensterZugriff::packs(*f->fenster)[0].setPreis(9.0F);
+        auto packs = packsVon(*f->fenster);
+        packs[0].setPreis(9.0F);
+        f->packsSetzen(packs);
         // The grid shows rows 1 and 2 and stops at the pack without capacity.
         f->zelleLoslassen(1, 0);
         QCOMPARE(rekorder.fehler, QStringList{"Gleitkommadivision durch Null."});
@@ -413,7 +415,7 @@ private slots:
         f->kopfLoslassen(10);
         QCOMPARE(rekorder.fehler.size(), 2);
         QCOMPARE(rekorder.fehler.last(), QStringLiteral("Gleitkommadivision durch Null."));
-        QCOMPARE(HauptfensterZugriff::packs(*f->fenster)[0].getName(), std::string("a"));
+        QCOMPARE(f->fenster->bestand().packs()[0].getName(), std::string("a"));
         QCOMPARE(f->spalte(0, 2), (QStringList{"b", "a"}));
     }
 

@@ -3,7 +3,10 @@
 // recorder for the message boxes, and a driver for modal dialogs that fails
 // the test instead of hanging on a dialog nobody expected.
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QDialog>
 #include <QStringList>
 #include <QTest>
@@ -11,11 +14,17 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <functional>
+#include <string>
 
+#include <vector>
+
+#include "core/zellbestand.h"
 #include "core/zelldatei.h"
-#include "tests/core/bestandzugriff.h"
+#include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
+#include "ui/Rueckfrage.h"
+#include "ui/ZellBefehle.h"
 
 // Every UI test keeps the window's settings in Qt's test location (under a
 // HOME of its own, see CMakeLists.txt), never in the user's.
@@ -24,19 +33,87 @@ inline const bool einstellungenImTestmodus = [] {
     return true;
 }();
 
-// The tables of the window's document, set up directly.
-struct HauptfensterZugriff {
-    static Zellbestand& bestand(THauptfenster& h) { return h.bestand_; }
-    static ZellTabelle& zellen(THauptfenster& h) { return ZellbestandZugriff::zellen(h.bestand_); }
-    static std::int32_t& anzahlZellen(THauptfenster& h) { return ZellbestandZugriff::anzahlZellen(h.bestand_); }
-    static PackTabelle& packs(THauptfenster& h) { return ZellbestandZugriff::packs(h.bestand_); }
-    static std::int32_t& anzahlPacks(THauptfenster& h) { return ZellbestandZugriff::anzahlPacks(h.bestand_); }
-    static std::int32_t maxStrom(const THauptfenster& h) { return h.bestand().eingabe().maxStrom; }
-    static std::int32_t minSpannung(const THauptfenster& h) { return h.bestand().eingabe().minSpannung; }
-    static std::int32_t maxSpannung(const THauptfenster& h) { return h.bestand().eingabe().maxSpannung; }
-    // What a successful load does with the cells it read.
-    static void zellenUebernehmen(THauptfenster& h, const Ladeergebnis& e) { h.zellenUebernehmen(e); }
+// The window's document through its public accessor: what a test sets up
+// directly, as a loaded file or a generation would leave it.
+inline std::vector<zelle> zellenVon(const THauptfenster& f)
+{
+    const auto z = f.bestand().zellen();
+    return {z.begin(), z.end()};
+}
+inline std::vector<zelle> packsVon(const THauptfenster& f)
+{
+    const auto p = f.bestand().packs();
+    return {p.begin(), p.end()};
+}
+// Cells as a load leaves them, announced, so labels and menu follow.
+inline void zellenSetzen(THauptfenster& f, const std::vector<zelle>& zellen)
+{
+    f.dokument().zellenUebernehmen(zellen, f.dokument().datei());
+}
+inline void packsSetzen(THauptfenster& f, const std::vector<zelle>& packs) { f.bestand().packsUebernehmen(packs); }
+
+// The one cell builder of the UI tests: a complete cell, the fields a test
+// does not name as in Zellwerte.
+struct Zellwerte {
+    float gewicht = 52.0F;
+    float spannung = 1.2F;
+    std::int32_t kapazitaet = 3000;
+    float ri = 0.0045F;
+    float maxStromDauer = 30.0F;
+    float maxStromKurz = 60.0F;
+    float preis = 5.5F;
+    std::string anbieter = "Versand";
+    std::string typ = "NiMH";
 };
+inline zelle testzelle(const std::string& name, const Zellwerte& w = {})
+{
+    zelle z;
+    z.setName(name);
+    z.setGewicht(w.gewicht);
+    z.setSpannung(w.spannung);
+    z.setKapazitaet(w.kapazitaet);
+    z.setRi(w.ri);
+    z.setMaxStromDauer(w.maxStromDauer);
+    z.setMaxStromKurz(w.maxStromKurz);
+    z.setPreis(w.preis);
+    z.setAnbieter(w.anbieter);
+    z.setAkkutyp(w.typ);
+    return z;
+}
+
+// The main window's widgets as a test reads them.
+inline QAction* aktion(THauptfenster& f, const char* name)
+{
+    return f.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+inline QString labelText(THauptfenster& f, const char* name)
+{
+    auto* l = f.findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<no label>");
+}
+
+// Rows of the grid that show a pack; the grid keeps empty rows below them.
+inline int gridZeilen(THauptfenster& f)
+{
+    auto* v = f.findChild<QAbstractItemView*>(QStringLiteral("Tabelle"));
+    if (v == nullptr || v->model() == nullptr) return -1;
+    const QAbstractItemModel* m = v->model();
+    int zeilen = 0;
+    while (zeilen < m->rowCount() && !m->index(zeilen, 1).data().toString().isEmpty()) ++zeilen;
+    return zeilen;
+}
+
+// The enabled state of the three items that need cells, in one text.
+inline QString zellMenu(THauptfenster& f)
+{
+    QString s;
+    for (const char* n : {"ZelleLoeschen", "ZelleEditieren", "speichernunter1"}) {
+        QAction* a = aktion(f, n);
+        s += a == nullptr ? QStringLiteral("?") : (a->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return s;
+}
 
 // Collects what the default exception display and the warning box would
 // show; restores the real boxes when it goes out of scope.
@@ -54,7 +131,36 @@ public:
     QStringList hinweise;
 };
 
-// Runs `handeln` on the next modal dialog once it is shown. If no modal
+// Runs `handeln` inside the next cell dialog's own event loop, through the
+// dialogs' seam; `ausloesen` opens the dialog and blocks in its exec() until
+// `handeln` closes it. A dialog left open is closed after the time, so that
+// the test ends and fails.
+inline void mitZellDialog(const std::function<void(QDialog*)>& handeln, const std::function<void()>& ausloesen,
+                          int wartezeitMs = 20000)
+{
+    bool bearbeitet = false;
+    ZellBefehle::imNaechstenDialog([&](QDialog& dialog) {
+        bearbeitet = true;
+        QTimer::singleShot(wartezeitMs, &dialog, &QDialog::reject);
+        handeln(&dialog);
+    });
+    ausloesen();
+    QVERIFY2(bearbeitet, "no cell dialog was run");
+}
+
+// Answers the next question with the button of this caption and notes that
+// it was asked.
+inline void antwortGeben(const QString& knopf, bool* gefragt = nullptr)
+{
+    naechsteAntwort([knopf, gefragt](const QString&) {
+        if (gefragt != nullptr) *gefragt = true;
+        return knopf;
+    });
+}
+
+// Runs `handeln` on the next modal dialog once it is shown; for the dialogs
+// without a seam (the About box, the print preview) and for the tests that
+// drive the real file dialog on purpose. If no modal
 // dialog appears within the time, the test fails; `ausloesen` is expected
 // to block in the dialog's exec() until `handeln` closes it.
 inline void mitModalemDialog(const std::function<void(QDialog*)>& handeln, const std::function<void()>& ausloesen,

@@ -180,7 +180,7 @@ private slots:
         QVERIFY(v->chart()->title().isEmpty());
         QStringList namen;
         for (const QScatterSeries* s : typSerien(v)) namen << s->name();
-        QCOMPARE(namen, (QStringList{"LiPo", "NiMH", "NiCd", "-"}));
+        QCOMPARE(namen, (QStringList{"NiCd", "NiMH", "LiPo", "andere"}));
 
         // The type boxes act at the next refresh, for grid and chart alike.
         f->ankreuzen(f->w<QCheckBox>("cb_LiPo"));
@@ -192,14 +192,14 @@ private slots:
         QCOMPARE(punktAnzahl(v), ohne);
         namen.clear();
         for (const QScatterSeries* s : typSerien(v)) namen << s->name();
-        QCOMPARE(namen, (QStringList{"NiMH", "NiCd"}));
+        QCOMPARE(namen, (QStringList{"NiCd", "NiMH"}));
 
         // Sorting refreshes: the front names the new rows.
         f->kopfLoslassen(3);
         QCOMPARE(v->front(), paretoFront(f->fenster->packModell().ansicht(), 3, 8));
 
         // Loading empties the grid, and so the chart.
-        HauptfensterZugriff::zellenUebernehmen(*f->fenster, Ladeergebnis{});
+        f->zellenLaden({testZelle("Z", 1.2F, 2000, 20.0F)});
         QCOMPARE(f->fenster->packModell().ansicht().zeilen(), 0);
         QCOMPARE(punktAnzahl(v), 0);
         QVERIFY(v->front().empty());
@@ -353,7 +353,8 @@ private slots:
     void geometrieBleibt()
     {
         TVergleich* v = oeffnen();
-        const QRect gewuenscht(140, 120, 700, 450);
+        // Inside the offscreen screen (800 wide): a place off it would be moved back.
+        const QRect gewuenscht(60, 120, 700, 450);
         v->setGeometry(gewuenscht);
         QTRY_COMPARE(v->geometry().size(), gewuenscht.size());
         const QRect vorher = v->geometry();

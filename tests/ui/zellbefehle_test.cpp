@@ -19,7 +19,6 @@
 #include "ui/ZelleLoeschen.h"
 
 using namespace zellhilfe;
-using Zugriff = HauptfensterZugriff;
 
 class ZellbefehleTest : public QObject {
     Q_OBJECT
@@ -44,8 +43,9 @@ private:
 std::unique_ptr<THauptfenster> ZellbefehleTest::fensterMitPacks(int anzahl)
 {
     auto f = std::make_unique<THauptfenster>();
-    for (int i = 0; i < anzahl; ++i) Zugriff::zellen(*f)[i] = testzelle(std::string(1, static_cast<char>('A' + i)));
-    Zugriff::anzahlZellen(*f) = anzahl;
+    std::vector<zelle> zellen;
+    for (int i = 0; i < anzahl; ++i) zellen.push_back(testzelle(std::string(1, static_cast<char>('A' + i))));
+    zellenSetzen(*f, zellen);
     f->calculate_OnClick();
     return f;
 }
@@ -102,7 +102,7 @@ void ZellbefehleTest::hinzufuegen()
     QStringList danach;
     QString fokus;
     QString markiert;
-    mitModalemDialog(
+    mitZellDialog(
         [&](QDialog* d) {
             QCOMPARE(d, static_cast<QDialog*>(ZelleHinzufuegenDialog));
             felderFuellen(d, texte);
@@ -125,11 +125,11 @@ void ZellbefehleTest::hinzufuegen()
         QCOMPARE(fokus, feldNamen[feld]);
         QCOMPARE(markiert, fehler.isEmpty() ? QString() : text);
     }
-    QCOMPARE(Zugriff::anzahlZellen(*f), hinzugefuegt ? 2 : 1);
+    QCOMPARE(f->bestand().anzahlZellen(), hinzugefuegt ? 2 : 1);
     QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), QString::number(hinzugefuegt ? 2 : 1));
     QCOMPARE(gridZeilen(*f), zeilen);
     if (hinzugefuegt) {
-        const zelle& z = Zugriff::zellen(*f)[1];
+        const zelle& z = f->bestand().zellen()[1];
         QCOMPARE(z.getGewicht(), gewicht);
         QCOMPARE(ausCp1252(z.getName()), texte[0]);
     }
@@ -156,7 +156,7 @@ void ZellbefehleTest::hinzufuegenSchliessen()
     MeldungsRekorder rekorder;
     const QStringList texte = {"Zelle, neu", "52,5", "1,2", "2000", "0,0045", "30", "60", "5,5", "Versand, GmbH",
                                "Li,Ion"};
-    mitModalemDialog(
+    mitZellDialog(
         [&](QDialog* d) {
             felderFuellen(d, texte);
             if (wie == "Abbruch") klicken(d, "pb_abbruch");
@@ -167,11 +167,11 @@ void ZellbefehleTest::hinzufuegenSchliessen()
         },
         [&] { f.zelleHinzufuegenClick(); });
     QCOMPARE(rekorder.fehler, QStringList());
-    QCOMPARE(Zugriff::anzahlZellen(f), hinzugefuegt ? 1 : 0);
+    QCOMPARE(f.bestand().anzahlZellen(), hinzugefuegt ? 1 : 0);
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), hinzugefuegt ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(zellMenu(f), hinzugefuegt ? QStringLiteral("111") : QStringLiteral("000"));
     if (hinzugefuegt) {
-        zelle z = Zugriff::zellen(f)[0];
+        zelle z = f.bestand().zellen()[0];
         QCOMPARE(z.getName(), std::string("Zelle. neu"));
         QCOMPARE(z.getGewicht(), 52.5F);
         QCOMPARE(z.getSpannung(), 1.2F);
@@ -190,7 +190,7 @@ void ZellbefehleTest::hinzufuegenErsteZelle()
 {
     THauptfenster f;
     QCOMPARE(zellMenu(f), QStringLiteral("000"));
-    mitModalemDialog(
+    mitZellDialog(
         [&](QDialog* d) {
             felderFuellen(d, gueltigeTexte());
             QComboBox* typ = d->findChild<QComboBox*>("et_akkutyp");
@@ -199,8 +199,8 @@ void ZellbefehleTest::hinzufuegenErsteZelle()
         },
         // Through the menu item, as the user does.
         [&] { aktion(f, "zelleHinzufuegen")->trigger(); });
-    QCOMPARE(Zugriff::anzahlZellen(f), 1);
-    QCOMPARE(Zugriff::zellen(f)[0].getAkkutyp(), std::string("LiPo"));
+    QCOMPARE(f.bestand().anzahlZellen(), 1);
+    QCOMPARE(f.bestand().zellen()[0].getAkkutyp(), std::string("LiPo"));
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
     QCOMPARE(zellMenu(f), QStringLiteral("111"));
     QVERIFY(aktion(f, "zelleHinzufuegen")->isEnabled());
@@ -209,8 +209,9 @@ void ZellbefehleTest::hinzufuegenErsteZelle()
 void ZellbefehleTest::hinzufuegenVoll()
 {
     THauptfenster f;
-    for (int i = 0; i < maxZellen; ++i) Zugriff::zellen(f)[i] = testzelle("Z" + std::to_string(i));
-    Zugriff::anzahlZellen(f) = maxZellen;
+    std::vector<zelle> voll;
+    for (int i = 0; i < maxZellen; ++i) voll.push_back(testzelle("Z" + std::to_string(i)));
+    zellenSetzen(f, voll);
     MeldungsRekorder rekorder;
     // Should a dialog open after all, this closes it so the test fails
     // instead of hanging.
@@ -228,7 +229,7 @@ void ZellbefehleTest::hinzufuegenVoll()
     QVERIFY(!dialogOffen);
     QCOMPARE(rekorder.hinweise, QStringList(ausCp1252(meldung::zelltabelleVoll)));
     QCOMPARE(rekorder.fehler, QStringList());
-    QCOMPARE(Zugriff::anzahlZellen(f), maxZellen);
+    QCOMPARE(f.bestand().anzahlZellen(), maxZellen);
 }
 
 void ZellbefehleTest::editierenBefehl_data()
@@ -264,15 +265,17 @@ void ZellbefehleTest::editierenBefehl()
     auto f = fensterMitPacks(3);
     // A price with cents and a type outside the list: shown and written back
     // exactly; the type is kept.
-    for (int i = 0; i < 3; ++i) {
-        Zugriff::zellen(*f)[i].setPreis(2.25F);
-        Zugriff::zellen(*f)[i].setAkkutyp("-");
+    auto zellen = zellenVon(*f);
+    for (zelle& z : zellen) {
+        z.setPreis(2.25F);
+        z.setAkkutyp("-");
     }
-    const ZellTabelle vorher = Zugriff::zellen(*f);
+    zellenSetzen(*f, zellen);
+    const std::vector<zelle> vorher = zellen;
     QVERIFY(gridZeilen(*f) > 0);
     const QString label = labelText(*f, "verfuegbareZellenLabel");
     MeldungsRekorder rekorder;
-    mitModalemDialog(
+    mitZellDialog(
         [&](QDialog* d) {
             QCOMPARE(d, static_cast<QDialog*>(ZelleEditierenDialog));
             for (const QChar k : ablauf) klicken(d, k == 'v' ? "pb_vor" : "pb_zurueck");
@@ -290,19 +293,14 @@ void ZellbefehleTest::editierenBefehl()
     QCOMPARE(ZelleEditierenDialog, nullptr);
     QCOMPARE(rekorder.fehler + rekorder.hinweise, meldung.isEmpty() ? QStringList() : QStringList(meldung));
     for (int i = 0; i < 3; ++i) {
-        const zelle& z = Zugriff::zellen(*f)[i];
-        if (i != index) {
-            QCOMPARE(z, vorher[i]);
-            continue;
+        zelle erwartet = vorher[i];
+        if (i == index) {
+            erwartet.setName("Neuer Name");
+            erwartet.setAnbieter("Neu. billig");
         }
-        QCOMPARE(z.getName(), std::string("Neuer Name"));
-        QCOMPARE(z.getAnbieter(), std::string("Neu. billig"));
-        QCOMPARE(z.getPreis(), 2.25F);
-        QCOMPARE(z.getAkkutyp(), std::string("-"));
-        QCOMPARE(z.getGewicht(), vorher[i].getGewicht());
-        QCOMPARE(z.getRi(), vorher[i].getRi());
+        QCOMPARE(f->bestand().zellen()[i], erwartet);
     }
-    QCOMPARE(Zugriff::anzahlZellen(*f), 3);
+    QCOMPARE(f->bestand().anzahlZellen(), 3);
     QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), label);
     QCOMPARE(gridZeilen(*f), 0);
 }
@@ -326,7 +324,7 @@ void ZellbefehleTest::loeschenBefehl()
     QFETCH(QString, danach);
     auto f = fensterMitPacks(anzahl);
     QVERIFY(gridZeilen(*f) > 0);
-    const std::int32_t packs = Zugriff::anzahlPacks(*f);
+    const std::int32_t packs = f->bestand().anzahlPacks();
     auto* startInstanz = ZelleLoeschenDialog;
     // A stale label shows that it is rewritten.
     f->findChild<QLabel*>("verfuegbareZellenLabel")->setText("x");
@@ -334,7 +332,7 @@ void ZellbefehleTest::loeschenBefehl()
     aktion(*f, "ZelleLoeschen")->setEnabled(true);
     aktion(*f, "ZelleEditieren")->setEnabled(true);
     aktion(*f, "speichernunter1")->setEnabled(true);
-    mitModalemDialog(
+    mitZellDialog(
         [&](QDialog* d) {
             QCOMPARE(d, static_cast<QDialog*>(ZelleLoeschenDialog));
             for (const QChar k : knoepfe) {
@@ -348,11 +346,11 @@ void ZellbefehleTest::loeschenBefehl()
         [&] { f->ZelleLoeschenClick(); });
     QCOMPARE(ZelleLoeschenDialog, startInstanz);
     QString namen;
-    for (int i = 0; i < Zugriff::anzahlZellen(*f); ++i) namen += ausCp1252(Zugriff::zellen(*f)[i].getName());
+    for (const zelle& z : f->bestand().zellen()) namen += ausCp1252(z.getName());
     QCOMPARE(namen, danach);
     QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), QString::number(danach.size()));
     QCOMPARE(gridZeilen(*f), 0);
-    QCOMPARE(Zugriff::anzahlPacks(*f), packs);
+    QCOMPARE(f->bestand().anzahlPacks(), packs);
     QCOMPARE(zellMenu(*f), danach.isEmpty() ? QStringLiteral("000") : QStringLiteral("111"));
     QVERIFY(aktion(*f, "zelleHinzufuegen")->isEnabled());
 }

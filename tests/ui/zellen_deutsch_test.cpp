@@ -12,7 +12,6 @@
 #include "ui/plattform.h"
 
 using namespace zellhilfe;
-using Zugriff = HauptfensterZugriff;
 
 class ZellenDeutschTest : public QObject {
     Q_OBJECT
@@ -42,19 +41,18 @@ void ZellenDeutschTest::initTestCase()
 void ZellenDeutschTest::editierenMitKomma()
 {
     THauptfenster f;
-    zelle z = testzelle("A", 1.25F);
+    zelle z = testzelle("A", {.spannung = 1.25F});
     z.setPreis(2.25F);
-    Zugriff::zellen(f)[0] = z;
-    Zugriff::anzahlZellen(f) = 1;
+    zellenSetzen(f, {z});
     QStringList gezeigt;
-    mitModalemDialog(
+    mitZellDialog(
         [&](QDialog* d) {
             gezeigt = feldTexte(d);
             klicken(d, "pb_okUebernehmen");
         },
         [&] { f.zelleEditierenOnClick(); });
     QCOMPARE(gezeigt, QStringList({"A", "52,0", "1,25", "3000", "0,0045", "30,0", "60,0", "2,25", "Versand", "NiMH"}));
-    QCOMPARE(Zugriff::zellen(f)[0], z);
+    QCOMPARE(f.bestand().zellen()[0], z);
 }
 
 void ZellenDeutschTest::hinzufuegenMitKomma_data()
@@ -72,14 +70,14 @@ void ZellenDeutschTest::hinzufuegenMitKomma()
     THauptfenster f;
     QStringList texte = gueltigeTexte();
     texte[1] = gewicht;
-    mitModalemDialog(
+    mitZellDialog(
         [&](QDialog* d) {
             felderFuellen(d, texte);
             klicken(d, "pb_okHinzufuegen");
         },
         [&] { f.zelleHinzufuegenClick(); });
-    QCOMPARE(Zugriff::anzahlZellen(f), 1);
-    QCOMPARE(Zugriff::zellen(f)[0].getGewicht(), wert);
+    QCOMPARE(f.bestand().anzahlZellen(), 1);
+    QCOMPARE(f.bestand().zellen()[0].getGewicht(), wert);
 }
 
 void ZellenDeutschTest::ladenKommaFormat()
@@ -88,10 +86,10 @@ void ZellenDeutschTest::ladenKommaFormat()
     QVERIFY(dateiSchreiben(datei, "{\r\nAlt\r\n52,5\r\n1,2\r\n1999,9\r\n20,5\r\n4,75\r\n"));
     THauptfenster f;
     MeldungsRekorder rekorder;
-    mitModalemDialog(dateiWaehlen(datei), [&] { f.laden_OnClick(); });
+    mitZelldatei(datei, [&] { f.laden_OnClick(); });
     QCOMPARE(rekorder.fehler, QStringList());
-    QCOMPARE(Zugriff::anzahlZellen(f), 1);
-    const zelle& z = Zugriff::zellen(f)[0];
+    QCOMPARE(f.bestand().anzahlZellen(), 1);
+    const zelle& z = f.bestand().zellen()[0];
     QCOMPARE(z.getGewicht(), 52.5F);
     QCOMPARE(z.getSpannung(), 1.2F);
     QCOMPARE(z.getKapazitaet(), 1999);
@@ -109,14 +107,13 @@ void ZellenDeutschTest::ladenKommaImNamen()
     const QString datei = dir.filePath("komma_im_namen.txt");
     QVERIFY(dateiSchreiben(datei, "{\r\nZelle, neu\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nV\r\nNiMH\r\n\r\n"));
     THauptfenster f;
-    Zugriff::zellen(f)[0] = testzelle("Bleibt");
-    Zugriff::anzahlZellen(f) = 1;
+    zellenSetzen(f, {testzelle("Bleibt")});
     f.findChild<QLabel*>("verfuegbareZellenLabel")->setText("1");
     MeldungsRekorder rekorder;
-    mitModalemDialog(dateiWaehlen(datei), [&] { f.laden_OnClick(); });
+    mitZelldatei(datei, [&] { f.laden_OnClick(); });
     QCOMPARE(rekorder.fehler, QStringList("'52.0' ist kein gültiger Gleitkommawert."));
-    QCOMPARE(Zugriff::anzahlZellen(f), 1);
-    QCOMPARE(Zugriff::zellen(f)[0], testzelle("Bleibt"));
+    QCOMPARE(f.bestand().anzahlZellen(), 1);
+    QCOMPARE(f.bestand().zellen()[0], testzelle("Bleibt"));
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
 }
 
@@ -125,10 +122,9 @@ void ZellenDeutschTest::speichernMitPunkt()
     THauptfenster f;
     zelle z = testzelle("A");
     z.setGewicht(52.5F);
-    Zugriff::zellen(f)[0] = z;
-    Zugriff::anzahlZellen(f) = 1;
+    zellenSetzen(f, {z});
     const QString datei = dir.filePath("neu.txt");
-    mitModalemDialog(dateiWaehlen(datei), [&] { f.speichernunter1Click(); });
+    mitZelldatei(datei, [&] { f.speichernunter1Click(); });
     QCOMPARE(dateiInhalt(datei),
              QByteArray("{\r\nA\r\n52.5\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nVersand\r\nNiMH\r\n\r\n"));
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/zelle.h"
+#include "ui/DateiDialog.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
 
@@ -85,53 +86,34 @@ inline QStringList gueltigeTexte(const QString& name = QStringLiteral("Testzelle
     return {name, "52", "1.2", "3000", "0.0045", "30", "60", "5.5", "Versand", "NiMH"};
 }
 
-inline zelle testzelle(const std::string& name, float spannung = 1.2F, const std::string& typ = "NiMH")
+
+// Answers the next cell file dialog through its seam: checks the offered
+// filters and name as the user would see them, then chooses `pfad` (or
+// cancels when it is empty).
+inline std::function<QString(DateiDialog&)> zelldateiAntwort(const QString& pfad, bool* gezeigt = nullptr)
 {
-    zelle z;
-    z.setName(name);
-    z.setGewicht(52.0F);
-    z.setSpannung(spannung);
-    z.setKapazitaet(3000);
-    z.setRi(0.0045F);
-    z.setMaxStromDauer(30.0F);
-    z.setMaxStromKurz(60.0F);
-    z.setPreis(5.5F);
-    z.setAnbieter("Versand");
-    z.setAkkutyp(typ);
-    return z;
+    return [pfad, gezeigt](DateiDialog& fd) {
+        if (gezeigt != nullptr) *gezeigt = true;
+        [&] {
+            QCOMPARE(fd.nameFilters(),
+                     QStringList({QStringLiteral("Textdateien (*.txt *.TXT)"), QStringLiteral("Alle Dateien (*)")}));
+            QVERIFY(fd.testOption(QFileDialog::DontUseNativeDialog));
+            QCOMPARE(fd.defaultSuffix(), QString());
+            auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            QCOMPARE(name->text(), QStringLiteral("akkus.txt"));
+        }();
+        return pfad;
+    };
 }
 
-inline QAction* aktion(THauptfenster& f, const char* name)
+// Runs `befehl` with the next cell file dialog answered by `pfad`.
+inline void mitZelldatei(const QString& pfad, const std::function<void()>& befehl)
 {
-    return f.findChild<QAction*>(QString::fromLatin1(name));
-}
-
-inline QString labelText(THauptfenster& f, const char* name)
-{
-    auto* l = f.findChild<QLabel*>(QString::fromLatin1(name));
-    return l ? l->text() : QStringLiteral("<no label>");
-}
-
-// Rows of the grid that show a pack; the grid keeps empty rows below them.
-inline int gridZeilen(THauptfenster& f)
-{
-    auto* v = f.findChild<QAbstractItemView*>(QStringLiteral("Tabelle"));
-    if (v == nullptr || v->model() == nullptr) return -1;
-    const QAbstractItemModel* m = v->model();
-    int zeilen = 0;
-    while (zeilen < m->rowCount() && !m->index(zeilen, 1).data().toString().isEmpty()) ++zeilen;
-    return zeilen;
-}
-
-// The enabled state of the three items that need cells, in one text.
-inline QString zellMenu(THauptfenster& f)
-{
-    QString s;
-    for (const char* n : {"ZelleLoeschen", "ZelleEditieren", "speichernunter1"}) {
-        QAction* a = aktion(f, n);
-        s += a == nullptr ? QStringLiteral("?") : (a->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    return s;
+    bool gezeigt = false;
+    DateiDialog::naechsteAntwort(zelldateiAntwort(pfad, &gezeigt));
+    befehl();
+    QVERIFY2(gezeigt, "no file dialog was run");
 }
 
 // Handles an open or save dialog: checks the offered filters and name, then
@@ -182,15 +164,7 @@ inline int mitDateiAusfuehren(const QString& pfad, const std::function<void()>& 
 {
     QStringList meldungen;
     anzeigenSetzen({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
-    QTimer bediener;
-    QObject::connect(&bediener, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            bediener.stop();
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad);
-            static_cast<QDialog*>(d)->accept();
-        }
-    });
-    bediener.start(10);
+    DateiDialog::naechsterDateiname(pfad);
     befehl();
     QTextStream(stdout) << meldungen.join(QLatin1Char('\n'));
     anzeigenSetzen({});

@@ -1,0 +1,69 @@
+#include "ui/Ausgabe.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <set>
+
+#include "core/csv.h"
+#include "datei/dateizugriff.h"
+#include "ui/DateiDialog.h"
+#include "ui/PackDruck.h"
+#include "ui/packmodell.h"
+#include "ui/plattform.h"
+
+QString Ausgabe::exportieren(QWidget* fenster) const
+{
+    const PackAnsicht& ansicht = modell_.ansicht();
+    const int anzahl = gezeigteZeilen(ansicht);
+    if (anzahl == 0) return {};
+    DateiDialog dialog(fenster, DateiDialog::Art::Speichern, {tr("CSV-Dateien (*.csv)"), tr("Alle Dateien (*)")},
+                       QStringLiteral("packs.csv"));
+    const QString pfad = dialog.waehlen();
+    if (pfad.isEmpty()) return {};
+
+    // Same atomic path as the cell file: a failed write keeps the old file.
+    QString grund;
+    if (!dateiSpeichern(pfad, packsAlsCsv(ansicht, spalten_, modell_.trenner()), grund)) {
+        zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
+        return {};
+    }
+    return anzahl == 1 ? tr("1 Pack nach „%1“ exportiert.").arg(pfad)
+                       : tr("%1 Packs nach „%2“ exportiert.").arg(anzahl).arg(pfad);
+}
+
+void Ausgabe::drucken(QWidget* fenster, const Generierung& eingabe) const
+{
+    if (gezeigteZeilen(modell_.ansicht()) == 0) return;
+    PackDruck druck(modell_.ansicht(), spalten_, modell_.trenner(), PackDruck::eingabenZeile(eingabe, modell_.filter()),
+                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog vorschau(&drucker, fenster);
+    vorschau.setObjectName(QStringLiteral("Druckvorschau"));
+    vorschau.setWindowTitle(tr("Druckvorschau"));
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [&druck](QPrinter* p) { geschuetzt([&] { druck.drucken(*p); }); });
+    vorschau.exec();
+}
+
+void Ausgabe::kopieren(std::vector<int> zeilen) const
+{
+    const PackAnsicht& ansicht = modell_.ansicht();
+    const int anzahl = gezeigteZeilen(ansicht);
+    if (anzahl == 0) return;
+    // Top to bottom, each once; a selection of empty rows only counts as none.
+    const std::set<int> gewaehlt(zeilen.begin(), zeilen.end());
+    zeilen.clear();
+    std::copy_if(gewaehlt.begin(), gewaehlt.end(), std::back_inserter(zeilen), [anzahl](int z) { return z < anzahl; });
+    if (zeilen.empty()) {
+        zeilen.resize(static_cast<std::size_t>(anzahl));
+        for (int z = 0; z < anzahl; ++z) zeilen[static_cast<std::size_t>(z)] = z;
+    }
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(packsAlsText(ansicht, spalten_, zeilen, modell_.trenner())));
+}

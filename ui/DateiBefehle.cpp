@@ -1,0 +1,188 @@
+#include "ui/DateiBefehle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+#include <string>
+
+#include "core/zelldatei.h"
+#include "datei/dateizugriff.h"
+#include "ui/DateiDialog.h"
+#include "ui/Dokument.h"
+#include "ui/plattform.h"
+#include "ui/Rueckfrage.h"
+#include "ui/ZuletztGeoeffnet.h"
+
+namespace {
+
+// The open and save dialogs offer text files first and start with the name
+// "akkus.txt" in the folder last used; the name typed is used as typed (no
+// suffix is added).
+QStringList zelldateiFilter()
+{
+    return {DateiBefehle::tr("Textdateien (*.txt *.TXT)"), DateiBefehle::tr("Alle Dateien (*)")};
+}
+
+// The sample beside an installed program (bin/../share/zellomat), in the
+// desktop's data folders, or in the source tree of a build.
+QString beispielDatei()
+{
+    const QString name = QStringLiteral("zellomat/akkus.txt");
+    QStringList kandidaten{QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + name};
+    const QString gefunden = QStandardPaths::locate(QStandardPaths::GenericDataLocation, name);
+    if (!gefunden.isEmpty()) kandidaten << gefunden;
+    kandidaten << QStringLiteral(ZELLOMAT_QUELLBEISPIEL);
+    for (const QString& k : kandidaten) {
+        if (QFileInfo(k).isFile()) return QDir::cleanPath(k);
+    }
+    return QDir::cleanPath(kandidaten.constFirst());
+}
+
+// "&1 /home/anna/akkus.txt": the number is the menu's accelerator; an
+// ampersand of the path is shown as itself.
+QString menuText(int nummer, const QString& pfad)
+{
+    QString text = QDir::toNativeSeparators(pfad);
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(nummer).arg(text);
+}
+
+}  // namespace
+
+DateiBefehle::DateiBefehle(Dokument& dokument, QMenu& zuletztMenu, QWidget& fenster)
+    : QObject(&fenster),
+      dokument_(dokument),
+      zuletztMenu_(zuletztMenu),
+      fenster_(fenster),
+      zuletzt_(std::make_unique<ZuletztGeoeffnet>())
+{
+    zuletztMenuAufbauen();
+    fenster.setAcceptDrops(true);
+    fenster.installEventFilter(this);
+}
+
+DateiBefehle::~DateiBefehle() = default;
+
+bool DateiBefehle::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const auto art = ereignis->type();
+    if (objekt != &fenster_ || (art != QEvent::DragEnter && art != QEvent::DragMove && art != QEvent::Drop))
+        return QObject::eventFilter(objekt, ereignis);
+    auto* ablage = static_cast<QDropEvent*>(ereignis);
+    const auto pfad = abgelegteDatei(ablage->mimeData());
+    if (!pfad) {
+        ablage->ignore();
+        return true;
+    }
+    ablage->acceptProposedAction();
+    if (art == QEvent::Drop) geschuetzt([&] { laden(*pfad); });
+    return true;
+}
+
+void DateiBefehle::ladenMitDialog()
+{
+    DateiDialog dialog(&fenster_, DateiDialog::Art::Oeffnen, zelldateiFilter(), QStringLiteral("akkus.txt"),
+                       zuletzt_->ordner());
+    const QString pfad = dialog.waehlen();
+    if (pfad.isEmpty()) return;
+    zuletzt_->ordnerMerken(QFileInfo(pfad).absolutePath());
+    laden(pfad);
+}
+
+void DateiBefehle::laden(const QString& pfad)
+{
+    std::string inhalt;
+    QString grund;
+    if (!dateiLesen(pfad, inhalt, grund)) {
+        zeigeDateiFehler(meldungNichtGeoeffnet(pfad, grund));
+        return;
+    }
+    const Ladeergebnis gelesen = zelldateiLesen(inhalt, dezimaltrenner());
+    if (gelesen.keineZellen) {
+        zeigeDateiFehler(meldungKeineZellen(pfad));
+        return;
+    }
+    if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
+    dokument_.zellenUebernehmen(gelesen.zellen, pfad);
+    emit geladen();
+    for (const std::string& warnung : gelesen.warnungen) zeigeHinweis(ausCp1252(warnung));
+    zuletztMerken(pfad);
+}
+
+void DateiBefehle::zuletztGewaehlt(const QString& pfad)
+{
+    // A file that vanished gets the load's message and leaves the list.
+    if (!QFileInfo(pfad).isFile()) {
+        zuletzt_->entfernen(pfad);
+        zuletztMenuAufbauen();
+    }
+    laden(pfad);
+}
+
+void DateiBefehle::beispieldatenLaden() { laden(beispielDatei()); }
+
+bool DateiBefehle::speichernUnter()
+{
+    DateiDialog dialog(&fenster_, DateiDialog::Art::Speichern, zelldateiFilter(), QStringLiteral("akkus.txt"),
+                       zuletzt_->ordner());
+    const QString pfad = dialog.waehlen();
+    if (pfad.isEmpty()) return false;
+    zuletzt_->ordnerMerken(QFileInfo(pfad).absolutePath());
+
+    // The old file stays whole unless the new one is complete on disk.
+    QString grund;
+    if (!dateiSpeichern(pfad, dokument_.zelldateiErstellen(), grund)) {
+        zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
+        return false;
+    }
+    dokument_.gespeichert(pfad);
+    zuletztMerken(pfad);
+    return true;
+}
+
+bool DateiBefehle::aenderungenSichern(const QString& frage)
+{
+    if (!dokument_.geaendert()) return true;
+    const auto antwort = rueckfrage(&fenster_, frage,
+                                    {{tr("Speichern"), QMessageBox::AcceptRole},
+                                     {tr("Verwerfen"), QMessageBox::DestructiveRole},
+                                     {tr("Abbrechen"), QMessageBox::RejectRole}},
+                                    0, 2);
+    if (antwort == QMessageBox::DestructiveRole) return true;
+    if (antwort == QMessageBox::AcceptRole) return speichernUnter();
+    return false;
+}
+
+std::optional<QString> DateiBefehle::abgelegteDatei(const QMimeData* daten)
+{
+    if (daten == nullptr || !daten->hasUrls()) return std::nullopt;
+    const QList<QUrl> urls = daten->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return std::nullopt;
+    const QString pfad = urls.constFirst().toLocalFile();
+    if (pfad.isEmpty()) return std::nullopt;
+    return pfad;
+}
+
+void DateiBefehle::zuletztMerken(const QString& pfad)
+{
+    zuletzt_->merken(pfad);
+    zuletztMenuAufbauen();
+}
+
+void DateiBefehle::zuletztMenuAufbauen()
+{
+    zuletztMenu_.clear();
+    int nummer = 1;
+    for (const QString& pfad : zuletzt_->dateien()) {
+        QAction* eintrag = zuletztMenu_.addAction(menuText(nummer++, pfad));
+        eintrag->setData(pfad);
+        eintrag->setToolTip(pfad);
+        connect(eintrag, &QAction::triggered, this, [this, pfad] { emit zuletztAngeklickt(pfad); });
+    }
+    zuletztMenu_.setEnabled(!zuletzt_->dateien().isEmpty());
+}

@@ -1,0 +1,103 @@
+#include "ui/ZellBefehle.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/zelleingabe.h"
+#include "ui/Dokument.h"
+#include "ui/plattform.h"
+#include "ui/ZelleEditieren.h"
+#include "ui/ZelleHinzufuegen.h"
+#include "ui/ZelleLoeschen.h"
+
+namespace {
+
+std::deque<std::function<void(QDialog&)>>& wartendeHandler()
+{
+    static std::deque<std::function<void(QDialog&)>> handler;
+    return handler;
+}
+
+// Runs a cell dialog while the global pointer the program keeps for it
+// refers to it, and hands its result on once it is gone. The pointer gets
+// `danach` back when the command ends, also by an error, so it never
+// refers to a freed dialog.
+template <typename D, typename Anwenden>
+void zellDialogAusfuehren(D*& zeiger, D* danach, std::unique_ptr<D> dialog, Anwenden&& anwenden)
+{
+    struct Zuruecksetzen {
+        D*& zeiger;
+        D* danach;
+        ~Zuruecksetzen() { zeiger = danach; }
+    } zuruecksetzen{zeiger, danach};
+    zeiger = dialog.get();
+    if (!wartendeHandler().empty()) {
+        auto handeln = std::move(wartendeHandler().front());
+        wartendeHandler().pop_front();
+        QPointer<QDialog> ziel(dialog.get());
+        QTimer::singleShot(0, dialog.get(), [ziel, handeln = std::move(handeln)] {
+            if (ziel) handeln(*ziel);
+        });
+    }
+    dialog->exec();
+    auto ergebnis = dialog->ergebnis();
+    dialog.reset();
+    anwenden(std::move(ergebnis));
+}
+
+std::vector<zelle> zellenVon(const Dokument& dokument)
+{
+    const auto zellen = dokument.bestand().zellen();
+    return {zellen.begin(), zellen.end()};
+}
+
+}  // namespace
+
+ZellBefehle::ZellBefehle(Dokument& dokument, QWidget& fenster) : QObject(&fenster), dokument_(dokument), fenster_(fenster)
+{
+}
+
+void ZellBefehle::imNaechstenDialog(std::function<void(QDialog&)> handeln)
+{
+    wartendeHandler().push_back(std::move(handeln));
+}
+
+void ZellBefehle::hinzufuegen()
+{
+    // The table has room for 100 cells; the user is told before typing.
+    if (dokument_.bestand().zellenVoll()) {
+        zeigeHinweis(ausCp1252(meldung::zelltabelleVoll));
+        return;
+    }
+    zellDialogAusfuehren(ZelleHinzufuegenDialog, static_cast<TZelleHinzufuegenDialog*>(nullptr),
+                         std::make_unique<TZelleHinzufuegenDialog>(&fenster_), [this](const auto& texte) {
+                             if (!texte) return;
+                             if (const auto neu = feldPruefen(*texte).ergebnis) dokument_.zelleAnhaengen(*neu);
+                         });
+}
+
+void ZellBefehle::editieren()
+{
+    zellDialogAusfuehren(ZelleEditierenDialog, static_cast<TZelleEditierenDialog*>(nullptr),
+                         std::make_unique<TZelleEditierenDialog>(zellenVon(dokument_), &fenster_),
+                         [this](const auto& aenderung) {
+                             if (!aenderung) return;
+                             if (const auto neu = feldPruefen(aenderung->texte).ergebnis)
+                                 dokument_.zelleErsetzen(aenderung->index, *neu);
+                         });
+}
+
+void ZellBefehle::loeschen()
+{
+    // The pointer goes back to the instance made at start-up.
+    zellDialogAusfuehren(ZelleLoeschenDialog, ZelleLoeschenDialog,
+                         std::make_unique<TZelleLoeschenDialog>(zellenVon(dokument_), &fenster_),
+                         [this](const auto& index) {
+                             if (index) dokument_.zelleLoeschen(*index);
+                         });
+}
