@@ -277,7 +277,7 @@
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+12"/>
+        <location filename="../ui/packmodell.cpp" line="+16"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -337,7 +337,54 @@
         <translation>Supplier</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
+        <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
+        <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energie je Kilogramm: Energie ÷ Gewicht × 1000, in Wh/kg</source>
+        <translation>Energy per kilogram: energy ÷ weight × 1000, in Wh/kg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leistung an der Last beim Strom „max. Strom“: Ulast × I, in W</source>
+        <translation>Power delivered to the load at the required current: V under load × I, in W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wärme, die im Pack entsteht: I² × Ri des Packs, in W</source>
+        <translation>Heat produced in the pack: I² × the pack's internal resistance, in W</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anteil der Leerlaufleistung, der die Last erreicht: Ulast ÷ U × 100, in %</source>
+        <translation>Share of the open-circuit power that reaches the load: V under load ÷ V × 100, in %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temperaturanstieg einer Zelle über eine volle Entladung beim Strom „max. Strom“, ohne Kühlung: eine obere Abschätzung, in K.
+Angenommene Wärmekapazität c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, andere %4</source>
+        <translation>Temperature rise of a cell over one full discharge at the required current, without cooling: an upper estimate, in K.
+Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wie weit Idauer über dem Strom „max. Strom“ liegt: (Idauer ÷ I − 1) × 100, in %</source>
+        <translation>How far the continuous rating lies above the required current: (I cont. ÷ I − 1) × 100, in %</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Gerechnet mit c = %1 J/(kg·K) für %2</source>
+        <translation>Computed with c = %1 J/(kg·K) for %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>andere Typen</source>
+        <translation>other types</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Name der Zelle</source>
         <translation>Name of the cell</translation>
     </message>
@@ -731,7 +778,7 @@ https://www.example.org/zellomat</translation>
         <translation>Load sample data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+113"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+114"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
@@ -799,17 +846,17 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+69"/>
+        <location filename="../ui/Vergleich.cpp" line="+75"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Bild speichern...</source>
         <translation>Save image...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>X-Achse:</source>
         <translation>X axis:</translation>
     </message>
@@ -819,42 +866,36 @@ https://www.example.org/zellomat</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>beste Packs</source>
-        <translation>best packs</translation>
+        <translation type="vanished">best packs</translation>
     </message>
     <message>
-        <location line="+108"/>
         <source>ohne Typ</source>
-        <translation>no type</translation>
+        <translation type="vanished">no type</translation>
     </message>
     <message>
-        <location line="+74"/>
         <source>Die Tabelle zeigt keine Packs.</source>
-        <translation>The table shows no packs.</translation>
+        <translation type="vanished">The table shows no packs.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
-        <translation>No shown pack has values for both quantities.</translation>
+        <translation type="vanished">No shown pack has values for both quantities.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Schaltung</source>
-        <translation>Circuit</translation>
+        <translation type="vanished">Circuit</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+317"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+4"/>
         <source>PNG-Bild (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
@@ -864,26 +905,32 @@ https://www.example.org/zellomat</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
+        <location line="-341"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>Bildgröße:</source>
         <translation>Image size:</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Größe des gespeicherten Bildes in Pixeln</source>
         <translation>Size of the saved image in pixels</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Drucken...</source>
         <translation>Print...</translation>
     </message>
     <message>
+        <location line="+357"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
     <message>
+        <location line="-83"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -965,20 +1012,32 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
+        <location filename="../ui/VergleichsDiagramm.cpp" line="+140"/>
         <source>andere</source>
         <translation>other</translation>
     </message>
     <message>
+        <location line="+77"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
     <message>
+        <location line="+147"/>
         <source>Die Tabelle zeigt keine Packs.</source>
         <translation>The table shows no packs.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
         <translation>No shown pack has values for both quantities.</translation>
+    </message>
+</context>
+<context>
+    <name>WeitereSpalten</name>
+    <message>
+        <location filename="../ui/WeitereSpalten.cpp" line="+28"/>
+        <source>Weitere Spalten</source>
+        <translation>More Columns</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     kontextMenu->addAction(kopierenAktion);
     kontextMenu->addAction(allesKopieren);
     connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
+    weitereSpaltenEinrichten();
 
     // Labels and menu items follow the document; the grid does not.
     connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenAnzeigen);
@@ -226,9 +227,10 @@ void THauptfenster::calculate_OnClick()
 void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
 {
     geschuetzt([&] {
-        const bool sortiert = zeile == 0 && spalteHatSchluessel(spalte);
+        const int tabellenSpalte = modell->tabellenSpalte(spalte);
+        const bool sortiert = zeile == 0 && spalteHatSchluessel(tabellenSpalte);
         if (sortiert) {
-            dokument_->sortieren(spalte);
+            dokument_->sortieren(tabellenSpalte);
             ui->Tabelle->scrollToTop();
         }
         tabelleFuellen();
@@ -273,8 +275,8 @@ void THauptfenster::packsAnzeigen()
 std::vector<int> THauptfenster::sichtbareSpalten() const
 {
     std::vector<int> spalten;
-    for (int s = 0; s < spaltenAnzahl; ++s) {
-        if (ui->Tabelle->horizontalHeader()->sectionSize(s) > 0) spalten.push_back(s);
+    for (int s = 0; s < modell->columnCount(); ++s) {
+        if (ui->Tabelle->horizontalHeader()->sectionSize(s) > 0) spalten.push_back(modell->tabellenSpalte(s));
     }
     return spalten;
 }

@@ -18,6 +18,7 @@ class Dokument;
 class PackModell;
 class QMenu;
 class TVergleich;
+class WeitereSpalten;
 class ZellBefehle;
 class Zellenliste;
 struct ZellCsv;
@@ -39,7 +40,8 @@ public:
     const Zellbestand& bestand() const;
 
     // What the grid shows: the packs of its last refresh, in its order, and
-    // the columns not hidden through "Spalten-Darstellung".
+    // the columns not hidden through "Spalten-Darstellung" with the ticked
+    // "Weitere Spalten" after them (column numbers of core/spalten.h).
     const PackModell& packModell() const { return *modell; }
     std::vector<int> sichtbareSpalten() const;
 
@@ -117,6 +119,8 @@ private:
     void ausgabeMenuSetzen();
     void kopieren(bool alles);
     void kontextMenuZeigen(const QPoint& global);
+    // "Ansicht > Weitere Spalten" and the grid columns it adds.
+    void weitereSpaltenEinrichten();
 
     std::unique_ptr<Ui::THauptfenster> ui;
     Dokument* dokument_ = nullptr;
@@ -124,6 +128,7 @@ private:
     ZellBefehle* zellBefehle_ = nullptr;
     PackModell* modell = nullptr;
     QMenu* kontextMenu = nullptr;
+    WeitereSpalten* weitereSpalten_ = nullptr;
     // Made on first use: start-up does not pay for the chart.
     TVergleich* vergleich_ = nullptr;
     Zellenliste* zellenliste_ = nullptr;

@@ -20,7 +20,7 @@ constexpr double titelGroesse = 14.0;  // points
 constexpr double kleinsteGroesse = 4.0;
 
 // Numbers line up on the right, texts on the left.
-bool rechtsbuendig(int spalte) { return spalte >= 2 && spalte <= 10; }
+bool rechtsbuendig(int spalte) { return (spalte >= 2 && spalte <= 10) || spalte >= ersteWeitereSpalte; }
 
 }  // namespace
 

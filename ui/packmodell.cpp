@@ -1,7 +1,11 @@
 #include "ui/packmodell.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
 
+#include "core/spalten.h"
+#include "ui/Sprache.h"
 #include "ui/plattform.h"
 
 namespace {
@@ -17,17 +21,103 @@ namespace {
     QT_TRANSLATE_NOOP("PackModell", "Preis/Ah[€/Ah]"), QT_TRANSLATE_NOOP("PackModell", "Anbieter"),
 };
 
+// A heat capacity as the user writes it: "1000", "1000,5".
+QString waermeText(double wert)
+{
+    QLocale ort;
+    ort.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ort.toString(wert, 'g', 8);
+}
+
+// The header tooltip of a pack quantity: what it means and its formula.
+QString weitereErklaerung(int spalte, const Waermekapazitaeten& waerme)
+{
+    const auto c = [](double wert) { return waermeText(wert); };
+    switch (spalte) {
+    case spalteEnergie: return PackModell::tr("Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh");
+    case spalteEnergiedichte: return PackModell::tr("Energie je Kilogramm: Energie ÷ Gewicht × 1000, in Wh/kg");
+    case spalteLeistung: return PackModell::tr("Leistung an der Last beim Strom „max. Strom“: Ulast × I, in W");
+    case spalteVerlust: return PackModell::tr("Wärme, die im Pack entsteht: I² × Ri des Packs, in W");
+    case spalteWirkungsgrad:
+        return PackModell::tr("Anteil der Leerlaufleistung, der die Last erreicht: Ulast ÷ U × 100, in %");
+    case spalteErwaermung:
+        return PackModell::tr("Temperaturanstieg einer Zelle über eine volle Entladung beim Strom „max. Strom“, "
+                              "ohne Kühlung: eine obere Abschätzung, in K.\n"
+                              "Angenommene Wärmekapazität c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, andere %4")
+            .arg(c(waerme.niCd), c(waerme.niMH), c(waerme.liPo), c(waerme.andere));
+    case spalteReserve:
+        return PackModell::tr("Wie weit Idauer über dem Strom „max. Strom“ liegt: (Idauer ÷ I − 1) × 100, in %");
+    default: return {};
+    }
+}
+
 }  // namespace
 
-PackModell::PackModell(QObject* parent) : QAbstractTableModel(parent) {}
+PackModell::PackModell(QObject* parent) : QAbstractTableModel(parent), englisch_(englischeOberflaeche()) {}
 
 int PackModell::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : anzahlZeilen; }
 
-int PackModell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : spaltenAnzahl; }
+int PackModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : spaltenAnzahl + static_cast<int>(weitere_.size());
+}
+
+int PackModell::tabellenSpalte(int modellSpalte) const
+{
+    if (modellSpalte >= 0 && modellSpalte < spaltenAnzahl) return modellSpalte;
+    const auto i = static_cast<std::size_t>(modellSpalte - spaltenAnzahl);
+    return modellSpalte > 0 && i < weitere_.size() ? weitere_[i] : -1;
+}
+
+void PackModell::weitereSpaltenSetzen(const std::vector<int>& spalten)
+{
+    // Column by column, so that the header keeps the widths of the others.
+    std::size_t i = 0;
+    for (; i < weitere_.size() && i < spalten.size(); ++i) {
+        if (weitere_[i] == spalten[i]) continue;
+        const int modellSpalte = spaltenAnzahl + static_cast<int>(i);
+        if (std::find(spalten.begin(), spalten.end(), weitere_[i]) == spalten.end()) {
+            beginRemoveColumns({}, modellSpalte, modellSpalte);
+            weitere_.erase(weitere_.begin() + static_cast<std::ptrdiff_t>(i));
+            endRemoveColumns();
+        } else {
+            beginInsertColumns({}, modellSpalte, modellSpalte);
+            weitere_.insert(weitere_.begin() + static_cast<std::ptrdiff_t>(i), spalten[i]);
+            endInsertColumns();
+        }
+        --i;
+    }
+    if (weitere_.size() > spalten.size()) {
+        beginRemoveColumns({}, spaltenAnzahl + static_cast<int>(spalten.size()),
+                           spaltenAnzahl + static_cast<int>(weitere_.size()) - 1);
+        weitere_.resize(spalten.size());
+        endRemoveColumns();
+    } else if (weitere_.size() < spalten.size()) {
+        beginInsertColumns({}, spaltenAnzahl + static_cast<int>(weitere_.size()),
+                           spaltenAnzahl + static_cast<int>(spalten.size()) - 1);
+        weitere_ = spalten;
+        endInsertColumns();
+    }
+}
 
 QVariant PackModell::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || !ansicht_.sichtbar(index.row(), index.column())) return {};
+    if (!index.isValid()) return {};
+    if (index.column() >= spaltenAnzahl) {
+        const int spalte = tabellenSpalte(index.column());
+        if (spalte < 0 || !ansicht_.sichtbar(index.row(), 0)) return {};
+        const zelle& pack = ansicht_.packs[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole) return ausCp1252(ansicht_.text(index.row(), spalte, trenner_));
+        if (role == Qt::ToolTipRole && spalte == spalteErwaermung) {
+            const std::string& typ = pack.akkutypRef();
+            const bool anderer = typ != "NiCd" && typ != "NiMH" && typ != "LiPo";
+            return tr("Gerechnet mit c = %1 J/(kg·K) für %2")
+                .arg(waermeText(ansicht_.annahmen.waerme.fuer(typ)),
+                     anderer ? tr("andere Typen") : ausCp1252(typ));
+        }
+        return {};
+    }
+    if (role != Qt::DisplayRole || !ansicht_.sichtbar(index.row(), index.column())) return {};
     try {
         return ausCp1252(ansicht_.text(index.row(), index.column(), trenner_));
     } catch (const Fehler&) {
@@ -38,6 +128,14 @@ QVariant PackModell::data(const QModelIndex& index, int role) const
 
 QVariant PackModell::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && section >= spaltenAnzahl) {
+        const int spalte = tabellenSpalte(section);
+        if (spalte < 0) return {};
+        if (role == Qt::DisplayRole)
+            return ausCp1252(spaltenKopf(spalte, englisch_ ? Sprache::englisch : Sprache::deutsch));
+        if (role == Qt::ToolTipRole) return weitereErklaerung(spalte, ansicht_.annahmen.waerme);
+        return {};
+    }
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < spaltenAnzahl)
         return QCoreApplication::translate(
             "PackModell", ausCp1252(spaltenKoepfe[static_cast<std::size_t>(section)]).toUtf8().constData());
@@ -88,7 +186,7 @@ void PackModell::zeilenLeeren()
     }
     const int vorher = ansicht_.zeilen();
     ansicht_ = {};
-    if (vorher > 0) emit dataChanged(index(0, 0), index(std::min(vorher, anzahlZeilen) - 1, spaltenAnzahl - 1));
+    if (vorher > 0) emit dataChanged(index(0, 0), index(std::min(vorher, anzahlZeilen) - 1, columnCount() - 1));
 }
 
 std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner)
@@ -97,7 +195,7 @@ std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypF
     ansicht_ = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
     trenner_ = dezimaltrenner;
     filter_ = filter;
-    if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, spaltenAnzahl - 1));
+    if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, columnCount() - 1));
     emit aktualisiert();
     return ansicht_.fehler;
 }

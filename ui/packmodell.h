@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <optional>
+#include <vector>
 
 #include "core/fehler.h"
 #include "core/zellbestand.h"
@@ -43,6 +44,13 @@ public:
     // The type boxes as the last refresh found them.
     const TypFilter& filter() const { return filter_; }
 
+    // The pack quantities shown after "Anbieter" (columns of the title table,
+    // core/spalten.h, in this order); none gives exactly the twelve columns.
+    void weitereSpaltenSetzen(const std::vector<int>& spalten);
+    const std::vector<int>& weitereSpalten() const { return weitere_; }
+    // The column of the title table that a model column shows; -1 outside.
+    int tabellenSpalte(int modellSpalte) const;
+
 signals:
     // Once per refresh, emptied or filled: what the grid shows is new.
     void aktualisiert();
@@ -55,4 +63,6 @@ private:
     PackAnsicht ansicht_;
     char trenner_ = '.';
     TypFilter filter_;
+    std::vector<int> weitere_;
+    bool englisch_ = false;
 };
