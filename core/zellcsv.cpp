@@ -99,6 +99,46 @@ bool gueltigesUtf8(std::string_view t)
     return true;
 }
 
+// UTF-16 (after its byte-order mark) as UTF-8; a lone surrogate becomes
+// U+FFFD, which no cell text can hold.
+std::string utf16ZuUtf8(std::string_view t, bool kleinEndian)
+{
+    std::string aus;
+    aus.reserve(t.size());
+    const auto einheit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(t[i]);
+        const auto b = static_cast<unsigned char>(t[i + 1]);
+        return static_cast<std::uint32_t>(kleinEndian ? a | (b << 8) : (a << 8) | b);
+    };
+    for (std::size_t i = 0; i + 1 < t.size(); i += 2) {
+        std::uint32_t cp = einheit(i);
+        const bool paar = cp >= 0xD800 && cp <= 0xDBFF && i + 3 < t.size() && einheit(i + 2) >= 0xDC00 &&
+                          einheit(i + 2) <= 0xDFFF;
+        if (paar) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (einheit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            aus += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            aus += static_cast<char>(0xC0 | (cp >> 6));
+            aus += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            aus += static_cast<char>(0xE0 | (cp >> 12));
+            aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            aus += static_cast<char>(0xF0 | (cp >> 18));
+            aus += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return aus;
+}
+
 // Splits UTF-8 text into records. A quote opens a quoted field only at the
 // start of a field; a doubled quote inside is one quote; text after the
 // closing quote is kept as it stands. A file that ends inside quotes ends
@@ -262,9 +302,9 @@ std::string gezeigt(std::string_view text)
 
 std::string zitiert(std::string_view text) { return "\xE2\x80\x9E" + gezeigt(text) + "\xE2\x80\x9C"; }
 
-Zeilenfehler fehler(int zeile, int feld, std::string_view text, const std::string& was)
+CsvZeilenfehler fehler(int zeile, int feld, std::string_view text, const std::string& was)
 {
-    Zeilenfehler f;
+    CsvZeilenfehler f;
     f.zeile = zeile;
     f.feld = feld;
     f.text = std::string(text);
@@ -381,13 +421,18 @@ std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sp
 ZellCsv zellCsvZerlegen(std::string_view datei)
 {
     ZellCsv csv;
+    std::string text;
     if (datei.substr(0, 3) == "\xEF\xBB\xBF") {
-        datei.remove_prefix(3);
-        csv.utf8 = true;
+        text = datei.substr(3);
+    } else if (datei.substr(0, 2) == "\xFF\xFE" || datei.substr(0, 2) == "\xFE\xFF") {
+        // "Unicode text" of some spreadsheets.
+        text = utf16ZuUtf8(datei.substr(2), datei[0] == '\xFF');
+    } else if (gueltigesUtf8(datei)) {
+        text = datei;
     } else {
-        csv.utf8 = gueltigesUtf8(datei);
+        csv.utf8 = false;
+        text = cp1252ZuUtf8(datei);
     }
-    const std::string text = csv.utf8 ? std::string(datei) : cp1252ZuUtf8(datei);
 
     // The separator from the header line, outside quotes.
     int komma = 0;
@@ -545,7 +590,7 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
             }
         }
         FeldTexte texte;
-        std::optional<Zeilenfehler> fehlschlag;
+        std::optional<CsvZeilenfehler> fehlschlag;
         for (int f = 0; f < zellFelder && !fehlschlag; ++f) {
             const std::size_t sp = spalteVon[static_cast<std::size_t>(f)];
             static const std::string leer;
@@ -653,7 +698,7 @@ ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe)
         return e;
     }
     const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe));
-    for (const Zeilenfehler& f : p.fehler) e.warnungen.push_back(f.meldung);
+    for (const CsvZeilenfehler& f : p.fehler) e.warnungen.push_back(f.meldung);
     ZellUebernahme u = zellenUebernehmen({}, p.zellen, Doppelte::zusaetzlich);
     if (!u.warnung.empty()) e.warnungen.push_back(u.warnung);
     e.zellen = std::move(u.zellen);

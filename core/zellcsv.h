@@ -58,7 +58,7 @@ struct CsvSatz {
 
 struct ZellCsv {
     char feldtrenner = ';';  // ',', ';' or '\t'
-    bool utf8 = true;        // false: the bytes were read as Windows-1252
+    bool utf8 = true;        // false: the bytes were read as Windows-1252 (true for UTF-16 too)
     bool kopfzeile = true;   // the first line is the header (always for files)
     std::vector<std::string> kopf;  // the header's fields; empty without header
     std::vector<CsvSatz> saetze;    // the data records, blank lines left out
@@ -66,7 +66,7 @@ struct ZellCsv {
 };
 
 // A file: UTF-8 (with or without byte-order mark) when the bytes are valid
-// UTF-8, Windows-1252 otherwise; CR LF, LF or CR; the separator is the one of
+// UTF-8, UTF-16 after its byte-order mark, Windows-1252 otherwise; CR LF, LF or CR; the separator is the one of
 // comma, semicolon and tab that the header line holds most often outside
 // quotes (ties: tab, semicolon, comma).
 ZellCsv zellCsvZerlegen(std::string_view datei);
@@ -101,7 +101,7 @@ std::vector<int> fehlendeFelder(const std::vector<int>& zuordnung);
 // separated files, '.' for ',' separated ones, otherwise the fallback.
 char dezimaltrennerErkennen(const ZellCsv& csv, const std::vector<int>& zuordnung, char vorgabe);
 
-struct Zeilenfehler {
+struct CsvZeilenfehler {
     int zeile = 0;
     int feld = keinFeld;  // keinFeld: the row as a whole
     std::string text;     // the field as in the file
@@ -112,7 +112,7 @@ struct Zeilenfehler {
 struct ZellPruefung {
     std::vector<zelle> zellen;  // the good rows, in file order
     std::vector<int> zeilen;    // their lines
-    std::vector<Zeilenfehler> fehler;
+    std::vector<CsvZeilenfehler> fehler;
 };
 
 // Every record by the add dialog's rules: every field filled, numbers that

@@ -410,10 +410,10 @@
     </message>
     <message>
         <location line="+23"/>
-        <source>Zellomat ist kostenlos. Das Programm darf
-nur unentgeltlich weitergegeben werden.
-Wer es gewerblich nutzen möchte, fragt
-bitte vorher den Autor um Erlaubnis.
+        <source>Zellomat ist kostenlos. Zellomat ist freie
+Software: Sie dürfen es unter den Bedingungen
+der GNU General Public License, Version 3
+oder später, weitergeben und verändern.
 
 Für Schäden, die durch die Benutzung
 des Programms entstehen, wird nicht gehaftet.
@@ -426,10 +426,10 @@ https://forum.example.org/zellomat
 
 Die neueste Version gibt es unter:
 https://www.example.org/zellomat</source>
-        <translation>Zellomat is free of charge. The program may
-only be passed on free of charge.
-Anyone who wants to use it commercially
-please asks the author first.
+        <translation>Zellomat is free of charge. Zellomat is free
+software: you may pass it on and change it
+under the terms of the GNU General Public
+License, version 3 or later.
 
 No liability is accepted for damage
 caused by using the program.
@@ -745,6 +745,56 @@ https://www.example.org/zellomat</translation>
         <source>Alles kopieren</source>
         <translation>Copy all</translation>
     </message>
+    <message>
+        <location filename="../ui/Hauptfenster_zellcsv.cpp" line="+66"/>
+        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
+        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen importieren</source>
+        <translation>Import cells</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen exportieren</source>
+        <translation>Export cells</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>1 Zelle nach „%1“ exportiert.</source>
+        <translation>1 cell exported to “%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zellen nach „%2“ exportiert.</source>
+        <translation>%1 cells exported to “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../ui/Hauptfenster.ui" line="+97"/>
+        <source>Zellen importieren...</source>
+        <translation>Import cells...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen exportieren...</source>
+        <translation>Export cells...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen</source>
+        <translation>Cells</translation>
+    </message>
 </context>
 <context>
     <name>TVergleich</name>
@@ -1007,6 +1057,130 @@ https://www.example.org/zellomat</translation>
         <location filename="../ui/ZellFormular.cpp" line="+134"/>
         <source>Bitte das Feld „%1“ ausfüllen.</source>
         <translation>Please fill in the field “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ZellImportDialog</name>
+    <message>
+        <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
+        <source>Zellen importieren</source>
+        <translation>Import cells</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dezimalzeichen:</source>
+        <translation>Decimal mark:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Komma (1,5)</source>
+        <translation>Comma (1,5)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Punkt (1.5)</source>
+        <translation>Point (1.5)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>nicht übernehmen</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zusätzlich übernehmen</source>
+        <translation>Add as well</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Überspringen</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Keine Spalte für: %1. Bitte zuordnen.</source>
+        <translation>No column for: %1. Please assign one.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2</source>
+        <translation>Good rows: %1, faulty (not imported): %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schon vorhanden: %1. Für alle diese Zeilen:</source>
+        <translation>Already there: %1. For all these rows:</translation>
+    </message>
+</context>
+<context>
+    <name>Zellenliste</name>
+    <message>
+        <location filename="../ui/Zellenliste.cpp" line="+197"/>
+        <source>1 Zelle</source>
+        <translation>1 cell</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 Zellen</source>
+        <translation>%1 cells</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellomat – Zellen</source>
+        <translation>Zellomat – Cells</translation>
+    </message>
+</context>
+<context>
+    <name>ZellImport</name>
+    <message>
+        <location filename="../ui/ZellImport.cpp" line="+41"/>
+        <source>1 Zelle importiert</source>
+        <translation>1 cell imported</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zellen importiert</source>
+        <translation>%1 cells imported</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 Zeile übersprungen</source>
+        <translation>1 row skipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zeilen übersprungen</source>
+        <translation>%1 rows skipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <string>
 
-#include "core/zelldatei.h"
 #include "datei/dateizugriff.h"
+#include "datei/zelldateiladen.h"
 #include "ui/DateiDialog.h"
 #include "ui/Dokument.h"
 #include "ui/plattform.h"
@@ -96,21 +96,15 @@ void DateiBefehle::ladenMitDialog()
 
 void DateiBefehle::laden(const QString& pfad)
 {
-    std::string inhalt;
-    QString grund;
-    if (!dateiLesen(pfad, inhalt, grund)) {
-        zeigeDateiFehler(meldungNichtGeoeffnet(pfad, grund));
-        return;
-    }
-    const Ladeergebnis gelesen = zelldateiLesen(inhalt, dezimaltrenner());
-    if (gelesen.keineZellen) {
-        zeigeDateiFehler(meldungKeineZellen(pfad));
+    const Zelldateiladung ladung = zelldateiLaden(pfad, dezimaltrenner());
+    if (!ladung.geladen()) {
+        zeigeFehler(ladung.fehler);
         return;
     }
     if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
-    dokument_.zellenUebernehmen(gelesen.zellen, pfad);
+    dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad);
     emit geladen();
-    for (const std::string& warnung : gelesen.warnungen) zeigeHinweis(ausCp1252(warnung));
+    for (const QString& warnung : ladung.warnungen) zeigeHinweis(warnung);
     zuletztMerken(pfad);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Dokument.h"
 
+#include <algorithm>
 #include <type_traits>
 
 Dokument::Dokument(QObject* parent) : QObject(parent) {}
@@ -44,6 +45,18 @@ void Dokument::zelleErsetzen(std::int32_t index, const zelle& z)
 void Dokument::zelleLoeschen(std::int32_t index)
 {
     zellenAendern([&] { bestand_.zelleLoeschen(index); });
+}
+
+void Dokument::zellenImportieren(std::span<const zelle> tabelle)
+{
+    zellenAendern([&] {
+        const auto alt = bestand_.zellen();
+        const std::size_t bleibend = std::min(alt.size(), tabelle.size());
+        for (std::size_t i = 0; i < bleibend; ++i) {
+            if (!(alt[i] == tabelle[i])) bestand_.zelleErsetzen(static_cast<std::int32_t>(i), tabelle[i]);
+        }
+        for (std::size_t i = bleibend; i < tabelle.size(); ++i) bestand_.zelleAnhaengen(tabelle[i]);
+    });
 }
 
 std::string Dokument::zelldateiErstellen()

@@ -34,6 +34,10 @@ public:
     bool zelleAnhaengen(const zelle& z);
     void zelleErsetzen(std::int32_t index, const zelle& z);
     void zelleLoeschen(std::int32_t index);
+    // An import's result: the table as zellenUebernehmen (core/zellcsv.h)
+    // leaves it, the old cells in place (some replaced), new ones appended.
+    // One change, announced once; the cells count as changed.
+    void zellenImportieren(std::span<const zelle> tabelle);
     // Sorts the cells by name and returns the point variant of the file; once
     // it is on disk, gespeichert() makes that file the current one.
     std::string zelldateiErstellen();

@@ -125,6 +125,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     zellenAnzeigen();
     ausgabeMenuSetzen();
     desktopEinrichten();
+    zellCsvEinrichten();
 
     // Outer position as designed; the client area between the menu bar and
     // the status bar is 784 x 430 like the form it was drawn on.

@@ -19,6 +19,8 @@ class PackModell;
 class QMenu;
 class TVergleich;
 class ZellBefehle;
+class Zellenliste;
+struct ZellCsv;
 class Zellbestand;
 
 class THauptfenster : public QMainWindow {
@@ -26,6 +28,8 @@ class THauptfenster : public QMainWindow {
 
 public:
     explicit THauptfenster(QWidget* parent = nullptr);
+    // The cell list, once "Zellen" has opened it.
+    Zellenliste* zellenliste() const { return zellenliste_; }
     ~THauptfenster() override;
 
     Dokument& dokument() { return *dokument_; }
@@ -79,6 +83,10 @@ public slots:
     void kopierenClick();
     void allesKopierenClick();
     void vergleich1Click();
+    // Cells as a list and as CSV (Hauptfenster_zellcsv.cpp).
+    void zellen1Click();
+    void importieren1Click();
+    void zellenExportieren1Click();
 
     // Desktop commands: a file chosen from the recent files, the sample
     // cell file.
@@ -118,6 +126,11 @@ private:
     QMenu* kontextMenu = nullptr;
     // Made on first use: start-up does not pay for the chart.
     TVergleich* vergleich_ = nullptr;
+    Zellenliste* zellenliste_ = nullptr;
+    // Menu wiring of the cell list and the CSV commands.
+    void zellCsvEinrichten();
+    // Puts an import's result into the document and reports it.
+    void importUebernehmen(const ZellCsv& csv);
 };
 
 extern THauptfenster* Hauptfenster;

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "core/csv.h"
+#include "core/spalten.h"
 #include "ui/plattform.h"
+#include "ui/Sprache.h"
 
 namespace {
 
@@ -26,7 +28,9 @@ PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char 
                      QString datum)
     : spalten_(std::move(spalten)), eingaben_(std::move(eingaben)), datum_(std::move(datum))
 {
-    for (const int s : spalten_) koepfe_.push_back(ausCp1252(spaltenKoepfe.at(static_cast<std::size_t>(s))));
+    // The headers in the UI language, from the one column title table.
+    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    for (const int s : spalten_) koepfe_.push_back(ausCp1252(spaltenKopf(s, sprache)));
     const int n = gezeigteZeilen(ansicht);
     zeilen_.reserve(static_cast<std::size_t>(n));
     for (int z = 0; z < n; ++z) {

@@ -29,12 +29,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/energie.h"
 #include "core/pareto.h"
 #include "core/spalten.h"
 #include "datei/dateizugriff.h"
+#include "ui/DateiDialog.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 
@@ -393,7 +395,7 @@ bool TVergleich::bildSpeichern(const QString& pfad)
         zeichnen(maler);
     } else {
         QImage png(groesse, QImage::Format_RGB32);
-        png.setDotsPerMeterX(static_cast<int>(bildDpi / 0.0254 + 0.5));
+        png.setDotsPerMeterX(static_cast<int>(std::lround(bildDpi / 0.0254)));
         png.setDotsPerMeterY(png.dotsPerMeterX());
         png.fill(Qt::white);
         {

@@ -9,6 +9,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
@@ -44,7 +45,7 @@ public:
     {
         spalten_ = std::max(1, static_cast<int>(std::ceil(flaeche.width() / zelle)));
         zeilen_ = std::max(1, static_cast<int>(std::ceil(flaeche.height() / zelle)));
-        felder_.resize(static_cast<std::size_t>(spalten_ * zeilen_));
+        felder_.resize(static_cast<std::size_t>(spalten_) * static_cast<std::size_t>(zeilen_));
     }
 
     void hinzufuegen(const QRectF& r, double gewicht)
@@ -87,7 +88,7 @@ private:
         const int x0 = index(r.left(), flaeche_.left(), spalten_), x1 = index(r.right(), flaeche_.left(), spalten_);
         const int y0 = index(r.top(), flaeche_.top(), zeilen_), y1 = index(r.bottom(), flaeche_.top(), zeilen_);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) tun(felder_[static_cast<std::size_t>(y * spalten_ + x)]);
+            for (int x = x0; x <= x1; ++x) tun(felder_[static_cast<std::size_t>(y) * static_cast<std::size_t>(spalten_) + static_cast<std::size_t>(x)]);
     }
 
     QRectF flaeche_;
@@ -113,24 +114,7 @@ QFont pixelSchrift(double pixel, bool fett = false)
     return schrift;
 }
 
-}  // namespace
-
-int typGruppe(const std::string& akkutyp)
-{
-    if (akkutyp == "NiCd") return 0;
-    if (akkutyp == "NiMH") return 1;
-    if (akkutyp == "LiPo") return 2;
-    return 3;
-}
-
-QColor typFarbe(int gruppe)
-{
-    // Orange, bluish green, blue, reddish purple.
-    static const std::array<QColor, typGruppen> farben{QColor(0xE6, 0x9F, 0x00), QColor(0x00, 0x9E, 0x73),
-                                                        QColor(0x00, 0x72, 0xB2), QColor(0xCC, 0x79, 0xA7)};
-    return farben[static_cast<std::size_t>(std::clamp(gruppe, 0, typGruppen - 1))];
-}
-
+// "NiCd", "NiMH", "LiPo", "andere" (the last one translated).
 QString typName(int gruppe)
 {
     switch (gruppe) {
@@ -141,11 +125,7 @@ QString typName(int gruppe)
     }
 }
 
-QString achsenTitel(int spalte)
-{
-    return ausCp1252(spaltenKopf(spalte, englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch));
-}
-
+// The locale of the tick labels: the user's separator, no group separator.
 QLocale achsenLocale()
 {
     QLocale locale = QLocale::system();
@@ -153,6 +133,7 @@ QLocale achsenLocale()
     return locale;
 }
 
+// Digits after the separator that every multiple of this tick step needs.
 int nachkommaStellen(double schritt)
 {
     schritt = std::abs(schritt);
@@ -165,6 +146,8 @@ int nachkommaStellen(double schritt)
     return 6;
 }
 
+// A round tick step (1, 2, 2.5 or 5 times a power of ten) for about six
+// ticks over the span.
 double tickSchritt(double spanne)
 {
     const double roh = spanne / 6;
@@ -176,6 +159,9 @@ double tickSchritt(double spanne)
     return 10 * stufe;
 }
 
+// Sets the range of the values with a little room on both sides, ticks at
+// the multiples of a round step, and a label format with the digits that
+// step needs.
 void achseEinrichten(QValueAxis* achse, double min, double max)
 {
     if (!(min <= max)) {
@@ -194,6 +180,29 @@ void achseEinrichten(QValueAxis* achse, double min, double max)
     achse->setTickInterval(schritt);
     achse->setRange(von, bis);
     achse->setLabelFormat(QStringLiteral("%.") + QString::number(nachkommaStellen(schritt)) + QStringLiteral("f"));
+}
+
+}  // namespace
+
+int typGruppe(const std::string& akkutyp)
+{
+    if (akkutyp == "NiCd") return 0;
+    if (akkutyp == "NiMH") return 1;
+    if (akkutyp == "LiPo") return 2;
+    return 3;
+}
+
+QColor typFarbe(int gruppe)
+{
+    // Orange, bluish green, blue, reddish purple.
+    static const std::array<QColor, typGruppen> farben{QColor(0xE6, 0x9F, 0x00), QColor(0x00, 0x9E, 0x73),
+                                                        QColor(0x00, 0x72, 0xB2), QColor(0xCC, 0x79, 0xA7)};
+    return farben[static_cast<std::size_t>(std::clamp(gruppe, 0, typGruppen - 1))];
+}
+
+QString achsenTitel(int spalte)
+{
+    return ausCp1252(spaltenKopf(spalte, englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch));
 }
 
 VergleichsDiagramm::VergleichsDiagramm(QGraphicsItem* parent) : QChart(parent)

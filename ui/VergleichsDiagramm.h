@@ -8,7 +8,6 @@
 #include <QChart>
 #include <QColor>
 #include <QList>
-#include <QLocale>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -33,23 +32,8 @@ int typGruppe(const std::string& akkutyp);
 // Fixed colours from the Okabe-Ito palette, which people with red-green
 // colour blindness can tell apart.
 QColor typFarbe(int gruppe);
-// "NiCd", "NiMH", "LiPo", "andere" (the last one translated).
-QString typName(int gruppe);
-
 // A column's header from the column title table, in the UI language.
 QString achsenTitel(int spalte);
-
-// The locale of the tick labels: the user's separator, no group separator.
-QLocale achsenLocale();
-// Digits after the separator that every multiple of this tick step needs.
-int nachkommaStellen(double schritt);
-// A round tick step (1, 2, 2.5 or 5 times a power of ten) for about six
-// ticks over the span.
-double tickSchritt(double spanne);
-// Sets the range of the values with a little room on both sides, ticks at
-// the multiples of a round step, and a label format with the digits that
-// step needs.
-void achseEinrichten(QValueAxis* achse, double min, double max);
 
 class VergleichsDiagramm : public QChart {
     Q_OBJECT
@@ -57,16 +41,14 @@ class VergleichsDiagramm : public QChart {
 public:
     explicit VergleichsDiagramm(QGraphicsItem* parent = nullptr);
 
-    // Shows the packs of the view on the two columns. The view must outlive
-    // the next call.
+    // Shows the packs of the view on the two columns; the names of the
+    // front are copied, nothing else of the view is kept.
     void fuellen(const PackAnsicht& packs, int spalteX, int spalteY);
 
     // Rows of the view's packs on the front, ordered by X.
     const std::vector<int>& front() const { return front_; }
     // Grid row of a point of a type series or of the front; -1 if none.
     int zeileVon(const QScatterSeries* serie, const QPointF& punkt) const;
-    // The series of a type group (empty while no shown pack has that type).
-    QScatterSeries* typSerie(int gruppe) const { return serien_[static_cast<std::size_t>(gruppe)].serie; }
     QScatterSeries* frontSerie() const { return frontPunkte_; }
 
     // The front's name labels, "NAME SxP", in front order.

@@ -81,10 +81,22 @@ void ZellBefehle::hinzufuegen()
                          });
 }
 
-void ZellBefehle::editieren()
+namespace {
+
+// Steps the dialog from the first cell to `start`, as "vor" does.
+template <typename D>
+std::unique_ptr<D> ab(std::unique_ptr<D> dialog, int start)
+{
+    for (int i = 0; i < start; ++i) dialog->pb_vorOnClick();
+    return dialog;
+}
+
+}  // namespace
+
+void ZellBefehle::editieren(int start)
 {
     zellDialogAusfuehren(ZelleEditierenDialog, static_cast<TZelleEditierenDialog*>(nullptr),
-                         std::make_unique<TZelleEditierenDialog>(zellenVon(dokument_), &fenster_),
+                         ab(std::make_unique<TZelleEditierenDialog>(zellenVon(dokument_), &fenster_), start),
                          [this](const auto& aenderung) {
                              if (!aenderung) return;
                              if (const auto neu = feldPruefen(aenderung->texte).ergebnis)
@@ -92,11 +104,11 @@ void ZellBefehle::editieren()
                          });
 }
 
-void ZellBefehle::loeschen()
+void ZellBefehle::loeschen(int start)
 {
     // The pointer goes back to the instance made at start-up.
     zellDialogAusfuehren(ZelleLoeschenDialog, ZelleLoeschenDialog,
-                         std::make_unique<TZelleLoeschenDialog>(zellenVon(dokument_), &fenster_),
+                         ab(std::make_unique<TZelleLoeschenDialog>(zellenVon(dokument_), &fenster_), start),
                          [this](const auto& index) {
                              if (index) dokument_.zelleLoeschen(*index);
                          });

@@ -17,8 +17,9 @@ public:
     ZellBefehle(Dokument& dokument, QWidget& fenster);
 
     void hinzufuegen();
-    void editieren();
-    void loeschen();
+    // The dialogs start at the cell with index `start` (the cell list asks so).
+    void editieren(int start = 0);
+    void loeschen(int start = 0);
 
     // Test seam: `handeln` runs inside the event loop of the next cell
     // dialog, once it is running; each queued handler serves one dialog.

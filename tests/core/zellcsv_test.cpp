@@ -138,6 +138,30 @@ struct LeseFall {
     zelle erwartet;
 };
 
+// UTF-8 text (code points below U+10000) as UTF-16 with byte-order mark.
+std::string utf16(bool kleinEndian, const std::string& utf8)
+{
+    std::string aus = kleinEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        std::uint32_t cp = b;
+        int folge = 0;
+        if (b >= 0xE0) {
+            cp = b & 0x0FU;
+            folge = 2;
+        } else if (b >= 0xC0) {
+            cp = b & 0x1FU;
+            folge = 1;
+        }
+        for (int k = 1; k <= folge; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3FU);
+        i += static_cast<std::size_t>(folge) + 1;
+        const char hoch = static_cast<char>(cp >> 8);
+        const char tief = static_cast<char>(cp & 0xFF);
+        aus += kleinEndian ? std::string{tief, hoch} : std::string{hoch, tief};
+    }
+    return aus;
+}
+
 const zelle klein = zelleAus("Z\xE4hler", 23.5F, 3.7F, 2000, 0.02F, 10.0F, 20.0F, 4.5F, "H\xE4ndler", "LiPo");
 
 std::vector<LeseFall> leseFaelle()
@@ -150,6 +174,8 @@ std::vector<LeseFall> leseFaelle()
         {"Windows1252", "Name;Gewicht;Spannung;Kapazit\xE4t;Ri;Dauerstrom;Spitzenstrom;Preis;Anbieter;Typ\r\n"
                         "Z\xE4hler;23,5;3,7;2000;0,02;10;20;4,5;H\xE4ndler;LiPo\r\n",
          ';', false, klein},
+        {"Utf16KleinEndian", utf16(true, kopfKurz + "\r\n" + zeileDe + "\r\n"), ';', true, klein},
+        {"Utf16GrossEndian", utf16(false, kopfKurz + "\n" + zeileDe + "\n"), ';', true, klein},
         {"NurCr", kopfKurz + "\r" + zeileDe + "\r", ';', true, klein},
         {"OhneLetztesZeilenende", kopfKurz + "\r\n" + zeileDe, ';', true, klein},
         {"LeereZeilenDavorUndDazwischen", "\r\n" + kopfKurz + "\r\n\r\n;;\r\n" + zeileDe + "\r\n\r\n", ';', true,

@@ -5,6 +5,7 @@
 // English (en_US, ZELLOMAT_SPRACHE=en).
 
 #include <QAction>
+#include <QLabel>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QSet>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,10 +32,13 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <algorithm>
+#include <numeric>
 
 #include "core/energie.h"
 #include "core/pareto.h"
+#include "core/spalten.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "ui/PackDruck.h"
 #include "ui/packmodell.h"
 #include "ui/Sprache.h"
 #include "ui/Vergleich.h"
@@ -90,6 +95,37 @@ QString pdfText(const QString& pdf)
     p.start(programm, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Words of the German texts the comparison window, its picture and the
+// prints can show; the German column headers are added from the table.
+const QStringList deutscheWoerter{
+    "Vergleich", "Achse",  "Namen", "zeigen",     "Bildgröße", "Bild",    "speichern", "Drucken",   "Druckvorschau",
+    "beste",     "andere", "über",  "Leerlauf",   "Spannung",  "bis",     "Strom",     "Zellentypen", "keine",
+    "Seite",     "von",    "Tabelle", "zeigt",    "Kein",      "gezeigtes", "Werte",   "für",       "beide",
+    "Größen",    "Größe",  "gespeicherten", "Bildes", "Pixeln", "ohne",  "Typ"};
+// The same in both languages.
+const QStringList gleicheWoerter{"Name", "Packs", "NiCd", "NiMH", "LiPo", "min", "max", "mAh", "Wh", "kg", "Ah",
+                                 "V",    "A",     "W",    "K",    "g",    "U",   "PNG", "SVG", "Zellomat"};
+
+// The German words in a text, each once.
+QStringList deutscheIn(const QString& text)
+{
+    QSet<QString> deutsch(deutscheWoerter.begin(), deutscheWoerter.end());
+    for (int s = 0; s < spaltenGesamt; ++s) {
+        static const QRegularExpression wort(QStringLiteral("\\p{L}+"));
+        const QString kopf = ausCp1252(spaltenKopf(s, Sprache::deutsch));
+        for (auto it = wort.globalMatch(kopf); it.hasNext();) deutsch.insert(it.next().captured());
+    }
+    for (const QString& w : gleicheWoerter) deutsch.remove(w);
+    QStringList gefunden;
+    static const QRegularExpression wort(QStringLiteral("\\p{L}+"));
+    for (auto it = wort.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        const bool umlaut = w.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]")));
+        if ((deutsch.contains(w) || umlaut) && !gefunden.contains(w)) gefunden << w;
+    }
+    return gefunden;
 }
 
 QString dateiText(const QString& pfad)
@@ -487,6 +523,129 @@ private slots:
             },
             [&] { v->findChild<QPushButton*>(QStringLiteral("pb_drucken"))->click(); });
         QVERIFY(gesehen);
+    }
+
+    // The seven pack quantities beyond the grid: on both axes with their
+    // titles in the UI language, and fronts in their better directions.
+    void weitereGroessen()
+    {
+        TVergleich* v = mitPacks();
+        auto* x = v->findChild<QComboBox*>(QStringLiteral("cb_xAchse"));
+        auto* y = v->findChild<QComboBox*>(QStringLiteral("cb_yAchse"));
+        const QStringList weitere = englisch()
+            ? QStringList{"Energy[Wh]", "Energy density[Wh/kg]", "Power[W]", "Loss[W]", "Efficiency[%]",
+                          "Temperature rise[K]", "Headroom[%]"}
+            : QStringList{"Energie[Wh]", "Energiedichte[Wh/kg]", "Leistung[W]", "Verlust[W]", "Wirkungsgrad[%]",
+                          "Erwärmung[K]", "Reserve[%]"};
+        for (QComboBox* box : {x, y}) {
+            QStringList texte;
+            for (int i = box->count() - 7; i < box->count(); ++i) texte << box->itemText(i);
+            QCOMPARE(texte, weitere);
+        }
+
+        // Less loss and more power, less heating and more headroom, more
+        // efficiency and less weight: the front by its definition.
+        const PackAnsicht& a = f->fenster->packModell().ansicht();
+        struct Paar {
+            int x, y;
+            bool xMehr, yMehr;
+        };
+        for (const Paar& p : {Paar{spalteVerlust, spalteLeistung, false, true},
+                              Paar{spalteErwaermung, spalteReserve, false, true},
+                              Paar{spalteGewicht, spalteWirkungsgrad, false, true}}) {
+            x->setCurrentIndex(x->findData(p.x));
+            y->setCurrentIndex(y->findData(p.y));
+            const auto wx = angezeigteWerte(a, p.x);
+            const auto wy = angezeigteWerte(a, p.y);
+            const auto besser = [](double a_, double b_, bool mehr) { return mehr ? a_ > b_ : a_ < b_; };
+            std::vector<int> soll;
+            for (int i = 0; i < a.zeilen(); ++i) {
+                const auto ui = static_cast<std::size_t>(i);
+                if (!wx[ui] || !wy[ui]) continue;
+                bool beherrscht = false;
+                for (std::size_t j = 0; j < wx.size() && !beherrscht; ++j) {
+                    if (!wx[j] || !wy[j]) continue;
+                    const bool nichtSchlechter = !besser(*wx[ui], *wx[j], p.xMehr) && !besser(*wy[ui], *wy[j], p.yMehr);
+                    beherrscht = nichtSchlechter && (besser(*wx[j], *wx[ui], p.xMehr) || besser(*wy[j], *wy[ui], p.yMehr));
+                }
+                if (!beherrscht) soll.push_back(i);
+            }
+            std::vector<int> ist = v->front();
+            std::sort(ist.begin(), ist.end());
+            QCOMPARE(ist, soll);
+            QVERIFY(!soll.empty());
+            // The list and the tooltip show the values as the grid does.
+            QTreeWidget* l = liste(v);
+            QCOMPARE(l->headerItem()->text(3), y->currentText());
+            const int z = l->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+            const QString wert = ausCp1252(vergleichsText(a, z, p.y, dezimaltrenner()));
+            QVERIFY(!wert.isEmpty());
+            QCOMPARE(l->topLevelItem(0)->text(3), wert);
+            QVERIFY(v->tooltipText(z).endsWith(y->currentText() + QStringLiteral(": ") + wert));
+        }
+    }
+
+    // Under English, nothing of the comparison window, its picture and the
+    // prints is German.
+    void keinDeutschImEnglischen()
+    {
+        if (!englisch()) QSKIP("German UI in this run: the check is for the English one");
+        TVergleich* v = oeffnen();
+        QStringList texte{v->windowTitle(), v->chart()->title()};
+        // Packs whose data are no words of either language.
+        std::vector<zelle> zellen = gemischteZellen();
+        for (zelle& z : zellen) z.setAnbieter("Hobby");
+        f->zellenSetzen(zellen);
+        f->berechne();
+        const auto ohneDaten = [&](QString t) {
+            for (const zelle& z : zellen) t.remove(QString::fromLatin1(z.nameRef().c_str()));
+            return t;
+        };
+        for (QWidget* w : v->findChildren<QWidget*>()) {
+            if (auto* l = qobject_cast<QLabel*>(w)) texte << l->text();
+            if (auto* k = qobject_cast<QAbstractButton*>(w)) texte << k->text();
+            if (auto* c = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < c->count(); ++i) texte << c->itemText(i);
+            }
+            texte << w->toolTip();
+        }
+        QTreeWidget* l = liste(v);
+        for (int s = 0; s < l->columnCount(); ++s) texte << l->headerItem()->text(s);
+        for (int i = 0; i < l->topLevelItemCount(); ++i) texte << ohneDaten(l->topLevelItem(i)->toolTip(0));
+        for (const QLegendMarker* m : v->chart()->legend()->markers()) texte << m->label();
+        for (const QAbstractAxis* a : v->chart()->axes()) texte << a->titleText();
+        const DiagrammTitel titel = v->bildTitel();
+        texte << titel.groessen << titel.eingaben;
+
+        QTemporaryDir ordner;
+        const QString vergleich = ordner.filePath(QStringLiteral("vergleich.pdf"));
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(vergleich);
+        v->drucken(drucker);
+        texte << ohneDaten(pdfText(vergleich));
+
+        // The grid's print, with every column shown.
+        const PackModell& m = f->fenster->packModell();
+        std::vector<int> spalten(spaltenAnzahl);
+        std::iota(spalten.begin(), spalten.end(), 0);
+        PackDruck druck(m.ansicht(), spalten, m.trenner(),
+                        PackDruck::eingabenZeile(f->fenster->bestand().eingabe(), m.filter()), "12/15/26");
+        const QString tabelle = ordner.filePath(QStringLiteral("tabelle.pdf"));
+        QPrinter papier(QPrinter::HighResolution);
+        papier.setOutputFormat(QPrinter::PdfFormat);
+        papier.setOutputFileName(tabelle);
+        papier.setPageOrientation(QPageLayout::Landscape);
+        druck.drucken(papier);
+        const QString druckText = pdfText(tabelle);
+        QVERIFY2(!druckText.startsWith(QLatin1Char('<')), qPrintable(druckText));
+        texte << ohneDaten(druckText);
+
+        const QString alles = texte.join(QLatin1Char('\n'));
+        QVERIFY2(deutscheIn(alles).isEmpty(), qPrintable(deutscheIn(alles).join(QStringLiteral(", "))));
+        // The check itself finds German.
+        QCOMPARE(deutscheIn(QStringLiteral("Gewicht[g] über Preis · Seite 1")),
+                 (QStringList{"Gewicht", "über", "Preis", "Seite"}));
     }
 };
 

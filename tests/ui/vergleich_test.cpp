@@ -127,7 +127,8 @@ private slots:
         auto* y = v->findChild<QComboBox*>(QStringLiteral("cb_yAchse"));
         QVERIFY(x && y);
         const QStringList erwartet{"Kapazität[mAh]",  "Gewicht[g]", "Ulast[V]",       "Idauer[A]",   "Ikurz[A]",
-                                   "Entladezeit[min]", "Preis[€]",  "Preis/Ah[€/Ah]", "Energie[Wh]", "Energiedichte[Wh/kg]"};
+                                   "Entladezeit[min]", "Preis[€]",  "Preis/Ah[€/Ah]", "Energie[Wh]", "Energiedichte[Wh/kg]",
+                                   "Leistung[W]",      "Verlust[W]", "Wirkungsgrad[%]", "Erwärmung[K]", "Reserve[%]"};
         for (QComboBox* box : {x, y}) {
             QStringList texte;
             for (int i = 0; i < box->count(); ++i) texte << box->itemText(i);

@@ -1,0 +1,167 @@
+// The import preview: mapping by header, a column mapped by hand through its
+// combo box, missing fields blocking the import, the decimal mark, row
+// errors and the duplicate choice.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/zellcsv.h"
+#include "ui/ZellImport.h"
+#include "ui/ZellImportDialog.h"
+
+namespace {
+
+zelle zelleNamens(const std::string& name)
+{
+    zelle z;
+    z.setName(name);
+    z.setAnbieter("x");
+    z.setAkkutyp("y");
+    return z;
+}
+
+QPushButton* importieren(ZellImportDialog& d)
+{
+    return d.findChild<QDialogButtonBox*>(QStringLiteral("knoepfe"))->button(QDialogButtonBox::Ok);
+}
+
+}  // namespace
+
+class ZellImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kopfzeileOrdnetZuUndFehlendeFelderSperren()
+    {
+        // "Masse" maps to the weight, "Notiz" to nothing, the price is missing.
+        ZellImportDialog d(zellCsvZerlegen("Name;Masse;U;Kapazit\xC3\xA4t;Ri;Idauer;Ikurz;Notiz;Anbieter;Typ\r\n"
+                                           "A;1,5;1,2;100;0,01;1;2;3,5;L;NiMH\r\n"),
+                           {}, nullptr);
+        auto* notiz = d.findChild<QComboBox*>(QStringLiteral("zuordnung7"));
+        QVERIFY(notiz);
+        QCOMPARE(notiz->currentData().toInt(), keinFeld);
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("zuordnung1"))->currentData().toInt(), 1);
+        auto* fehlend = d.findChild<QLabel*>(QStringLiteral("fehlendeFelder"));
+        QVERIFY(fehlend->text().contains(QStringLiteral("Preis")));
+        QVERIFY(!importieren(d)->isEnabled());
+
+        // The user maps "Notiz" to the price through its combo box.
+        notiz->setCurrentIndex(notiz->findData(7));
+        emit notiz->activated(notiz->currentIndex());
+        QVERIFY(fehlend->isHidden());
+        QVERIFY(importieren(d)->isEnabled());
+        QCOMPARE(d.pruefung().zellen.size(), std::size_t{1});
+        QCOMPARE(d.pruefung().zellen[0].getPreis(), 3.5F);
+        QCOMPARE(d.dezimalzeichen(), ',');
+    }
+
+    void einFeldGehoertEinerSpalte()
+    {
+        ZellImportDialog d(zellCsvZerlegen("Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
+                                           "A;1;1;1;1;1;1;1;L;NiMH\n"),
+                           {}, nullptr);
+        d.spalteZuordnen(8, 0);  // the supplier column now gives the name
+        QCOMPARE(d.zuordnung()[0], keinFeld);
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("zuordnung0"))->currentData().toInt(), keinFeld);
+        QVERIFY(d.findChild<QLabel*>(QStringLiteral("fehlendeFelder"))->text().contains(QStringLiteral("Anbieter")));
+        QVERIFY(!importieren(d)->isEnabled());
+    }
+
+    void dezimalzeichenPrueftNeuUndZeilenfehlerStehenDa()
+    {
+        // A file with points only: "1.500" is 1.5 under the point, an error under the comma.
+        ZellImportDialog d(zellCsvZerlegen("Name,Gewicht,U,Kapazitaet,Ri,Idauer,Ikurz,Preis,Anbieter,Typ\n"
+                                           "A,1.500,1.2,1,1,1,1,1,L,NiMH\nB,1,1,-5,1,1,1,1,L,NiMH\n"),
+                           {}, nullptr);
+        QCOMPARE(d.dezimalzeichen(), '.');
+        auto* fehler = d.findChild<QListWidget*>(QStringLiteral("zeilenfehler"));
+        QCOMPARE(fehler->count(), 1);
+        QCOMPARE(fehler->item(0)->text(), QStringLiteral("Zeile 3, Kapazität: „-5“ ist negativ."));
+        auto* dezimal = d.findChild<QComboBox*>(QStringLiteral("dezimalzeichen"));
+        dezimal->setCurrentIndex(dezimal->findData(QVariant(QChar(','))));
+        QCOMPARE(fehler->count(), 2);
+        QVERIFY(!importieren(d)->isEnabled());  // no good row left
+    }
+
+    void doppelteNamenFragenEinmalFuerAlle()
+    {
+        const std::string datei = "Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
+                                  "A;1;1;1;1;1;1;1;L;NiMH\nB;1;1;1;1;1;1;1;L;NiMH\n";
+        {
+            ZellImportDialog d(zellCsvZerlegen(datei), {zelleNamens("C")}, nullptr);
+            QVERIFY(d.findChild<QWidget*>(QStringLiteral("doppelte"))->isHidden());
+        }
+        ZellImportDialog d(zellCsvZerlegen(datei), {zelleNamens("B")}, nullptr);
+        QVERIFY(!d.findChild<QWidget*>(QStringLiteral("doppelte"))->isHidden());
+        QCOMPARE(d.doppelte(), Doppelte::ersetzen);
+        d.findChild<QRadioButton*>(QStringLiteral("ueberspringen"))->click();
+        QCOMPARE(d.doppelte(), Doppelte::ueberspringen);
+        d.findChild<QRadioButton*>(QStringLiteral("zusaetzlich"))->click();
+        QCOMPARE(d.doppelte(), Doppelte::zusaetzlich);
+    }
+
+    void einfuegenOhneKopfzeileZeigtSpaltennummern()
+    {
+        ZellImportDialog d(zellTextZerlegen("A\t1,5\t1\t1\t1\t1\t1\t1\tL\tNiMH\n"), {}, nullptr);
+        auto* tabelle = d.findChild<QTableWidget*>(QStringLiteral("vorschau"));
+        QCOMPARE(tabelle->horizontalHeaderItem(0)->text(), QStringLiteral("Spalte 1"));
+        QCOMPARE(tabelle->item(1, 1)->text(), QStringLiteral("1,5"));
+        QVERIFY(importieren(d)->isEnabled());
+        QCOMPARE(d.pruefung().zellen[0].getGewicht(), 1.5F);
+    }
+
+    void importMischtEinUndMeldet_data()
+    {
+        QTest::addColumn<int>("wahl");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("ersetzen") << static_cast<int>(Doppelte::ersetzen) << QStringList{"A", "B", "C"}
+                                  << QStringLiteral("2 Zellen importiert, 1 Zeile übersprungen.");
+        QTest::newRow("zusaetzlich") << static_cast<int>(Doppelte::zusaetzlich) << QStringList{"A", "B", "B", "C"}
+                                     << QStringLiteral("2 Zellen importiert, 1 Zeile übersprungen.");
+        QTest::newRow("ueberspringen") << static_cast<int>(Doppelte::ueberspringen) << QStringList{"A", "B", "C"}
+                                       << QStringLiteral("1 Zelle importiert, 2 Zeilen übersprungen.");
+    }
+
+    void importMischtEinUndMeldet()
+    {
+        QFETCH(int, wahl);
+        QFETCH(QStringList, namen);
+        QFETCH(QString, status);
+        const std::vector<zelle> bestand = {zelleNamens("A"), zelleNamens("B")};
+        importVorschauSetzen([wahl](ZellImportDialog& d) {
+            const char* const knoepfe[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
+            d.findChild<QRadioButton*>(QLatin1String(knoepfe[wahl]))->click();
+            return true;
+        });
+        const auto e = zellenImportieren(
+            zellCsvZerlegen("Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
+                            "B;1;1;1;1;1;1;1;L;NiMH\nC;1;1;1;1;1;1;1;L;NiMH\nD;1;1;x;1;1;1;1;L;NiMH\n"),
+            bestand, nullptr);
+        importVorschauSetzen({});
+        QVERIFY(e);
+        QStringList ist;
+        for (const zelle& z : e->zellen) ist << QString::fromStdString(z.nameRef());
+        QCOMPARE(ist, namen);
+        QCOMPARE(e->status, status);
+        QVERIFY(e->warnung.isEmpty());
+    }
+
+    void abbrechenAendertNichts()
+    {
+        importVorschauSetzen([](ZellImportDialog&) { return false; });
+        const auto e = zellenImportieren(zellCsvZerlegen("Name\nA\n"), {}, nullptr);
+        importVorschauSetzen({});
+        QVERIFY(!e);
+    }
+};
+
+QTEST_MAIN(ZellImportTest)
+#include "zellimport_test.moc"

@@ -1,0 +1,196 @@
+#include "ui/ZellImportDialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/Sprache.h"
+#include "ui/plattform.h"
+
+namespace {
+
+Sprache oberflaechenSprache() { return englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch; }
+
+QString utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWidget* owner)
+    : QDialog(owner), csv_(std::move(csv)), bestand_(std::move(bestand))
+{
+    setObjectName(QStringLiteral("ZellImportDialog"));
+    setWindowTitle(tr("Zellen importieren"));
+    const Zuordnung z = zuordnungNachKopf(csv_);
+    zuordnung_ = z.spalten;
+
+    auto* layout = new QVBoxLayout(this);
+
+    auto* kopf = new QHBoxLayout;
+    auto* dezimalText = new QLabel(tr("Dezimalzeichen:"), this);
+    dezimal_ = new QComboBox(this);
+    dezimal_->setObjectName(QStringLiteral("dezimalzeichen"));
+    dezimal_->addItem(tr("Komma (1,5)"), QVariant(QChar(',')));
+    dezimal_->addItem(tr("Punkt (1.5)"), QVariant(QChar('.')));
+    dezimal_->setCurrentIndex(dezimaltrennerErkennen(csv_, zuordnung_, dezimaltrenner()) == ',' ? 0 : 1);
+    dezimalText->setBuddy(dezimal_);
+    kopf->addWidget(dezimalText);
+    kopf->addWidget(dezimal_);
+    kopf->addStretch();
+    layout->addLayout(kopf);
+
+    // Row 0 holds the combo boxes, the rows below the first records.
+    const int spalten = csv_.spalten;
+    const int zeilen = std::min(vorschauZeilen, static_cast<int>(csv_.saetze.size()));
+    vorschau_ = new QTableWidget(zeilen + 1, spalten, this);
+    vorschau_->setObjectName(QStringLiteral("vorschau"));
+    vorschau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList koepfe;
+    for (int s = 0; s < spalten; ++s) {
+        koepfe << (csv_.kopfzeile ? utf8(csv_.kopf[static_cast<std::size_t>(s)]) : tr("Spalte %1").arg(s + 1));
+    }
+    vorschau_->setHorizontalHeaderLabels(koepfe);
+    QStringList zeilenKoepfe{tr("Feld")};
+    for (int r = 0; r < zeilen; ++r) zeilenKoepfe << QString::number(csv_.saetze[static_cast<std::size_t>(r)].zeile);
+    vorschau_->setVerticalHeaderLabels(zeilenKoepfe);
+    const auto& namen = zellKoepfe(oberflaechenSprache());
+    for (int s = 0; s < spalten; ++s) {
+        auto* box = new QComboBox(vorschau_);
+        box->setObjectName(QStringLiteral("zuordnung%1").arg(s));
+        box->addItem(tr("nicht übernehmen"), keinFeld);
+        for (int f = 0; f < zellFelder; ++f) box->addItem(utf8(namen[static_cast<std::size_t>(f)]), f);
+        box->setCurrentIndex(box->findData(zuordnung_[static_cast<std::size_t>(s)]));
+        vorschau_->setCellWidget(0, s, box);
+        felder_.push_back(box);
+        connect(box, &QComboBox::activated, this,
+                [this, s, box](int) { geschuetzt([&] { spalteZuordnen(s, box->currentData().toInt()); }); });
+    }
+    for (int r = 0; r < zeilen; ++r) {
+        const CsvSatz& satz = csv_.saetze[static_cast<std::size_t>(r)];
+        for (int s = 0; s < spalten && s < static_cast<int>(satz.felder.size()); ++s)
+            vorschau_->setItem(r + 1, s, new QTableWidgetItem(utf8(satz.felder[static_cast<std::size_t>(s)])));
+    }
+    vorschau_->resizeColumnsToContents();
+    layout->addWidget(vorschau_, 3);
+
+    fehlend_ = new QLabel(this);
+    fehlend_->setObjectName(QStringLiteral("fehlendeFelder"));
+    fehlend_->setWordWrap(true);
+    layout->addWidget(fehlend_);
+
+    zusammenfassung_ = new QLabel(this);
+    zusammenfassung_->setObjectName(QStringLiteral("zusammenfassung"));
+    layout->addWidget(zusammenfassung_);
+    zeilenfehler_ = new QListWidget(this);
+    zeilenfehler_->setObjectName(QStringLiteral("zeilenfehler"));
+    layout->addWidget(zeilenfehler_, 1);
+
+    doppelteGruppe_ = new QWidget(this);
+    doppelteGruppe_->setObjectName(QStringLiteral("doppelte"));
+    auto* doppeltLayout = new QVBoxLayout(doppelteGruppe_);
+    doppeltLayout->setContentsMargins(0, 0, 0, 0);
+    doppelteText_ = new QLabel(doppelteGruppe_);
+    doppelteText_->setWordWrap(true);
+    doppeltLayout->addWidget(doppelteText_);
+    auto* wahlLayout = new QHBoxLayout;
+    doppelteWahl_ = new QButtonGroup(this);
+    const std::pair<Doppelte, QString> wahlen[] = {
+        {Doppelte::ersetzen, tr("Ersetzen")},
+        {Doppelte::zusaetzlich, tr("Zusätzlich übernehmen")},
+        {Doppelte::ueberspringen, tr("Überspringen")},
+    };
+    const char* const namenDerWahl[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
+    for (const auto& [wahl, text] : wahlen) {
+        auto* knopf = new QRadioButton(text, doppelteGruppe_);
+        knopf->setObjectName(QLatin1String(namenDerWahl[static_cast<int>(wahl)]));
+        doppelteWahl_->addButton(knopf, static_cast<int>(wahl));
+        wahlLayout->addWidget(knopf);
+    }
+    doppelteWahl_->button(static_cast<int>(Doppelte::ersetzen))->setChecked(true);
+    wahlLayout->addStretch();
+    doppeltLayout->addLayout(wahlLayout);
+    layout->addWidget(doppelteGruppe_);
+
+    knoepfe_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe_->setObjectName(QStringLiteral("knoepfe"));
+    knoepfe_->button(QDialogButtonBox::Ok)->setText(tr("Importieren"));
+    knoepfe_->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    connect(knoepfe_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(knoepfe_);
+
+    connect(dezimal_, &QComboBox::currentIndexChanged, this, [this](int) { geschuetzt([&] { neuPruefen(); }); });
+    resize(760, 520);
+    neuPruefen();
+}
+
+char ZellImportDialog::dezimalzeichen() const { return dezimal_->currentData().toChar().toLatin1(); }
+
+Doppelte ZellImportDialog::doppelte() const { return static_cast<Doppelte>(doppelteWahl_->checkedId()); }
+
+void ZellImportDialog::spalteZuordnen(int spalte, int feld)
+{
+    // A field goes to one column: the column that had it gives it up.
+    if (feld != keinFeld) {
+        for (std::size_t s = 0; s < zuordnung_.size(); ++s) {
+            if (static_cast<int>(s) != spalte && zuordnung_[s] == feld) {
+                zuordnung_[s] = keinFeld;
+                felder_[s]->setCurrentIndex(felder_[s]->findData(keinFeld));
+            }
+        }
+    }
+    zuordnung_[static_cast<std::size_t>(spalte)] = feld;
+    QComboBox* box = felder_[static_cast<std::size_t>(spalte)];
+    box->setCurrentIndex(box->findData(feld));
+    neuPruefen();
+}
+
+void ZellImportDialog::neuPruefen()
+{
+    const std::vector<int> fehlend = fehlendeFelder(zuordnung_);
+    const auto& namen = zellKoepfe(oberflaechenSprache());
+    if (fehlend.empty()) {
+        fehlend_->clear();
+        fehlend_->hide();
+    } else {
+        QStringList liste;
+        for (const int f : fehlend) liste << utf8(namen[static_cast<std::size_t>(f)]);
+        fehlend_->setText(tr("Keine Spalte für: %1. Bitte zuordnen.").arg(liste.join(QStringLiteral(", "))));
+        fehlend_->show();
+    }
+    pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen());
+
+    zeilenfehler_->clear();
+    for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(utf8(f.meldung));
+    zeilenfehler_->setVisible(!pruefung_.fehler.empty());
+    if (fehlend.empty()) {
+        zusammenfassung_->setText(tr("Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2")
+                                      .arg(pruefung_.zellen.size())
+                                      .arg(pruefung_.fehler.size()));
+    } else {
+        zusammenfassung_->clear();
+    }
+
+    const std::vector<int> doppelt = doppelteNamen(bestand_, pruefung_.zellen);
+    if (doppelt.empty()) {
+        doppelteGruppe_->hide();
+    } else {
+        QStringList liste;
+        for (const int i : doppelt) {
+            const QString name = ausCp1252(pruefung_.zellen[static_cast<std::size_t>(i)].nameRef());
+            if (!liste.contains(name)) liste << name;
+        }
+        doppelteText_->setText(
+            tr("Schon vorhanden: %1. Für alle diese Zeilen:").arg(liste.join(QStringLiteral(", "))));
+        doppelteGruppe_->show();
+    }
+    knoepfe_->button(QDialogButtonBox::Ok)->setEnabled(fehlend.empty() && !pruefung_.zellen.empty());
+}
