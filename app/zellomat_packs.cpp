@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "core/zellcsv.h"
 #include "core/zelle.h"
 #include "datei/dateizugriff.h"
+#include "datei/sprache.h"
 #include "datei/zelldateiladen.h"
 
 namespace {
@@ -111,10 +114,181 @@ constexpr std::string_view hilfeText =
     "Rückgabewerte: 0 in Ordnung (Hinweise auf der Fehlerausgabe), 1 Fehler,\n"
     "2 falscher Aufruf.\n";
 
+constexpr std::string_view hilfeTextEnglisch =
+    "Usage: zellomat-packs [OPTIONS] CELLFILE\n"
+    "\n"
+    "Reads a cell file (point or comma variant), generates every pack of cells\n"
+    "in series and parallel and prints the result table: first the twelve\n"
+    "column headers, then one line per pack, separated by tabs, in UTF-8 and\n"
+    "with the point as decimal separator.\n"
+    "\n"
+    "A file ending in .csv is a cell table, for example from a spreadsheet:\n"
+    "columns by their headers (German or English), separator and decimal mark\n"
+    "found out from the file, every row checked as adding a cell checks it.\n"
+    "Rows with errors are left out and named on standard error.\n"
+    "\n"
+    "Options:\n"
+    "  --min V          lowest pack voltage in volts, whole number (default 8)\n"
+    "  --max V          highest pack voltage in volts, whole number (default 12)\n"
+    "  --strom A        required current in amperes, whole number (default 10)\n"
+    "  --typ LIST       show only these cell types, separated by commas, out of\n"
+    "                   NiCd, NiMH, LiPo, andere (default: every type);\n"
+    "                   andere: any other type, \"-\" and empty included\n"
+    "  --alle           show packs of every cell type, as without --typ (overrides --typ)\n"
+    "  --sortiere COLUMN sort the table by a column, as a click on its header\n"
+    "                   does. COLUMN is its number (0 to 18) or its header, German\n"
+    "                   or English, with or without the unit: 9, Price, \"Preis[€]\"\n"
+    "  --energie        append two columns: Energy[Wh] (V × capacity ÷ 1000) and\n"
+    "                   Energy density[Wh/kg] (energy ÷ weight × 1000; empty for\n"
+    "                   a weight of 0)\n"
+    "  --mehr           append seven columns: Energy[Wh], Energy density[Wh/kg],\n"
+    "                   Power[W] (V under load × I), Loss[W] (I² × the pack's Ri),\n"
+    "                   Efficiency[%] (V under load ÷ V × 100), Temperature rise[K]\n"
+    "                   (of a cell over one full discharge, without cooling) and\n"
+    "                   Headroom[%] ((I cont. ÷ I − 1) × 100); empty where there is\n"
+    "                   no value\n"
+    "  --pareto X,Y     show only the best packs for columns X and Y: those that no\n"
+    "                   other shown pack equals in both values and beats in one.\n"
+    "                   Columns: 2 Capacity, 5 V under load, 6 I cont., 7 I peak,\n"
+    "                   8 Run time, 12 Energy, 13 Energy density, 14 Power,\n"
+    "                   16 Efficiency, 18 Headroom (more is better); 3 Weight,\n"
+    "                   9 Price, 10 Price/Ah, 15 Loss, 17 Temperature rise (less is\n"
+    "                   better), by number or header as for --sortiere:\n"
+    "                   \"Weight[g],Run time\". The printed, rounded values are\n"
+    "                   compared; equal packs all stay. With --bedingung only among\n"
+    "                   the packs that meet it. The order of the output stays.\n"
+    "  --bedingung C    show only packs that meet C, such as \"Run time>=4\" or\n"
+    "                   \"Weight[g] <= 200.5\": a column as for --pareto or U,\n"
+    "                   >= (at least) or <= (at most), a number with point or comma.\n"
+    "                   The printed, rounded value is compared; a pack without a\n"
+    "                   value does not meet it. May be repeated.\n"
+    "  --verbindung MOHM resistance of each connection between the series groups\n"
+    "                   in milliohm (default 0); counts in V under load, loss and\n"
+    "                   everything from them\n"
+    "  --zusatzgewicht G wire, solder and shrink tube per cell in grams (default 0);\n"
+    "                   counts in the weight and everything from it\n"
+    "  --waerme TYPE=C  heat capacity of a cell type (NiCd, NiMH, LiPo, andere) in\n"
+    "                   J/(kg·K) for the temperature rise (default 1000). May be\n"
+    "                   repeated.\n"
+    "  --zellen-csv     print the loaded cells as CSV instead of the packs, as\n"
+    "                   \"Export cells...\" writes them (dialect as for --csv)\n"
+    "  --speichern TARGET write the loaded cells, sorted by name, in the point\n"
+    "                   variant to TARGET (converts old comma-variant files)\n"
+    "  --csv            print the table as the CSV file that \"Export packs...\"\n"
+    "                   writes: UTF-8 with byte-order mark, CR LF line ends, numbers\n"
+    "                   with the locale's decimal separator; fields separated by\n"
+    "                   \";\" when that is a comma, by \",\" otherwise\n"
+    "  --help           show this help\n"
+    "  --version        show the program's name and version\n"
+    "\n"
+    "The comma variant is read with the locale's decimal separator (LC_ALL,\n"
+    "LC_NUMERIC, LANG). With --min above --max there are no packs: only the\n"
+    "column headers and a note. Help, messages and headers are English when the\n"
+    "user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) is English, German\n"
+    "otherwise. Column names are taken in both languages.\n"
+    "\n"
+    "Exit status: 0 fine (notes on standard error), 1 error, 2 bad call.\n";
+
+// The language of help, messages and headers (datei/sprache.h), set first
+// thing in main.
+Sprache sprache = Sprache::deutsch;
+
+std::string tx(std::string_view deutsch, std::string_view englisch)
+{
+    return std::string(sprache == Sprache::englisch ? englisch : deutsch);
+}
+
 void schreibe(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
 
-void meldeUtf8(std::string_view text)
+// The program's own German messages in English: the platform's fixed texts
+// and reasons, the file messages and the cell file's line messages. Any
+// other text, a file's name or contents among them, stays as it is.
+std::string aufEnglisch(const std::string& text)
 {
+    static const std::pair<const char*, const char*> feste[] = {
+        {"Gleitkommadivision durch Null", "Floating point division by zero"},
+        {"Ungültige Gleitkommaoperation", "Invalid floating point operation"},
+        {"Division durch Null", "Division by zero"},
+        {"Gleitkommaüberlauf", "Floating point overflow"},
+        {"Integerüberlauf", "Integer overflow"},
+        {"Die Packtabelle ist voll: nur die ersten 1000 Packs wurden erzeugt.",
+         "The pack table is full: only the first 1000 packs were made."},
+        {"Die Datei enthält mehr als 100 Zellen; nur die ersten 100 wurden geladen.",
+         "The file holds more than 100 cells; only the first 100 were loaded."},
+        {"Der letzte Datensatz ist unvollständig und wurde nicht geladen.",
+         "The last record is incomplete and was not loaded."},
+        {"Datei oder Verzeichnis nicht gefunden", "No such file or directory"},
+        {"Keine Berechtigung", "Permission denied"},
+        {"Kein freier Platz auf dem Gerät", "No space left on device"},
+        {"Speicherkontingent überschritten", "Disk quota exceeded"},
+        {"Die Datei ist zu groß", "File too large"},
+        {"Das Dateisystem ist nur lesbar", "Read-only file system"},
+        {"Ist ein Verzeichnis", "Is a directory"},
+        {"Ein Teil des Pfades ist kein Verzeichnis", "Not a directory"},
+        {"Der Dateiname ist zu lang", "File name too long"},
+        {"Ein-/Ausgabefehler", "Input/output error"},
+        {"Unbekannter Fehler", "Unknown error"},
+    };
+    for (const auto& [deutsch, englisch] : feste) {
+        if (text == deutsch) return englisch;
+        if (text == std::string(deutsch) + ".") return std::string(englisch) + ".";
+    }
+    struct Muster {
+        std::regex ausdruck;
+        std::function<std::string(const std::smatch&)> englisch;
+    };
+    static const Muster muster[] = {
+        {std::regex("^Zeile (\\d+): (.*)\\. Die Datei wird als ältere Komma-Variante gelesen, weil Zeile (\\d+) ein "
+                    "Komma enthält \\(„(.*)“\\)(\\.?)$"),
+         [](const std::smatch& m) {
+             return "Line " + m.str(1) + ": " + aufEnglisch(m.str(2)) +
+                    ". The file is read as the older comma variant because line " + m.str(3) + " holds a comma (\"" +
+                    m.str(4) + "\")" + m.str(5);
+         }},
+        {std::regex("^Zeile (\\d+): „(.*)“ ist keine Zahl und wurde als (.*) gelesen\\.( Insgesamt (\\d+) solche Zeilen\\.)?$"),
+         [](const std::smatch& m) {
+             return "Line " + m.str(1) + ": \"" + m.str(2) + "\" is not a number and was read as " + m.str(3) + "." +
+                    (m[4].matched ? " " + m.str(5) + " such lines in all." : "");
+         }},
+        {std::regex("^Zeile (\\d+): Zelle „(.*)“ hat keinen Zellentyp – fehlt eine Zeile\\?( Insgesamt (\\d+) Zellen ohne "
+                    "Zellentyp\\.)?$"),
+         [](const std::smatch& m) {
+             return "Line " + m.str(1) + ": cell \"" + m.str(2) + "\" has no cell type – is a line missing?" +
+                    (m[3].matched ? " " + m.str(4) + " cells without a cell type in all." : "");
+         }},
+        {std::regex("^Zeile (\\d+): Zelle „(.*)“ hat einen negativen Wert \\(„(.*)“\\)\\.( Insgesamt (\\d+) Zeilen mit "
+                    "negativem Wert\\.)?$"),
+         [](const std::smatch& m) {
+             return "Line " + m.str(1) + ": cell \"" + m.str(2) + "\" has a negative value (\"" + m.str(3) + "\")." +
+                    (m[4].matched ? " " + m.str(5) + " lines with a negative value in all." : "");
+         }},
+        {std::regex("^Zeile (\\d+): (.*)$"),
+         [](const std::smatch& m) { return "Line " + m.str(1) + ": " + aufEnglisch(m.str(2)); }},
+        {std::regex("^'(.*)' ist kein gültiger Integerwert(\\.?)$"),
+         [](const std::smatch& m) { return "'" + m.str(1) + "' is not a valid integer value" + m.str(2); }},
+        {std::regex("^'(.*)' ist kein gültiger Gleitkommawert(\\.?)$"),
+         [](const std::smatch& m) { return "'" + m.str(1) + "' is not a valid floating point value" + m.str(2); }},
+        {std::regex("^Die Datei „(.*)“ kann nicht geöffnet werden: (.*)\\.$"),
+         [](const std::smatch& m) {
+             return "The file \"" + m.str(1) + "\" cannot be opened: " + aufEnglisch(m.str(2)) + ".";
+         }},
+        {std::regex("^Die Datei „(.*)“ konnte nicht gespeichert werden: (.*)\\.$"),
+         [](const std::smatch& m) {
+             return "The file \"" + m.str(1) + "\" could not be saved: " + aufEnglisch(m.str(2)) + ".";
+         }},
+        {std::regex("^Die Datei „(.*)“ enthält keine Zellen\\.$"),
+         [](const std::smatch& m) { return "The file \"" + m.str(1) + "\" holds no cells."; }},
+    };
+    std::smatch treffer;
+    for (const Muster& m : muster) {
+        if (std::regex_match(text, treffer, m.ausdruck)) return m.englisch(treffer);
+    }
+    return text;
+}
+
+void meldeUtf8(std::string_view roh)
+{
+    const std::string text = sprache == Sprache::englisch ? aufEnglisch(std::string(roh)) : std::string(roh);
     schreibe(stderr, text);
     schreibe(stderr, "\n");
 }
@@ -128,10 +302,15 @@ void meldeFehler(const Fehler& f) { meldeUtf8(cp1252ZuUtf8(f.what()) + "."); }
 [[noreturn]] void aufrufFehler(const std::string& grund)
 {
     meldeUtf8("zellomat-packs: " + grund);
-    meldeUtf8("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
-              "[--sortiere SPALTE] [--energie] [--mehr] [--pareto X,Y] [--bedingung B]... "
-              "[--verbindung MOHM] [--zusatzgewicht G] [--waerme TYP=C]... [--speichern ZIEL] [--csv] [--zellen-csv] ZELLDATEI");
-    meldeUtf8("Mehr mit: zellomat-packs --help");
+    meldeUtf8(tx("Aufruf: zellomat-packs [--min V] [--max V] [--strom A] [--typ LISTE] [--alle] "
+                 "[--sortiere SPALTE] [--energie] [--mehr] [--pareto X,Y] [--bedingung B]... "
+                 "[--verbindung MOHM] [--zusatzgewicht G] [--waerme TYP=C]... [--speichern ZIEL] [--csv] "
+                 "[--zellen-csv] ZELLDATEI",
+                 "Usage: zellomat-packs [--min V] [--max V] [--strom A] [--typ LIST] [--alle] "
+                 "[--sortiere COLUMN] [--energie] [--mehr] [--pareto X,Y] [--bedingung C]... "
+                 "[--verbindung MOHM] [--zusatzgewicht G] [--waerme TYPE=C]... [--speichern TARGET] [--csv] "
+                 "[--zellen-csv] CELLFILE"));
+    meldeUtf8(tx("Mehr mit: zellomat-packs --help", "More with: zellomat-packs --help"));
     std::exit(exitAufruf);
 }
 
@@ -140,7 +319,8 @@ std::int32_t ganzeZahl(std::string_view option, std::string_view text)
     try {
         return StrToInt(text);
     } catch (const Fehler&) {
-        aufrufFehler("„" + std::string(text) + "“ ist für " + std::string(option) + " keine ganze Zahl.");
+        aufrufFehler(tx("„" + std::string(text) + "“ ist für " + std::string(option) + " keine ganze Zahl.",
+                        "\"" + std::string(text) + "\" is not a whole number for " + std::string(option) + "."));
     }
 }
 
@@ -160,8 +340,9 @@ TypFilter typenLesen(std::string_view liste)
         } else if (typ == "andere") {
             filter.andere = true;
         } else {
-            aufrufFehler("unbekannter Zellentyp „" + std::string(typ) +
-                         "“ bei --typ (erlaubt: NiCd, NiMH, LiPo, andere).");
+            aufrufFehler(tx("unbekannter Zellentyp „" + std::string(typ) + "“ bei --typ (erlaubt: NiCd, NiMH, LiPo, andere).",
+                            "unknown cell type \"" + std::string(typ) +
+                                "\" for --typ (allowed: NiCd, NiMH, LiPo, andere)."));
         }
         if (komma == std::string_view::npos) break;
         anfang = komma + 1;
@@ -177,7 +358,7 @@ std::string spaltenListe(bool (*erlaubt)(int))
     for (int s = 0; s < spaltenGesamt; ++s) {
         if (!erlaubt(s)) continue;
         if (!liste.empty()) liste += ", ";
-        liste += std::to_string(s) + " " + cp1252ZuUtf8(spaltenKopf(s));
+        liste += std::to_string(s) + " " + cp1252ZuUtf8(spaltenKopf(s, sprache));
     }
     return liste;
 }
@@ -196,8 +377,11 @@ int sortierSpalteLesen(std::string_view text)
 {
     const std::optional<int> spalte = spalteLesen(text, istSortierSpalte);
     if (!spalte) {
-        aufrufFehler("--sortiere erwartet eine Spalte von 0 bis 18 oder ihren Kopf (erhalten: „" + std::string(text) +
-                     "“). Spalten: " + spaltenListe(istSortierSpalte) + ".");
+        aufrufFehler(tx("--sortiere erwartet eine Spalte von 0 bis 18 oder ihren Kopf (erhalten: „" + std::string(text) +
+                            "“). Spalten: ",
+                        "--sortiere expects a column from 0 to 18 or its header (got \"" + std::string(text) +
+                            "\"). Columns: ") +
+                     spaltenListe(istSortierSpalte) + ".");
     }
     return *spalte;
 }
@@ -211,8 +395,11 @@ struct ParetoSpalten {
 ParetoSpalten paretoLesen(std::string_view text)
 {
     const auto fehler = [&] {
-        aufrufFehler("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 18 (erhalten: „" +
-                     std::string(text) + "“). Spalten: " + spaltenListe(istVergleichsSpalte) + ".");
+        aufrufFehler(tx("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 18 (erhalten: „" +
+                            std::string(text) + "“). Spalten: ",
+                        "--pareto expects two columns X,Y out of 2, 3, 5 to 10, 12 to 18 (got \"" + std::string(text) +
+                            "\"). Columns: ") +
+                     spaltenListe(istVergleichsSpalte) + ".");
     };
     const std::size_t komma = text.find(',');
     if (komma == std::string_view::npos) fehler();
@@ -235,8 +422,10 @@ double annahmeLesen(std::string_view option, std::string_view text)
     } catch (const Fehler&) {
     }
     if (!(wert >= 0) || wert > 1e9L) {
-        aufrufFehler("„" + std::string(text) + "“ ist für " + std::string(option) +
-                     " keine Zahl von 0 an (mit Punkt oder Komma).");
+        aufrufFehler(tx("„" + std::string(text) + "“ ist für " + std::string(option) +
+                            " keine Zahl von 0 an (mit Punkt oder Komma).",
+                        "\"" + std::string(text) + "\" is not a number of 0 or more for " + std::string(option) +
+                            " (with point or comma)."));
     }
     return static_cast<double>(wert);
 }
@@ -252,8 +441,10 @@ void waermeLesen(std::string_view text, Waermekapazitaeten& waerme)
                    : typ == "andere" ? &waerme.andere
                                      : nullptr;
     if (ziel == nullptr) {
-        aufrufFehler("--waerme erwartet TYP=C mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" + std::string(text) +
-                     "“).");
+        aufrufFehler(tx("--waerme erwartet TYP=C mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" + std::string(text) +
+                            "“).",
+                        "--waerme expects TYPE=C with TYPE out of NiCd, NiMH, LiPo, andere (got \"" +
+                            std::string(text) + "\")."));
     }
     *ziel = annahmeLesen("--waerme", text.substr(gleich + 1));
 }
@@ -290,7 +481,7 @@ Aufruf aufrufLesen(int argc, char** argv)
             continue;
         }
         if (arg == "--help" || arg == "-h") {
-            schreibe(stdout, hilfeText);
+            schreibe(stdout, sprache == Sprache::englisch ? hilfeTextEnglisch : hilfeText);
             std::exit(std::fflush(stdout) == 0 ? 0 : exitFehler);
         }
         if (arg == "--version") {
@@ -326,7 +517,7 @@ Aufruf aufrufLesen(int argc, char** argv)
         } else if (arg == "--min" || arg == "--max" || arg == "--strom" || arg == "--typ" || arg == "--sortiere" ||
                    arg == "--speichern" || arg == "--pareto" || arg == "--bedingung" || arg == "--verbindung" ||
                    arg == "--zusatzgewicht" || arg == "--waerme") {
-            if (i + 1 >= argc) aufrufFehler("zu " + arg + " fehlt der Wert.");
+            if (i + 1 >= argc) aufrufFehler(tx("zu " + arg + " fehlt der Wert.", arg + " needs a value."));
             wert = argv[++i];
         }
         if (arg == "--min") {
@@ -343,7 +534,7 @@ Aufruf aufrufLesen(int argc, char** argv)
             a.pareto = paretoLesen(wert);
         } else if (arg == "--bedingung") {
             std::string grund;
-            const std::optional<Bedingung> b = bedingungLesen(wert, Sprache::deutsch, grund);
+            const std::optional<Bedingung> b = bedingungLesen(wert, sprache, grund);
             if (!b) aufrufFehler("--bedingung: " + cp1252ZuUtf8(grund) + ".");
             a.bedingungen.push_back(*b);
         } else if (arg == "--verbindung") {
@@ -353,16 +544,20 @@ Aufruf aufrufLesen(int argc, char** argv)
         } else if (arg == "--waerme") {
             waermeLesen(wert, a.eingabe.annahmen.waerme);
         } else if (arg == "--speichern") {
-            if (wert.empty()) aufrufFehler("--speichern braucht einen Dateinamen.");
+            if (wert.empty()) aufrufFehler(tx("--speichern braucht einen Dateinamen.", "--speichern needs a file name."));
             a.ziel = wert;
         } else {
-            aufrufFehler("unbekannte Option „" + arg + "“.");
+            aufrufFehler(tx("unbekannte Option „" + arg + "“.", "unknown option \"" + arg + "\"."));
         }
     }
-    if (dateien.size() != 1) aufrufFehler(dateien.empty() ? "keine Zellendatei angegeben." : "nur eine Zellendatei erlaubt.");
+    if (dateien.size() != 1) {
+        aufrufFehler(dateien.empty() ? tx("keine Zellendatei angegeben.", "no cell file given.")
+                                     : tx("nur eine Zellendatei erlaubt.", "only one cell file allowed."));
+    }
     // The CSV holds the grid's twelve columns and every shown pack.
     if (a.csv && (a.energie || a.mehr || a.pareto))
-        aufrufFehler("--csv lässt sich nicht mit --energie, --mehr oder --pareto verbinden.");
+        aufrufFehler(tx("--csv lässt sich nicht mit --energie, --mehr oder --pareto verbinden.",
+                        "--csv does not go with --energie, --mehr or --pareto."));
     a.datei = dateien.front();
     return a;
 }
@@ -398,7 +593,7 @@ std::string tabelle(const PackAnsicht& gedruckt, const Aufruf& a)
     std::string aus;
     for (int s = 0; s < spalten; ++s) {
         if (s > 0) aus += '\t';
-        aus += cp1252ZuUtf8(kopfText(s));
+        aus += cp1252ZuUtf8(spaltenKopf(s, sprache));
     }
     aus += '\n';
 
@@ -422,7 +617,7 @@ std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
 {
     std::vector<int> spalten(spaltenAnzahl);
     for (int s = 0; s < spaltenAnzahl; ++s) spalten[static_cast<std::size_t>(s)] = s;
-    return packsAlsCsv(ansicht, spalten, dezimaltrenner);
+    return packsAlsCsv(ansicht, spalten, dezimaltrenner, sprache);
 }
 
 // --speichern: the loaded cells, sorted by name, in the point variant.
@@ -457,9 +652,10 @@ int ausfuehren(const Aufruf& a)
     bestand.zellenUebernehmen(ladung.gelesen->zellen);
     if (a.zellenCsv) {
         // The cells as loaded, in the export's dialect, instead of the packs.
-        schreibe(stdout, zellenAlsCsv(bestand.zellen(), trenner, Sprache::deutsch));
+        schreibe(stdout, zellenAlsCsv(bestand.zellen(), trenner, sprache));
         if (std::fflush(stdout) != 0) {
-            meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
+            meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",
+                     "zellomat-packs: The output could not be written."));
             return exitFehler;
         }
         return speichern(bestand, a);
@@ -471,12 +667,15 @@ int ausfuehren(const Aufruf& a)
     const PackAnsicht gezeigt = gezeigtePacks(bestand, a);
     schreibe(stdout, a.csv ? csvTabelle(gezeigt, dezimaltrennerDerUmgebung()) : tabelle(gezeigt, a));
     if (std::fflush(stdout) != 0) {
-        meldeUtf8("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.");
+        meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",
+                     "zellomat-packs: The output could not be written."));
         return exitFehler;
     }
     if (a.eingabe.minSpannung > a.eingabe.maxSpannung) {
-        meldeUtf8("Keine Packs: die untere Grenze " + std::to_string(a.eingabe.minSpannung) +
-                  " liegt über der oberen " + std::to_string(a.eingabe.maxSpannung) + ".");
+        const std::string min = std::to_string(a.eingabe.minSpannung);
+        const std::string max = std::to_string(a.eingabe.maxSpannung);
+        meldeUtf8(tx("Keine Packs: die untere Grenze " + min + " liegt über der oberen " + max + ".",
+                     "No packs: the lower bound " + min + " is above the upper " + max + "."));
     }
 
     return speichern(bestand, a);
@@ -486,6 +685,7 @@ int ausfuehren(const Aufruf& a)
 
 int main(int argc, char** argv)
 {
+    sprache = benutzerSprache();
     dateigroessenSignalIgnorieren();
     const Aufruf aufruf = aufrufLesen(argc, argv);
     try {

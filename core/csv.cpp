@@ -7,18 +7,16 @@
 
 namespace {
 
-const std::string& kopf(int spalte) { return spaltenKopf(spalte); }
-
 // The cells of one line in UTF-8; row -1 is the header.
 template <typename Feld>
 void zeileAnhaengen(std::string& aus, const PackAnsicht& ansicht, const std::vector<int>& spalten, int zeile,
-                    char dezimaltrenner, char feldtrenner, std::string_view zeilenende, Feld feld)
+                    char dezimaltrenner, char feldtrenner, std::string_view zeilenende, Feld feld, Sprache sprache)
 {
     bool erstes = true;
     for (const int s : spalten) {
         if (!erstes) aus += feldtrenner;
         erstes = false;
-        const std::string text = zeile < 0 ? kopf(s) : ansicht.text(zeile, s, dezimaltrenner);
+        const std::string text = zeile < 0 ? spaltenKopf(s, sprache) : ansicht.text(zeile, s, dezimaltrenner);
         aus += feld(cp1252ZuUtf8(text));
     }
     aus += zeilenende;
@@ -49,19 +47,20 @@ std::string csvFeld(std::string_view text, char feldtrenner)
     return aus;
 }
 
-std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spalten, char dezimaltrenner)
+std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spalten, char dezimaltrenner,
+                        Sprache sprache)
 {
     const char trenner = csvFeldtrenner(dezimaltrenner);
     const auto feld = [trenner](const std::string& t) { return csvFeld(t, trenner); };
     const int zeilen = gezeigteZeilen(ansicht);
     std::string aus = "\xEF\xBB\xBF";
     aus.reserve(static_cast<std::size_t>(zeilen + 1) * (spalten.size() * 8 + 2));
-    for (int z = -1; z < zeilen; ++z) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, trenner, "\r\n", feld);
+    for (int z = -1; z < zeilen; ++z) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, trenner, "\r\n", feld, sprache);
     return aus;
 }
 
 std::string packsAlsText(const PackAnsicht& ansicht, const std::vector<int>& spalten, const std::vector<int>& zeilen,
-                         char dezimaltrenner)
+                         char dezimaltrenner, Sprache sprache)
 {
     const auto feld = [](const std::string& t) {
         std::string aus;
@@ -74,7 +73,7 @@ std::string packsAlsText(const PackAnsicht& ansicht, const std::vector<int>& spa
         return aus;
     };
     std::string aus;
-    zeileAnhaengen(aus, ansicht, spalten, -1, dezimaltrenner, '\t', "\n", feld);
-    for (const int z : zeilen) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, '\t', "\n", feld);
+    zeileAnhaengen(aus, ansicht, spalten, -1, dezimaltrenner, '\t', "\n", feld, sprache);
+    for (const int z : zeilen) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, '\t', "\n", feld, sprache);
     return aus;
 }

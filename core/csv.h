@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/spalten.h"
 #include "core/zellbestand.h"
 
 // Rows of the view that show at least one cell: after a zero divisor the
@@ -24,11 +25,13 @@ std::string csvFeld(std::string_view text, char feldtrenner);
 
 // The shown rows as a file: byte-order mark, header line, CR LF after every
 // line. A cell the grid leaves empty is an empty field.
-std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spalten, char dezimaltrenner);
+// The header is in the given language (core/spalten.h).
+std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spalten, char dezimaltrenner,
+                        Sprache sprache = Sprache::deutsch);
 
 // The header line and the given rows (indices into the view, in the order
 // given) separated by tabs, LF after every line. Pasted into a spreadsheet
 // this gives the columns. There is no quoting: a tab, CR, LF or CR LF inside a
 // field becomes one blank, so that it cannot split a row or a column.
 std::string packsAlsText(const PackAnsicht& ansicht, const std::vector<int>& spalten, const std::vector<int>& zeilen,
-                         char dezimaltrenner);
+                         char dezimaltrenner, Sprache sprache = Sprache::deutsch);

@@ -5,12 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool englischeOberflaeche()
-{
-    const QStringList sprachen = QLocale::system().uiLanguages();
-    if (sprachen.isEmpty()) return false;
-    return QLocale(sprachen.constFirst()).language() == QLocale::English;
-}
+#include "datei/sprache.h"
+
+bool englischeOberflaeche() { return benutzerSprache() == Sprache::englisch; }
 
 void spracheEinrichten(QCoreApplication& app)
 {

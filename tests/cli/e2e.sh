@@ -320,6 +320,62 @@ zellen_csv_aus)
   laufe LC_ALL=C -- --help
   grep -q -- '--zellen-csv' "$tmp/out" || { fehlschlag "--zellen-csv nicht beschrieben"; }
   ;;
+englisch)
+  # An English environment gets English help, messages and headers; column
+  # names are taken in both languages. C and German stay German (every
+  # other case).
+  enkopf=$'Name\tConfiguration\tCapacity[mAh]\tWeight[g]\tVoltage[V]\tV under load[V]\tI cont.[A]\tI peak[A]\tRun time[min]\tPrice[€]\tPrice/Ah[€/Ah]\tSupplier'
+  for umgebung in LANG=en_US.UTF-8 LC_ALL=en_GB.UTF-8 "LANGUAGE=en LANG=de_DE.UTF-8"; do
+    echo "-- $umgebung"
+    # shellcheck disable=SC2086
+    laufe $umgebung -- --typ LiPo --sortiere Gewicht --pareto "Weight,Entladezeit" "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$enkopf" "$kokam3" | erwarte out
+    erwarte_leer err
+    # shellcheck disable=SC2086
+    laufe $umgebung -- --help
+    grep -q '^Usage: zellomat-packs \[OPTIONS\] CELLFILE' "$tmp/out" || fehlschlag "keine englische Hilfe"
+    # shellcheck disable=SC2086
+    laufe $umgebung -- --min 20 --max 13 "$daten/punkt.txt"
+    echo "No packs: the lower bound 20 is above the upper 13." | erwarte err
+    # shellcheck disable=SC2086
+    laufe $umgebung -- --sortiere Masse "$daten/punkt.txt"
+    erwarte_rc 2
+    grep -q '^zellomat-packs: --sortiere expects a column from 0 to 18 or its header (got "Masse"). Columns: 0 Name, 1 Configuration,' "$tmp/err" ||
+      { fehlschlag "keine englische Meldung"; cat "$tmp/err"; }
+    grep -q '^Usage: zellomat-packs' "$tmp/err" || fehlschlag "keine englische Aufrufhilfe"
+  done
+  # --csv and --zellen-csv headers follow the language too.
+  laufe LANG=en_US.UTF-8 -- --csv --typ NiCd "$daten/punkt.txt"
+  printf '%s\r\n' $'\xef\xbb\xbf'"${enkopf//$'\t'/,}" | erwarte out
+  laufe LANG=en_US.UTF-8 -- --zellen-csv "$daten/punkt.txt"
+  head -1 "$tmp/out" | grep -q 'Name' || fehlschlag "kein Kopf"
+  head -1 "$tmp/out" | grep -q 'Gewicht' && fehlschlag "deutscher Kopf unter Englisch"
+  # Messages of files and the reader in English.
+  laufe LANG=en_US.UTF-8 -- "$daten/gibt_es_nicht.txt"
+  erwarte_rc 1
+  echo "The file \"$daten/gibt_es_nicht.txt\" cannot be opened: No such file or directory." | erwarte err
+  laufe LANG=en_US.UTF-8 -- "$daten/umwandlungsfehler.txt"
+  erwarte_rc 1
+  echo "Line 17: 'viel' is not a valid integer value." | erwarte err
+  laufe LANG=en_US.UTF-8 LC_NUMERIC=C -- "$daten/komma.txt"
+  erwarte_rc 1
+  echo "Line 3: '50,5' is not a valid floating point value. The file is read as the older comma variant because line 3 holds a comma (\"50,5\")." |
+    erwarte err
+  laufe LANG=en_US.UTF-8 -- "$daten/unvollstaendig.txt"
+  erwarte_rc 0
+  echo "The last record is incomplete and was not loaded." | erwarte err
+  printf '{\r\nEins\r\n-1\r\n1.2\r\n100\r\n0\r\n1\r\n1\r\n1\r\nA\r\n\r\n' >"$tmp/zweifel.txt"
+  laufe LANG=en_US.UTF-8 -- "$tmp/zweifel.txt"
+  erwarte_rc 0
+  printf '%s\n' "Line 11: cell \"Eins\" has no cell type – is a line missing?" \
+    "Line 3: cell \"Eins\" has a negative value (\"-1\")." | erwarte err
+  # The German help under C and German.
+  for umgebung in LC_ALL=C LANG=de_DE.UTF-8; do
+    laufe "$umgebung" -- --help
+    grep -q '^Aufruf: zellomat-packs \[OPTIONEN\] ZELLDATEI' "$tmp/out" || fehlschlag "keine deutsche Hilfe unter $umgebung"
+  done
+  ;;
 pareto_aufruf)
   # Columns other than 2, 3, 5 to 10, 12, 13: usage error, exit 2.
   for wert in 0,8 1,8 4,8 3,11 3,19 3 3,8,9 x,8 "" ,; do
