@@ -249,7 +249,12 @@
 <context>
     <name>PackDruck</name>
     <message>
-        <location filename="../ui/PackDruck.cpp" line="+46"/>
+        <location filename="../ui/PackDruck.cpp" line="+32"/>
+        <source> · Bedingungen: %1</source>
+        <translation> · Conditions: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>andere</source>
         <translation>other</translation>
     </message>
@@ -264,7 +269,7 @@
         <translation>none</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Zellomat – Packs</source>
         <translation>Zellomat – Packs</translation>
     </message>
@@ -277,7 +282,7 @@
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+12"/>
+        <location filename="../ui/packmodell.cpp" line="+13"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -484,6 +489,89 @@ https://www.example.org/zellomat</translation>
     </message>
 </context>
 <context>
+    <name>TBedingungen</name>
+    <message>
+        <location filename="../ui/Bedingungen.cpp" line="+44"/>
+        <source>Keine endliche Zahl.</source>
+        <translation>Not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Zellomat – Bedingungen</source>
+        <translation>Zellomat – Conditions</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nur Packs, die alle Bedingungen erfüllen</source>
+        <translation>Only packs that meet all conditions</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedingung hinzufügen</source>
+        <translation>Add condition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Annahmen (gelten ab dem nächsten „Berechne“)</source>
+        <translation>Assumptions (apply from the next “Berechne”)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Verbindungswiderstand je Zellverbindung [mΩ]</source>
+        <translation>Resistance per cell connection [mΩ]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zusatzgewicht je Zelle [g]</source>
+        <translation>Extra weight per cell [g]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wärmekapazität c %1 [J/(kg·K)]</source>
+        <translation>Heat capacity c %1 [J/(kg·K)]</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>mindestens</source>
+        <translation>at least</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>höchstens</source>
+        <translation>at most</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Ohne Zahl nicht aktiv.</source>
+        <translation>Not active without a number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nicht aktiv: %1</source>
+        <translation>Not active: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Zahl ist zu klein.</source>
+        <translation>The number is too small.</translation>
+    </message>
+</context>
+<context>
     <name>THauptfenster</name>
     <message>
         <source>Zellomat 1.2 (19.01.04)</source>
@@ -656,7 +744,7 @@ https://www.example.org/zellomat</translation>
         <translation>View</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -707,6 +795,16 @@ https://www.example.org/zellomat</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Bedingungen...</source>
+        <translation>Conditions...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Vergleich...</source>
         <translation>Comparison...</translation>
     </message>
@@ -731,12 +829,12 @@ https://www.example.org/zellomat</translation>
         <translation>Load sample data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+113"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+114"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+106"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+107"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -745,21 +843,31 @@ https://www.example.org/zellomat</translation>
         <source>Alles kopieren</source>
         <translation>Copy all</translation>
     </message>
+    <message>
+        <location filename="../ui/Hauptfenster_bedingungen.cpp" line="+62"/>
+        <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
+        <translation>%1 of %2 packs meet the conditions.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
+        <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
+    </message>
 </context>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+69"/>
+        <location filename="../ui/Vergleich.cpp" line="+75"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Bild speichern...</source>
         <translation>Save image...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>X-Achse:</source>
         <translation>X axis:</translation>
     </message>
@@ -769,42 +877,36 @@ https://www.example.org/zellomat</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>beste Packs</source>
-        <translation>best packs</translation>
+        <translation type="vanished">best packs</translation>
     </message>
     <message>
-        <location line="+108"/>
         <source>ohne Typ</source>
-        <translation>no type</translation>
+        <translation type="vanished">no type</translation>
     </message>
     <message>
-        <location line="+74"/>
         <source>Die Tabelle zeigt keine Packs.</source>
-        <translation>The table shows no packs.</translation>
+        <translation type="vanished">The table shows no packs.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
-        <translation>No shown pack has values for both quantities.</translation>
+        <translation type="vanished">No shown pack has values for both quantities.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Schaltung</source>
-        <translation>Circuit</translation>
+        <translation type="vanished">Circuit</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+317"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+4"/>
         <source>PNG-Bild (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
@@ -814,26 +916,32 @@ https://www.example.org/zellomat</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
+        <location line="-341"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>Bildgröße:</source>
         <translation>Image size:</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Größe des gespeicherten Bildes in Pixeln</source>
         <translation>Size of the saved image in pixels</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Drucken...</source>
         <translation>Print...</translation>
     </message>
     <message>
+        <location line="+357"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
     <message>
+        <location line="-83"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -915,18 +1023,22 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
+        <location filename="../ui/VergleichsDiagramm.cpp" line="+140"/>
         <source>andere</source>
         <translation>other</translation>
     </message>
     <message>
+        <location line="+77"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
     <message>
+        <location line="+147"/>
         <source>Die Tabelle zeigt keine Packs.</source>
         <translation>The table shows no packs.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
         <translation>No shown pack has values for both quantities.</translation>
     </message>

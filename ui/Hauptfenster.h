@@ -16,6 +16,8 @@ QT_END_NAMESPACE
 class DateiBefehle;
 class Dokument;
 class PackModell;
+class QLabel;
+class TBedingungen;
 class QMenu;
 class TVergleich;
 class ZellBefehle;
@@ -48,6 +50,8 @@ public:
     void packZeigen(int zeile);
     // The comparison window, once "Vergleich..." has created it.
     TVergleich* vergleichsfenster() const { return vergleich_; }
+    // The conditions window, once "Bedingungen..." has created it.
+    TBedingungen* bedingungsfenster() const { return bedingungen_; }
 
 public slots:
     void et_maxStrom_OnChange();
@@ -79,6 +83,7 @@ public slots:
     void kopierenClick();
     void allesKopierenClick();
     void vergleich1Click();
+    void bedingungen1Click();
 
     // Desktop commands: a file chosen from the recent files, the sample
     // cell file.
@@ -109,6 +114,10 @@ private:
     void ausgabeMenuSetzen();
     void kopieren(bool alles);
     void kontextMenuZeigen(const QPoint& global);
+    // The remembered conditions, the status-bar labels and their wiring.
+    void bedingungenEinrichten();
+    void bedingungenUebernehmen();
+    void statusLabelsSetzen();
 
     std::unique_ptr<Ui::THauptfenster> ui;
     Dokument* dokument_ = nullptr;
@@ -118,6 +127,9 @@ private:
     QMenu* kontextMenu = nullptr;
     // Made on first use: start-up does not pay for the chart.
     TVergleich* vergleich_ = nullptr;
+    TBedingungen* bedingungen_ = nullptr;
+    QLabel* bedingungenLabel_ = nullptr;
+    QLabel* annahmenLabel_ = nullptr;
 };
 
 extern THauptfenster* Hauptfenster;

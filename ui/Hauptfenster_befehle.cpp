@@ -205,7 +205,10 @@ void THauptfenster::vergleich1Click()
             connect(modell, &PackModell::aktualisiert, vergleich_, &TVergleich::aktualisieren);
             connect(vergleich_, &TVergleich::packGewaehlt, this, &THauptfenster::packZeigen);
             vergleich_->eingabenQuelle(
-                [this] { return PackDruck::eingabenZeile(dokument_->bestand().eingabe(), modell->filter()); });
+                [this] {
+                    return PackDruck::eingabenZeile(dokument_->bestand().eingabe(), modell->filter(),
+                                                    modell->bedingungen());
+                });
             // The grid's current pack while it is selected.
             auto* auswahl = ui->Tabelle->selectionModel();
             const auto melden = [this, auswahl] {

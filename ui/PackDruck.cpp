@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/csv.h"
+#include "ui/Sprache.h"
 #include "ui/plattform.h"
 
 namespace {
@@ -19,6 +20,17 @@ constexpr double kleinsteGroesse = 4.0;
 
 // Numbers line up on the right, texts on the left.
 bool rechtsbuendig(int spalte) { return spalte >= 2 && spalte <= 10; }
+
+// The active conditions named after the inputs, so that a printout never
+// hides packs without saying so; nothing without conditions.
+QString bedingungenText(std::span<const Bedingung> bedingungen)
+{
+    if (bedingungen.empty()) return {};
+    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    QStringList teile;
+    for (const Bedingung& b : bedingungen) teile << ausCp1252(bedingungText(b, sprache, dezimaltrenner()));
+    return PackDruck::tr(" · Bedingungen: %1").arg(teile.join(QStringLiteral(", ")));
+}
 
 }  // namespace
 
@@ -37,7 +49,8 @@ PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char 
     }
 }
 
-QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& filter)
+QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& filter,
+                                 std::span<const Bedingung> bedingungen)
 {
     QStringList typen;
     if (filter.niCd) typen << QStringLiteral("NiCd");
@@ -48,7 +61,8 @@ QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& fi
         .arg(eingabe.minSpannung)
         .arg(eingabe.maxSpannung)
         .arg(eingabe.maxStrom)
-        .arg(typen.isEmpty() ? tr("keine") : typen.join(QStringLiteral(", ")));
+        .arg(typen.isEmpty() ? tr("keine") : typen.join(QStringLiteral(", ")))
+        + bedingungenText(bedingungen);
 }
 
 void PackDruck::anordnen(QPainter& maler, const QRectF& seite)

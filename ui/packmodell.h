@@ -5,7 +5,9 @@
 
 #include <QAbstractTableModel>
 #include <optional>
+#include <vector>
 
+#include "core/bedingungen.h"
 #include "core/fehler.h"
 #include "core/zellbestand.h"
 
@@ -43,6 +45,14 @@ public:
     // The type boxes as the last refresh found them.
     const TypFilter& filter() const { return filter_; }
 
+    // The user's conditions: the next refresh shows only the packs that
+    // meet all of them, and so does everything that takes the view.
+    void bedingungenSetzen(std::vector<Bedingung> bedingungen) { bedingungen_ = std::move(bedingungen); }
+    const std::vector<Bedingung>& bedingungen() const { return bedingungen_; }
+    // Packs of the last refresh that passed the type filter, before the
+    // conditions.
+    int vorBedingungen() const { return vorBedingungen_; }
+
 signals:
     // Once per refresh, emptied or filled: what the grid shows is new.
     void aktualisiert();
@@ -55,4 +65,6 @@ private:
     PackAnsicht ansicht_;
     char trenner_ = '.';
     TypFilter filter_;
+    std::vector<Bedingung> bedingungen_;
+    int vorBedingungen_ = 0;
 };
