@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(menues, (QStringList{"menuDatei", "Bearbeiten1", "Ansicht1", "Info1"}));
         QCOMPARE(f->w<QMenu>("Ansicht1")->title(), QStringLiteral("Ansicht"));
         auto* eintrag = f->w<QAction>("vergleich1");
-        QCOMPARE(f->w<QMenu>("Ansicht1")->actions(), QList<QAction*>{eintrag});
+        QCOMPARE(f->w<QMenu>("Ansicht1")->actions(), (QList<QAction*>{eintrag, f->w<QAction>("bedingungen1")}));
         QCOMPARE(eintrag->text(), QStringLiteral("Vergleich..."));
         QCOMPARE(eintrag->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
 
