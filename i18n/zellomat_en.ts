@@ -80,7 +80,7 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+76"/>
         <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
         <translation>The cells have been changed. Save before loading?</translation>
     </message>
@@ -249,7 +249,12 @@
 <context>
     <name>PackDruck</name>
     <message>
-        <location filename="../ui/PackDruck.cpp" line="+46"/>
+        <location filename="../ui/PackDruck.cpp" line="+33"/>
+        <source> · Bedingungen: %1</source>
+        <translation> · Conditions: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>andere</source>
         <translation>other</translation>
     </message>
@@ -264,7 +269,7 @@
         <translation>none</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Zellomat – Packs</source>
         <translation>Zellomat – Packs</translation>
     </message>
@@ -277,7 +282,7 @@
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+16"/>
+        <location filename="../ui/packmodell.cpp" line="+17"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -354,7 +359,7 @@
     <message>
         <location line="+1"/>
         <source>Wärme, die im Pack entsteht: I² × Ri des Packs, in W</source>
-        <translation>Heat produced in the pack: I² × the pack's internal resistance, in W</translation>
+        <translation>Heat produced in the pack: I² × the pack&apos;s internal resistance, in W</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -531,6 +536,89 @@ https://www.example.org/zellomat</translation>
     </message>
 </context>
 <context>
+    <name>TBedingungen</name>
+    <message>
+        <location filename="../ui/Bedingungen.cpp" line="+44"/>
+        <source>Keine endliche Zahl.</source>
+        <translation>Not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Zellomat – Bedingungen</source>
+        <translation>Zellomat – Conditions</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nur Packs, die alle Bedingungen erfüllen</source>
+        <translation>Only packs that meet all conditions</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bedingung hinzufügen</source>
+        <translation>Add condition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Annahmen (gelten ab dem nächsten „Berechne“)</source>
+        <translation>Assumptions (apply from the next “Berechne”)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Verbindungswiderstand je Zellverbindung [mΩ]</source>
+        <translation>Resistance per cell connection [mΩ]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zusatzgewicht je Zelle [g]</source>
+        <translation>Extra weight per cell [g]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wärmekapazität c %1 [J/(kg·K)]</source>
+        <translation>Heat capacity c %1 [J/(kg·K)]</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>mindestens</source>
+        <translation>at least</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>höchstens</source>
+        <translation>at most</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Ohne Zahl nicht aktiv.</source>
+        <translation>Not active without a number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nicht aktiv: %1</source>
+        <translation>Not active: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Die Zahl ist zu klein.</source>
+        <translation>The number is too small.</translation>
+    </message>
+</context>
+<context>
     <name>THauptfenster</name>
     <message>
         <source>Zellomat 1.2 (19.01.04)</source>
@@ -693,7 +781,7 @@ https://www.example.org/zellomat</translation>
         <translation>Open Recent</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Bearbeiten</source>
         <translation>Edit</translation>
     </message>
@@ -703,7 +791,7 @@ https://www.example.org/zellomat</translation>
         <translation>View</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -753,6 +841,21 @@ https://www.example.org/zellomat</translation>
         <translation>Delete cell</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bedingungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Vergleich...</source>
         <translation>Comparison...</translation>
@@ -783,7 +886,7 @@ https://www.example.org/zellomat</translation>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+106"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+107"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -799,11 +902,12 @@ https://www.example.org/zellomat</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+26"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-25"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
@@ -828,7 +932,7 @@ https://www.example.org/zellomat</translation>
         <translation>%1 cells exported to “%2”.</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="+97"/>
+        <location filename="../ui/Hauptfenster.ui" line="-7"/>
         <source>Zellen importieren...</source>
         <translation>Import cells...</translation>
     </message>
@@ -842,11 +946,21 @@ https://www.example.org/zellomat</translation>
         <source>Zellen</source>
         <translation>Cells</translation>
     </message>
+    <message>
+        <location filename="../ui/Hauptfenster_bedingungen.cpp" line="+62"/>
+        <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
+        <translation>%1 of %2 packs meet the conditions.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
+        <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
+    </message>
 </context>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+75"/>
+        <location filename="../ui/Vergleich.cpp" line="+77"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
@@ -1012,12 +1126,12 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
-        <location filename="../ui/VergleichsDiagramm.cpp" line="+140"/>
+        <location filename="../ui/VergleichsDiagramm.cpp" line="+124"/>
         <source>andere</source>
         <translation>other</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+102"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
@@ -1119,6 +1233,34 @@ https://www.example.org/zellomat</translation>
     </message>
 </context>
 <context>
+    <name>ZellImport</name>
+    <message>
+        <location filename="../ui/ZellImport.cpp" line="+41"/>
+        <source>1 Zelle importiert</source>
+        <translation>1 cell imported</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zellen importiert</source>
+        <translation>%1 cells imported</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 Zeile übersprungen</source>
+        <translation>1 row skipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zeilen übersprungen</source>
+        <translation>%1 rows skipped</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
     <name>ZellImportDialog</name>
     <message>
         <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
@@ -1212,34 +1354,6 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>Zellomat – Zellen</source>
         <translation>Zellomat – Cells</translation>
-    </message>
-</context>
-<context>
-    <name>ZellImport</name>
-    <message>
-        <location filename="../ui/ZellImport.cpp" line="+41"/>
-        <source>1 Zelle importiert</source>
-        <translation>1 cell imported</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 Zellen importiert</source>
-        <translation>%1 cells imported</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>1 Zeile übersprungen</source>
-        <translation>1 row skipped</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 Zeilen übersprungen</source>
-        <translation>%1 rows skipped</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, %2.</source>
-        <translation>%1, %2.</translation>
     </message>
 </context>
 </TS>

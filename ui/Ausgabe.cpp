@@ -39,7 +39,7 @@ QString Ausgabe::exportieren(QWidget* fenster) const
 void Ausgabe::drucken(QWidget* fenster, const Generierung& eingabe) const
 {
     if (gezeigteZeilen(modell_.ansicht()) == 0) return;
-    PackDruck druck(modell_.ansicht(), spalten_, modell_.trenner(), PackDruck::eingabenZeile(eingabe, modell_.filter()),
+    PackDruck druck(modell_.ansicht(), spalten_, modell_.trenner(), PackDruck::eingabenZeile(eingabe, modell_.filter(), modell_.bedingungen()),
                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Landscape);

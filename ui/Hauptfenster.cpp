@@ -15,6 +15,7 @@
 #include "core/version.h"
 #include "core/zahlen.h"
 #include "ui/AboutBox.h"
+#include "ui/Bedingungen.h"
 #include "ui/Dokument.h"
 #include "ui/Eingaberegeln.h"
 #include "ui/packmodell.h"
@@ -127,6 +128,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     ausgabeMenuSetzen();
     desktopEinrichten();
     zellCsvEinrichten();
+    bedingungenEinrichten();
 
     // Outer position as designed; the client area between the menu bar and
     // the status bar is 784 x 430 like the form it was drawn on.
@@ -210,7 +212,8 @@ void THauptfenster::calculate_OnClick()
 {
     geschuetzt([&] {
         const Generierung eingabe{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
-                                  trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner()))};
+                                  trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
+                                  gespeicherteAnnahmen()};
         const bool voll = dokument_->generieren(eingabe);
         // New results start at the top, wherever the user had scrolled.
         ui->Tabelle->scrollToTop();

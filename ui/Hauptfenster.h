@@ -16,6 +16,8 @@ QT_END_NAMESPACE
 class DateiBefehle;
 class Dokument;
 class PackModell;
+class QLabel;
+class TBedingungen;
 class QMenu;
 class TVergleich;
 class WeitereSpalten;
@@ -54,6 +56,8 @@ public:
     void packZeigen(int zeile);
     // The comparison window, once "Vergleich..." has created it.
     TVergleich* vergleichsfenster() const { return vergleich_; }
+    // The conditions window, once "Bedingungen..." has created it.
+    TBedingungen* bedingungsfenster() const { return bedingungen_; }
 
 public slots:
     void et_maxStrom_OnChange();
@@ -89,6 +93,7 @@ public slots:
     void zellen1Click();
     void importieren1Click();
     void zellenExportieren1Click();
+    void bedingungen1Click();
 
     // Desktop commands: a file chosen from the recent files, the sample
     // cell file.
@@ -121,6 +126,10 @@ private:
     void kontextMenuZeigen(const QPoint& global);
     // "Ansicht > Weitere Spalten" and the grid columns it adds.
     void weitereSpaltenEinrichten();
+    // The remembered conditions, the status-bar labels and their wiring.
+    void bedingungenEinrichten();
+    void bedingungenUebernehmen();
+    void statusLabelsSetzen();
 
     std::unique_ptr<Ui::THauptfenster> ui;
     Dokument* dokument_ = nullptr;
@@ -136,6 +145,9 @@ private:
     void zellCsvEinrichten();
     // Puts an import's result into the document and reports it.
     void importUebernehmen(const ZellCsv& csv);
+    TBedingungen* bedingungen_ = nullptr;
+    QLabel* bedingungenLabel_ = nullptr;
+    QLabel* annahmenLabel_ = nullptr;
 };
 
 extern THauptfenster* Hauptfenster;

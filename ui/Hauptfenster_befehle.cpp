@@ -204,7 +204,11 @@ void THauptfenster::vergleich1Click()
             vergleich_ = new TVergleich(*modell, this);
             connect(modell, &PackModell::aktualisiert, vergleich_, &TVergleich::aktualisieren);
             connect(vergleich_, &TVergleich::packGewaehlt, this, &THauptfenster::packZeigen);
-            vergleich_->eingabenQuelle([this] { return PackDruck::eingabenZeile(bestand().eingabe(), modell->filter()); });
+            vergleich_->eingabenQuelle(
+                [this] {
+                    return PackDruck::eingabenZeile(dokument_->bestand().eingabe(), modell->filter(),
+                                                    modell->bedingungen());
+                });
             // The grid's current pack while it is selected.
             auto* auswahl = ui->Tabelle->selectionModel();
             const auto melden = [this, auswahl] {

@@ -22,6 +22,17 @@ constexpr double kleinsteGroesse = 4.0;
 // Numbers line up on the right, texts on the left.
 bool rechtsbuendig(int spalte) { return (spalte >= 2 && spalte <= 10) || spalte >= ersteWeitereSpalte; }
 
+// The active conditions named after the inputs, so that a printout never
+// hides packs without saying so; nothing without conditions.
+QString bedingungenText(std::span<const Bedingung> bedingungen)
+{
+    if (bedingungen.empty()) return {};
+    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    QStringList teile;
+    for (const Bedingung& b : bedingungen) teile << ausCp1252(bedingungText(b, sprache, dezimaltrenner()));
+    return PackDruck::tr(" · Bedingungen: %1").arg(teile.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char dezimaltrenner, QString eingaben,
@@ -41,7 +52,8 @@ PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char 
     }
 }
 
-QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& filter)
+QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& filter,
+                                 std::span<const Bedingung> bedingungen)
 {
     QStringList typen;
     if (filter.niCd) typen << QStringLiteral("NiCd");
@@ -52,7 +64,8 @@ QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& fi
         .arg(eingabe.minSpannung)
         .arg(eingabe.maxSpannung)
         .arg(eingabe.maxStrom)
-        .arg(typen.isEmpty() ? tr("keine") : typen.join(QStringLiteral(", ")));
+        .arg(typen.isEmpty() ? tr("keine") : typen.join(QStringLiteral(", ")))
+        + bedingungenText(bedingungen);
 }
 
 void PackDruck::anordnen(QPainter& maler, const QRectF& seite)

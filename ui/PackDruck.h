@@ -12,6 +12,9 @@
 #include <QString>
 #include <vector>
 
+#include <span>
+
+#include "core/bedingungen.h"
 #include "core/ergebnis.h"
 #include "core/generierung.h"
 #include "core/zellbestand.h"
@@ -26,8 +29,10 @@ public:
     PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char dezimaltrenner, QString eingaben,
               QString datum);
 
-    // "Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: NiCd, NiMH, LiPo"
-    static QString eingabenZeile(const Generierung& eingabe, const TypFilter& filter);
+    // "Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: NiCd, NiMH, LiPo",
+    // then the active conditions: "· Bedingungen: Entladezeit mindestens 4 min"
+    static QString eingabenZeile(const Generierung& eingabe, const TypFilter& filter,
+                                 std::span<const Bedingung> bedingungen = {});
 
     // Lays the pages out for this painter's device, on a page of this size
     // in device pixels. Must run before seitenZahl and seiteZeichnen.

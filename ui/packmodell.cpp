@@ -6,6 +6,7 @@
 
 #include "core/spalten.h"
 #include "ui/Sprache.h"
+#include "core/csv.h"
 #include "ui/plattform.h"
 
 namespace {
@@ -186,6 +187,7 @@ void PackModell::zeilenLeeren()
     }
     const int vorher = ansicht_.zeilen();
     ansicht_ = {};
+    vorBedingungen_ = 0;
     if (vorher > 0) emit dataChanged(index(0, 0), index(std::min(vorher, anzahlZeilen) - 1, columnCount() - 1));
 }
 
@@ -193,6 +195,8 @@ std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypF
 {
     zeilenLeeren();
     ansicht_ = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
+    vorBedingungen_ = gezeigteZeilen(ansicht_);
+    if (!bedingungen_.empty()) ansicht_ = nurErfuellende(ansicht_, bedingungen_);
     trenner_ = dezimaltrenner;
     filter_ = filter;
     if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, columnCount() - 1));

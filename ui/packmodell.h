@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/bedingungen.h"
 #include "core/fehler.h"
 #include "core/zellbestand.h"
 
@@ -50,6 +51,13 @@ public:
     const std::vector<int>& weitereSpalten() const { return weitere_; }
     // The column of the title table that a model column shows; -1 outside.
     int tabellenSpalte(int modellSpalte) const;
+    // The user's conditions: the next refresh shows only the packs that
+    // meet all of them, and so does everything that takes the view.
+    void bedingungenSetzen(std::vector<Bedingung> bedingungen) { bedingungen_ = std::move(bedingungen); }
+    const std::vector<Bedingung>& bedingungen() const { return bedingungen_; }
+    // Packs of the last refresh that passed the type filter, before the
+    // conditions.
+    int vorBedingungen() const { return vorBedingungen_; }
 
 signals:
     // Once per refresh, emptied or filled: what the grid shows is new.
@@ -65,4 +73,6 @@ private:
     TypFilter filter_;
     std::vector<int> weitere_;
     bool englisch_ = false;
+    std::vector<Bedingung> bedingungen_;
+    int vorBedingungen_ = 0;
 };

@@ -1,0 +1,296 @@
+// The conditions window as a user drives it: rows that filter what the grid,
+// the chart, the clipboard and the print show, the status-bar labels, the
+// assumptions of the next generation, and the memory across windows.
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtCharts/QScatterSeries>
+
+#include "tests/ui/hauptfenster_hilfe.h"
+#include "ui/Bedingungen.h"
+#include "ui/PackDruck.h"
+#include "ui/Vergleich.h"
+#include "ui/packmodell.h"
+
+namespace {
+
+QString trenner() { return QString(QLatin1Char(dezimaltrenner())); }
+
+zelle pack(const std::string& name, std::int32_t kapazitaet)
+{
+    zelle p = testZelle(name, 1.2F, kapazitaet, 20.0F);
+    p.setSchaltung("7s1p");
+    return p;
+}
+
+// Capacities 500, 1000, 2000, 3000.
+std::vector<zelle> vierPacks() { return {pack("A", 2000), pack("B", 1000), pack("C", 500), pack("D", 3000)}; }
+
+QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
+
+struct Zeile {
+    int spalte;
+    int vergleich;  // 0 mindestens, 1 höchstens
+    QString wert;   // "#" stands for the user's decimal separator
+};
+
+QString pdfText(const QString& pdf)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty()) return QStringLiteral("<pdftotext missing: scripts/deps installs poppler-utils>");
+    QProcess p;
+    p.start(programm, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                       QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Zeile)
+
+class BedingungenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FensterFixture> f;
+
+    TBedingungen* oeffnen()
+    {
+        f->w<QAction>("bedingungen1")->trigger();
+        auto* b = f->fenster->bedingungsfenster();
+        if (b != nullptr) (void)QTest::qWaitForWindowExposed(b);
+        return b;
+    }
+    QList<QWidget*> zeilen(TBedingungen* b) const
+    {
+        QList<QWidget*> aus;
+        for (QWidget* z : b->findChildren<QWidget*>(QStringLiteral("bedingung")))
+            if (!z->isHidden()) aus << z;
+        return aus;
+    }
+    void zeileAnlegen(TBedingungen* b, const Zeile& z)
+    {
+        b->findChild<QPushButton*>(QStringLiteral("hinzufuegen"))->click();
+        QWidget* r = zeilen(b).last();
+        auto* groesse = r->findChild<QComboBox*>(QStringLiteral("groesse"));
+        groesse->setCurrentIndex(groesse->findData(z.spalte));
+        r->findChild<QComboBox*>(QStringLiteral("vergleich"))->setCurrentIndex(z.vergleich);
+        QString wert = z.wert;
+        wert.replace(QLatin1Char('#'), trenner());
+        QTest::keyClicks(r->findChild<QLineEdit*>(QStringLiteral("wert")), wert);
+    }
+    QStringList namen() const { return f->spalte(0, gridZeilen(*f->fenster)); }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        einstellungen().clear();
+    }
+    void init()
+    {
+        f = std::make_unique<FensterFixture>();
+        QVERIFY(f->bereit);
+    }
+    void cleanup()
+    {
+        f.reset();
+        einstellungen().clear();
+    }
+
+    void menuUndFenster()
+    {
+        QAction* a = f->w<QAction>("bedingungen1");
+        QVERIFY(a != nullptr);
+        QCOMPARE(a->text(), QStringLiteral("Bedingungen..."));
+        QCOMPARE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        TBedingungen* b = oeffnen();
+        QVERIFY(b != nullptr);
+        QCOMPARE(b->objectName(), QStringLiteral("Bedingungen"));
+        QCOMPARE(b->windowTitle(), QStringLiteral("Zellomat – Bedingungen"));
+        QVERIFY(!b->isModal());
+        QCOMPARE(oeffnen(), b);
+    }
+
+    void filtern_data()
+    {
+        QTest::addColumn<QList<Zeile>>("eingabe");
+        QTest::addColumn<QStringList>("gezeigt");
+        QTest::addColumn<QStringList>("ungueltig");  // rows marked invalid, by value
+        const QStringList alle{"A", "B", "C", "D"};
+        QTest::newRow("mindestens") << QList<Zeile>{{spalteKapazitaet, 0, "1000"}} << QStringList{"A", "B", "D"}
+                                    << QStringList{};
+        QTest::newRow("hoechstens") << QList<Zeile>{{spalteKapazitaet, 1, "1000"}} << QStringList{"B", "C"}
+                                    << QStringList{};
+        QTest::newRow("beide") << QList<Zeile>{{spalteKapazitaet, 0, "600"}, {spalteKapazitaet, 1, "2500"}}
+                               << QStringList{"A", "B"} << QStringList{};
+        QTest::newRow("dezimaltrenner") << QList<Zeile>{{spalteKapazitaet, 0, "1999#5"}} << QStringList{"A", "D"}
+                                        << QStringList{};
+        QTest::newRow("leer ist inaktiv") << QList<Zeile>{{spalteKapazitaet, 0, ""}} << alle << QStringList{};
+        QTest::newRow("ungueltig ist inaktiv")
+            << QList<Zeile>{{spalteKapazitaet, 0, "12x"}, {spalteKapazitaet, 1, "2000"}}
+            << QStringList{"A", "B", "C"} << QStringList{"12x"};
+        QTest::newRow("keiner") << QList<Zeile>{{spalteKapazitaet, 0, "5000"}} << QStringList{} << QStringList{};
+    }
+    void filtern()
+    {
+        QFETCH(QList<Zeile>, eingabe);
+        QFETCH(QStringList, gezeigt);
+        QFETCH(QStringList, ungueltig);
+        f->packsSetzen(vierPacks());
+        f->zelleLoslassen(1, 0);
+        TBedingungen* b = oeffnen();
+        for (const Zeile& z : eingabe) zeileAnlegen(b, z);
+        // At once: the grid follows without a click.
+        QStringList erwartet = gezeigt;
+        erwartet.sort();
+        QStringList ist = namen();
+        ist.sort();
+        QCOMPARE(ist, erwartet);
+        QStringList markiert;
+        for (QWidget* r : zeilen(b)) {
+            auto* wert = r->findChild<QLineEdit*>(QStringLiteral("wert"));
+            if (wert->property("ungueltig").toBool()) {
+                markiert << wert->text();
+                QVERIFY(r->findChild<QLabel*>(QStringLiteral("grund"))->text().startsWith(QStringLiteral("Nicht aktiv: ")));
+            }
+        }
+        QCOMPARE(markiert, ungueltig);
+        auto* label = f->fenster->findChild<QLabel*>(QStringLiteral("bedingungenLabel"));
+        const bool aktiv = !f->fenster->packModell().bedingungen().empty();
+        QCOMPARE(label->isVisible(), aktiv);
+        if (aktiv)
+            QCOMPARE(label->text(),
+                     QStringLiteral("%1 von 4 Packs erfüllen die Bedingungen.").arg(gezeigt.size()));
+        // A passing hint does not hide it.
+        f->fenster->statusBar()->showMessage(QStringLiteral("Hinweis"));
+        QCOMPARE(label->isVisible(), aktiv);
+
+        // "Alle entfernen" shows every pack again.
+        b->findChild<QPushButton*>(QStringLiteral("alleEntfernen"))->click();
+        QTRY_COMPARE(zeilen(b).size(), 0);
+        QCOMPARE(gridZeilen(*f->fenster), 4);
+        QVERIFY(!label->isVisible());
+    }
+
+    // Everything that takes the view takes only the packs that remain.
+    void ausgabenUndVergleich()
+    {
+        f->packsSetzen(vierPacks());
+        f->zelleLoslassen(1, 0);
+        TBedingungen* b = oeffnen();
+        zeileAnlegen(b, {spalteKapazitaet, 0, "1500"});
+        QCOMPARE(gridZeilen(*f->fenster), 2);
+
+        f->w<QAction>("allesKopieren1")->trigger();
+        const QStringList kopiert =
+            QApplication::clipboard()->text().split(QStringLiteral("\n"), Qt::SkipEmptyParts);
+        QCOMPARE(kopiert.size(), 3);  // header and two packs
+
+        f->w<QAction>("vergleich1")->trigger();
+        TVergleich* v = f->fenster->vergleichsfenster();
+        QVERIFY(v != nullptr);
+        int punkte = 0;
+        for (QAbstractSeries* s : v->chart()->series())
+            if (auto* p = qobject_cast<QScatterSeries*>(s); p && p->name() != QStringLiteral("beste Packs"))
+                punkte += static_cast<int>(p->count());
+        QCOMPARE(punkte, 2);
+
+        const PackModell& m = f->fenster->packModell();
+        const QString zeile = PackDruck::eingabenZeile(f->fenster->bestand().eingabe(), m.filter(), m.bedingungen());
+        QVERIFY2(zeile.endsWith(QStringLiteral(" · Bedingungen: Kapazität mindestens 1500 mAh")), qPrintable(zeile));
+        PackDruck druck(m.ansicht(), f->fenster->sichtbareSpalten(), m.trenner(), zeile, QStringLiteral("15.12.2026"));
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("packs.pdf"));
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        druck.drucken(drucker);
+        const QString text = pdfText(datei);
+        QVERIFY2(text.contains(QStringLiteral("Bedingungen: Kapazität mindestens 1500 mAh")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Anbieter B")));
+    }
+
+    // Rows and assumptions come back in a new window; junk does not break it.
+    void gemerkt()
+    {
+        TBedingungen* b = oeffnen();
+        zeileAnlegen(b, {spalteKapazitaet, 1, "1000"});
+        zeileAnlegen(b, {spalteGewicht, 0, "abc"});
+        f.reset();
+        f = std::make_unique<FensterFixture>();
+        QCOMPARE(f->fenster->packModell().bedingungen().size(), std::size_t{1});
+        f->packsSetzen(vierPacks());
+        f->zelleLoslassen(1, 0);
+        QCOMPARE(gridZeilen(*f->fenster), 2);
+        b = oeffnen();
+        QCOMPARE(zeilen(b).size(), 2);
+        QCOMPARE(zeilen(b).last()->findChild<QLineEdit*>(QStringLiteral("wert"))->text(), QStringLiteral("abc"));
+
+        f.reset();
+        QSettings s = einstellungen();
+        s.setValue(QStringLiteral("bedingungen/zeilen/size"), QStringLiteral("viele"));
+        s.setValue(QStringLiteral("bedingungen/zeilen/1/spalte"), 999);
+        s.setValue(QStringLiteral("annahmen/verbindungMilliohm"), QStringLiteral("-3"));
+        s.setValue(QStringLiteral("annahmen/waermeLiPo"), QStringLiteral("0"));
+        s.sync();
+        f = std::make_unique<FensterFixture>();
+        QVERIFY(f->fenster->packModell().bedingungen().empty());
+        QCOMPARE(gespeicherteAnnahmen(), Annahmen{});
+    }
+
+    // Assumptions at 0 leave every text of the sample as it is; others give
+    // the hand-computed values, from the next "Berechne" on.
+    void annahmen()
+    {
+        f->fenster->dateiLaden(QStringLiteral(ZELLOMAT_BEISPIEL));
+        f->berechne();
+        const int n = gridZeilen(*f->fenster);
+        QVERIFY(n > 0);
+        QStringList vorher;
+        for (int s = 0; s < spaltenAnzahl; ++s) vorher << f->spalte(s, n);
+
+        TBedingungen* b = oeffnen();
+        auto* verbindung = b->findChild<QLineEdit*>(QStringLiteral("verbindung"));
+        auto* zusatz = b->findChild<QLineEdit*>(QStringLiteral("zusatzgewicht"));
+        f->tippeUeber(verbindung, QStringLiteral("0") + trenner() + QStringLiteral("5"));
+        f->tippeUeber(verbindung, QStringLiteral("0"));
+        f->berechne();
+        QStringList nachher;
+        for (int s = 0; s < spaltenAnzahl; ++s) nachher << f->spalte(s, n);
+        QCOMPARE(nachher, vorher);
+        QVERIFY(!f->fenster->findChild<QLabel*>(QStringLiteral("annahmenLabel"))->isVisible());
+
+        // One cell: 1,2 V, 30 g, Ri 10 mΩ; 7s1p at 10 A.
+        f->zellenSetzen({testZelle("Z", 1.2F, 2000, 20.0F)});
+        f->tippeUeber(verbindung, QStringLiteral("10"));
+        f->tippeUeber(zusatz, QStringLiteral("2"));
+        auto* label = f->fenster->findChild<QLabel*>(QStringLiteral("annahmenLabel"));
+        QVERIFY(!label->isVisible());  // not before "Berechne"
+        f->tippeUeber(f->feld("et_minSpannung"), QStringLiteral("8"));
+        f->tippeUeber(f->feld("et_maxSpannung"), QStringLiteral("9"));
+        f->tippeUeber(f->feld("et_maxStrom"), QStringLiteral("10"));
+        f->berechne();
+        QCOMPARE(f->text(1, spalteSchaltung), QStringLiteral("7s1p"));
+        // 7 x (30 + 2) g; 8,4 V - 10 A x (7 x 0,01 + 6 x 0,010) Ω.
+        QCOMPARE(f->text(1, spalteGewicht), QStringLiteral("224") + trenner() + QStringLiteral("0"));
+        QCOMPARE(f->text(1, spalteUlast), QStringLiteral("7") + trenner() + QStringLiteral("1"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("Mit Verbindungen 10 mΩ und 2 g je Zelle gerechnet."));
+        f->fenster->statusBar()->showMessage(QStringLiteral("Hinweis"));
+        QVERIFY(label->isVisible());
+    }
+};
+
+QTEST_MAIN(BedingungenTest)
+#include "bedingungen_test.moc"

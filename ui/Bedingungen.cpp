@@ -1,0 +1,284 @@
+#include "ui/Bedingungen.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <optional>
+
+#include "core/zahlen_lesen.h"
+#include "ui/Sprache.h"
+#include "ui/plattform.h"
+
+namespace {
+
+// The same settings as the comparison window's.
+QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
+
+const QString zeilenSchluessel = QStringLiteral("bedingungen/zeilen");
+const char* const waermeTypen[4] = {"NiCd", "NiMH", "LiPo", "andere"};
+
+double& waermeVon(Annahmen& a, int typ)
+{
+    switch (typ) {
+    case 0: return a.waerme.niCd;
+    case 1: return a.waerme.niMH;
+    case 2: return a.waerme.liPo;
+    default: return a.waerme.andere;
+    }
+}
+
+// A number in the user's format; on failure nothing and the reason.
+std::optional<double> zahlLesen(const QString& text, QString& grund)
+{
+    try {
+        const double wert = static_cast<double>(StrToFloat(nachCp1252(text.trimmed()), dezimaltrenner()));
+        if (std::isfinite(wert)) return wert;
+        grund = TBedingungen::tr("Keine endliche Zahl.");
+    } catch (const Fehler& f) {
+        grund = plattformMeldung(ausCp1252(f.what()));
+    }
+    return std::nullopt;
+}
+
+// A remembered assumption; junk or out of range gives the default.
+double gespeicherteZahl(const QSettings& s, const QString& schluessel, double vorgabe, bool nullErlaubt)
+{
+    bool ok = false;
+    const double wert = s.value(schluessel).toDouble(&ok);
+    if (!ok || !std::isfinite(wert) || wert < 0 || (wert == 0 && !nullErlaubt)) return vorgabe;
+    return wert;
+}
+
+}  // namespace
+
+QString zahlImFormat(double wert)
+{
+    QString s = QString::number(wert, 'g', 15);
+    s.replace(QLatin1Char('.'), QLatin1Char(dezimaltrenner()));
+    return s;
+}
+
+std::vector<BedingungsZeile> gespeicherteZeilen()
+{
+    QSettings s = einstellungen();
+    std::vector<BedingungsZeile> zeilen;
+    const int n = s.beginReadArray(zeilenSchluessel);
+    for (int i = 0; i < std::min(n, 100); ++i) {
+        s.setArrayIndex(i);
+        bool ok = false;
+        const int spalte = s.value(QStringLiteral("spalte")).toInt(&ok);
+        if (!ok || !istBedingungsSpalte(spalte)) continue;
+        const QString vergleich = s.value(QStringLiteral("vergleich")).toString();
+        if (vergleich != QLatin1String("mindestens") && vergleich != QLatin1String("hoechstens")) continue;
+        zeilen.push_back({spalte,
+                          vergleich == QLatin1String("mindestens") ? Vergleich::mindestens : Vergleich::hoechstens,
+                          s.value(QStringLiteral("wert")).toString().left(100)});
+    }
+    s.endArray();
+    return zeilen;
+}
+
+Annahmen gespeicherteAnnahmen()
+{
+    QSettings s = einstellungen();
+    Annahmen a;
+    a.verbindungMilliohm = gespeicherteZahl(s, QStringLiteral("annahmen/verbindungMilliohm"), 0.0, true);
+    a.zusatzGewichtGramm = gespeicherteZahl(s, QStringLiteral("annahmen/zusatzGewichtGramm"), 0.0, true);
+    for (int t = 0; t < 4; ++t)
+        waermeVon(a, t) = gespeicherteZahl(s, QStringLiteral("annahmen/waerme%1").arg(QLatin1String(waermeTypen[t])),
+                                           Waermekapazitaeten::vorgabe, false);
+    return a;
+}
+
+std::vector<Bedingung> gueltigeBedingungen(const std::vector<BedingungsZeile>& zeilen)
+{
+    std::vector<Bedingung> aus;
+    for (const BedingungsZeile& z : zeilen) {
+        QString grund;
+        if (z.wert.trimmed().isEmpty()) continue;
+        if (const auto wert = zahlLesen(z.wert, grund)) aus.push_back({z.spalte, z.vergleich, *wert});
+    }
+    return aus;
+}
+
+TBedingungen::TBedingungen(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Bedingungen"));
+    setWindowTitle(tr("Zellomat – Bedingungen"));
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* bedingungsGruppe = new QGroupBox(tr("Nur Packs, die alle Bedingungen erfüllen"), this);
+    auto* gruppenLayout = new QVBoxLayout(bedingungsGruppe);
+    zeilenLayout_ = new QVBoxLayout;
+    gruppenLayout->addLayout(zeilenLayout_);
+    auto* knoepfe = new QHBoxLayout;
+    auto* hinzu = new QPushButton(tr("Bedingung hinzufügen"), bedingungsGruppe);
+    hinzu->setObjectName(QStringLiteral("hinzufuegen"));
+    auto* alle = new QPushButton(tr("Alle entfernen"), bedingungsGruppe);
+    alle->setObjectName(QStringLiteral("alleEntfernen"));
+    knoepfe->addWidget(hinzu);
+    knoepfe->addWidget(alle);
+    knoepfe->addStretch();
+    gruppenLayout->addLayout(knoepfe);
+    haupt->addWidget(bedingungsGruppe);
+    connect(hinzu, &QPushButton::clicked, this, [this] {
+        zeileHinzufuegen({});
+        geaendert();
+    });
+    connect(alle, &QPushButton::clicked, this, &TBedingungen::alleEntfernen);
+
+    // The assumptions: inputs of the next generation.
+    auto* annahmenGruppe = new QGroupBox(tr("Annahmen (gelten ab dem nächsten „Berechne“)"), this);
+    auto* form = new QFormLayout(annahmenGruppe);
+    annahmen_ = gespeicherteAnnahmen();
+    const auto feld = [&](const char* name, double wert, const QString& beschriftung) {
+        auto* f = new QLineEdit(zahlImFormat(wert), annahmenGruppe);
+        f->setObjectName(QLatin1String(name));
+        form->addRow(beschriftung, f);
+        connect(f, &QLineEdit::textChanged, this, &TBedingungen::annahmeGeaendert);
+        return f;
+    };
+    verbindung_ = feld("verbindung", annahmen_.verbindungMilliohm, tr("Verbindungswiderstand je Zellverbindung [mΩ]"));
+    zusatz_ = feld("zusatzgewicht", annahmen_.zusatzGewichtGramm, tr("Zusatzgewicht je Zelle [g]"));
+    for (int t = 0; t < 4; ++t) {
+        const QString typ = t == 3 ? tr("andere") : QLatin1String(waermeTypen[t]);
+        waerme_[t] = feld(t == 0 ? "waermeNiCd" : t == 1 ? "waermeNiMH" : t == 2 ? "waermeLiPo" : "waermeAndere",
+                          waermeVon(annahmen_, t), tr("Wärmekapazität c %1 [J/(kg·K)]").arg(typ));
+    }
+    haupt->addWidget(annahmenGruppe);
+    haupt->addStretch();
+
+    for (const BedingungsZeile& z : gespeicherteZeilen()) zeileHinzufuegen(z);
+    resize(560, 380);
+}
+
+std::vector<BedingungsZeile> TBedingungen::zeilenStand() const
+{
+    std::vector<BedingungsZeile> aus;
+    for (const Zeile& z : zeilen_)
+        aus.push_back({z.groesse->currentData().toInt(),
+                       z.vergleich->currentIndex() == 0 ? Vergleich::mindestens : Vergleich::hoechstens,
+                       z.wert->text()});
+    return aus;
+}
+
+std::vector<Bedingung> TBedingungen::bedingungen() const { return gueltigeBedingungen(zeilenStand()); }
+
+void TBedingungen::zeileHinzufuegen(const BedingungsZeile& stand)
+{
+    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    auto* rahmen = new QWidget(this);
+    rahmen->setObjectName(QStringLiteral("bedingung"));
+    auto* layout = new QHBoxLayout(rahmen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Zeile z{rahmen, new QComboBox(rahmen), new QComboBox(rahmen), new QLineEdit(stand.wert, rahmen), new QLabel(rahmen)};
+    z.groesse->setObjectName(QStringLiteral("groesse"));
+    z.vergleich->setObjectName(QStringLiteral("vergleich"));
+    z.wert->setObjectName(QStringLiteral("wert"));
+    z.grund->setObjectName(QStringLiteral("grund"));
+    for (const int s : bedingungsSpalten()) z.groesse->addItem(ausCp1252(spaltenKopf(s, sprache)), s);
+    z.groesse->setCurrentIndex(std::max(0, z.groesse->findData(stand.spalte)));
+    z.vergleich->addItems({tr("mindestens"), tr("höchstens")});
+    z.vergleich->setCurrentIndex(stand.vergleich == Vergleich::mindestens ? 0 : 1);
+    auto* weg = new QToolButton(rahmen);
+    weg->setObjectName(QStringLiteral("entfernen"));
+    weg->setText(tr("Entfernen"));
+    layout->addWidget(z.groesse);
+    layout->addWidget(z.vergleich);
+    layout->addWidget(z.wert);
+    layout->addWidget(weg);
+    layout->addWidget(z.grund, 1);
+    zeilenLayout_->addWidget(rahmen);
+    rahmen->show();
+    zeilen_.push_back(z);
+    zeilePruefen(z);
+
+    const auto pruefen = [this, rahmen] {
+        for (const Zeile& k : zeilen_)
+            if (k.rahmen == rahmen) zeilePruefen(k);
+        geaendert();
+    };
+    connect(z.groesse, &QComboBox::currentIndexChanged, this, pruefen);
+    connect(z.vergleich, &QComboBox::currentIndexChanged, this, pruefen);
+    connect(z.wert, &QLineEdit::textChanged, this, pruefen);
+    connect(weg, &QToolButton::clicked, this, [this, rahmen] {
+        zeileEntfernen(rahmen);
+        geaendert();
+    });
+}
+
+void TBedingungen::zeileEntfernen(QWidget* rahmen)
+{
+    std::erase_if(zeilen_, [rahmen](const Zeile& z) { return z.rahmen == rahmen; });
+    rahmen->deleteLater();
+    rahmen->hide();
+}
+
+void TBedingungen::alleEntfernen()
+{
+    while (!zeilen_.empty()) zeileEntfernen(zeilen_.back().rahmen);
+    geaendert();
+}
+
+void TBedingungen::zeilePruefen(const Zeile& z)
+{
+    QString grund;
+    const bool leer = z.wert->text().trimmed().isEmpty();
+    const bool gueltig = !leer && zahlLesen(z.wert->text(), grund).has_value();
+    const bool markiert = !leer && !gueltig;
+    z.wert->setProperty("ungueltig", markiert);
+    z.wert->setStyleSheet(markiert ? QStringLiteral("QLineEdit { background: #ffd0d0; }") : QString());
+    if (leer)
+        z.grund->setText(tr("Ohne Zahl nicht aktiv."));
+    else if (!gueltig)
+        z.grund->setText(tr("Nicht aktiv: %1").arg(grund));
+    else
+        z.grund->clear();
+}
+
+void TBedingungen::geaendert()
+{
+    QSettings s = einstellungen();
+    s.beginWriteArray(zeilenSchluessel);
+    int i = 0;
+    for (const BedingungsZeile& z : zeilenStand()) {
+        s.setArrayIndex(i++);
+        s.setValue(QStringLiteral("spalte"), z.spalte);
+        s.setValue(QStringLiteral("vergleich"), z.vergleich == Vergleich::mindestens ? QStringLiteral("mindestens")
+                                                                                     : QStringLiteral("hoechstens"));
+        s.setValue(QStringLiteral("wert"), z.wert);
+    }
+    s.endArray();
+    emit bedingungenGeaendert();
+}
+
+void TBedingungen::annahmeGeaendert()
+{
+    // An invalid field is marked and keeps its last valid value.
+    const auto lesen = [](QLineEdit* f, double& ziel, bool nullErlaubt) {
+        QString grund;
+        const auto wert = zahlLesen(f->text(), grund);
+        const bool gut = wert && *wert >= 0 && (nullErlaubt || *wert > 0);
+        f->setProperty("ungueltig", !gut);
+        f->setStyleSheet(gut ? QString() : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
+        f->setToolTip(gut ? QString() : (grund.isEmpty() ? tr("Die Zahl ist zu klein.") : grund));
+        if (gut) ziel = *wert;
+    };
+    lesen(verbindung_, annahmen_.verbindungMilliohm, true);
+    lesen(zusatz_, annahmen_.zusatzGewichtGramm, true);
+    for (int t = 0; t < 4; ++t) lesen(waerme_[t], waermeVon(annahmen_, t), false);
+    QSettings s = einstellungen();
+    s.setValue(QStringLiteral("annahmen/verbindungMilliohm"), annahmen_.verbindungMilliohm);
+    s.setValue(QStringLiteral("annahmen/zusatzGewichtGramm"), annahmen_.zusatzGewichtGramm);
+    for (int t = 0; t < 4; ++t)
+        s.setValue(QStringLiteral("annahmen/waerme%1").arg(QLatin1String(waermeTypen[t])), waermeVon(annahmen_, t));
+    emit annahmenGeaendert();
+}

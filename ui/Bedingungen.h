@@ -1,0 +1,73 @@
+#pragma once
+// The window "Zellomat – Bedingungen": the user's conditions on the packs
+// and the assumptions of the next generation. It only reports: the main
+// window wires its signals to the grid's model and to "Berechne".
+// Both are remembered in the settings; the command-line tool never reads
+// them.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "core/annahmen.h"
+#include "core/bedingungen.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+// One row as the user left it: the number as typed, valid or not.
+struct BedingungsZeile {
+    int spalte = spalteEntladezeit;
+    Vergleich vergleich = Vergleich::mindestens;
+    QString wert;
+};
+
+// What the settings remember; junk there gives the defaults.
+std::vector<BedingungsZeile> gespeicherteZeilen();
+Annahmen gespeicherteAnnahmen();
+// A number with the user's decimal separator, shortest form.
+QString zahlImFormat(double wert);
+// The conditions among rows whose number reads in the user's format.
+std::vector<Bedingung> gueltigeBedingungen(const std::vector<BedingungsZeile>& zeilen);
+
+class TBedingungen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TBedingungen(QWidget* parent = nullptr);
+
+    // The active conditions: rows with a valid number.
+    std::vector<Bedingung> bedingungen() const;
+    // The assumptions for the next generation.
+    const Annahmen& annahmen() const { return annahmen_; }
+
+signals:
+    void bedingungenGeaendert();
+    void annahmenGeaendert();
+
+private:
+    struct Zeile {
+        QWidget* rahmen;
+        QComboBox* groesse;
+        QComboBox* vergleich;
+        QLineEdit* wert;
+        QLabel* grund;
+    };
+    void zeileHinzufuegen(const BedingungsZeile& z);
+    void zeileEntfernen(QWidget* rahmen);
+    void alleEntfernen();
+    // Checks a row's number, marks it, remembers all rows and reports.
+    void zeilePruefen(const Zeile& z);
+    void geaendert();
+    void annahmeGeaendert();
+    std::vector<BedingungsZeile> zeilenStand() const;
+
+    QVBoxLayout* zeilenLayout_ = nullptr;
+    std::vector<Zeile> zeilen_;
+    QLineEdit* verbindung_ = nullptr;
+    QLineEdit* zusatz_ = nullptr;
+    QLineEdit* waerme_[4] = {};
+    Annahmen annahmen_;
+};
