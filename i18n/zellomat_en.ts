@@ -853,7 +853,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+0"/>
         <source>Bedingungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions...</translation>
     </message>
     <message>
         <location line="+1"/>
