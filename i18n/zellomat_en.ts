@@ -80,7 +80,17 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+33"/>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei wird als ältere Komma-Variante gelesen, weil Zeile %1 ein Komma enthält („%2“)</source>
+        <translation>The file is read as the older comma variant because line %1 contains a comma (“%2”)</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
         <translation>The cells have been changed. Save before loading?</translation>
     </message>
@@ -731,7 +741,7 @@ https://www.example.org/zellomat</translation>
         <translation>Load sample data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+113"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+114"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
@@ -749,17 +759,17 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+69"/>
+        <location filename="../ui/Vergleich.cpp" line="+76"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Bild speichern...</source>
         <translation>Save image...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>X-Achse:</source>
         <translation>X axis:</translation>
     </message>
@@ -769,37 +779,31 @@ https://www.example.org/zellomat</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>beste Packs</source>
-        <translation>best packs</translation>
+        <translation type="vanished">best packs</translation>
     </message>
     <message>
-        <location line="+108"/>
         <source>ohne Typ</source>
-        <translation>no type</translation>
+        <translation type="vanished">no type</translation>
     </message>
     <message>
-        <location line="+74"/>
         <source>Die Tabelle zeigt keine Packs.</source>
-        <translation>The table shows no packs.</translation>
+        <translation type="vanished">The table shows no packs.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
-        <translation>No shown pack has values for both quantities.</translation>
+        <translation type="vanished">No shown pack has values for both quantities.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Schaltung</source>
-        <translation>Circuit</translation>
+        <translation type="vanished">Circuit</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+315"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -814,26 +818,32 @@ https://www.example.org/zellomat</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
+        <location line="-334"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>Bildgröße:</source>
         <translation>Image size:</translation>
     </message>
     <message>
+        <location line="-22"/>
         <source>Größe des gespeicherten Bildes in Pixeln</source>
         <translation>Size of the saved image in pixels</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Drucken...</source>
         <translation>Print...</translation>
     </message>
     <message>
+        <location line="+352"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
     <message>
+        <location line="-78"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -915,18 +925,22 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
+        <location filename="../ui/VergleichsDiagramm.cpp" line="+140"/>
         <source>andere</source>
         <translation>other</translation>
     </message>
     <message>
+        <location line="+77"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
     <message>
+        <location line="+147"/>
         <source>Die Tabelle zeigt keine Packs.</source>
         <translation>The table shows no packs.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
         <translation>No shown pack has values for both quantities.</translation>
     </message>

@@ -163,10 +163,11 @@ void DateienTest::laden_data()
                                       << "Zeile 3: „52 g“ ist keine Zahl und wurde als 52 gelesen. "
                                          "Insgesamt 2 solche Zeilen.";
     QTest::newRow("fehlt") << QByteArray("<fehlt>") << QStringList() << nichtGefunden << "";
-    QTest::newRow("Kapazitaet 3000.0") << datensatz("a") + datensatz("b", "52.0", "3000.0") << QStringList() << "'3000.0' ist kein gültiger Integerwert."
+    QTest::newRow("Kapazitaet 3000.0") << datensatz("a") + datensatz("b", "52.0", "3000.0") << QStringList() << "Zeile 17: '3000.0' ist kein gültiger Integerwert."
                                        << "";
     QTest::newRow("Dezimalkomma bei Dezimalpunkt") << datensatz("a") + "{\r\nalt\r\n1,5\r\n1\r\n100\r\n2\r\n3\r\n"
-                                                   << QStringList() << "'1,5' ist kein gültiger Gleitkommawert." << "";
+                                                   << QStringList() << "Zeile 15: '1,5' ist kein gültiger Gleitkommawert. Die Datei wird als ältere "
+                                                      "Komma-Variante gelesen, weil Zeile 15 ein Komma enthält („1,5“)." << "";
     QTest::newRow("101 Zellen") << hundertEins << hundert << "" << ausCp1252(meldung::zuVieleZellen);
     QTest::newRow("letzter Datensatz abgeschnitten")
         << datensatz("a") + "{\r\nb\r\n52.0\r\n" << QStringList{"a"} << "" << ausCp1252(meldung::unvollstaendig);
@@ -304,7 +305,9 @@ void DateienTest::hinUndZurueck()
     zellenSetzen(f, {});
     // Through the menu item, as the user does.
     mitModalemDialog(dateiWaehlen(datei), [&] { aktion(f, "laden1")->trigger(); });
-    QCOMPARE(rekorder.fehler + rekorder.hinweise, QStringList());
+    QCOMPARE(rekorder.fehler, QStringList());
+    // The negative capacity loads, with the reader's one warning about it.
+    QCOMPARE(rekorder.hinweise.size(), 1);
     QCOMPARE(f.bestand().anzahlZellen(), 2);
     QCOMPARE(f.bestand().zellen()[0], testzelle("Zelle 1"));
     // Every number comes back exactly; only the comma in the name changes.

@@ -150,7 +150,7 @@ private slots:
                                << QStringList(QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: "
                                                              "Datei oder Verzeichnis nicht gefunden."));
         QTest::newRow("kaputt") << QStringLiteral("kaputt") << "0"
-                                << QStringList(QStringLiteral("'3x00' ist kein gültiger Integerwert."));
+                                << QStringList(QStringLiteral("Zeile 17: '3x00' ist kein gültiger Integerwert."));
     }
     void startdatei()
     {
@@ -218,7 +218,7 @@ private slots:
         MeldungsRekorder rekorder;
         const auto daten = urls({QUrl::fromLocalFile(kaputt)});
         QVERIFY(ablegen(f, daten.get()));
-        QCOMPARE(rekorder.fehler, QStringList(QStringLiteral("'3x00' ist kein gültiger Integerwert.")));
+        QCOMPARE(rekorder.fehler, QStringList(QStringLiteral("Zeile 17: '3x00' ist kein gültiger Integerwert.")));
     }
 
     // --- recent files ---

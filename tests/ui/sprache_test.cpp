@@ -111,8 +111,8 @@ private slots:
         THauptfenster f;
         MeldungsRekorder rekorder;
         f.dateiLaden(pfad);
-        QCOMPARE(rekorder.fehler, QStringList(englisch() ? QStringLiteral("'viel' is not a valid integer value.")
-                                                         : QStringLiteral("'viel' ist kein gültiger Integerwert.")));
+        QCOMPARE(rekorder.fehler, QStringList(englisch() ? QStringLiteral("Line 5: 'viel' is not a valid integer value.")
+                                                         : QStringLiteral("Zeile 5: 'viel' ist kein gültiger Integerwert.")));
     }
 };
 

@@ -111,7 +111,8 @@ void ZellenDeutschTest::ladenKommaImNamen()
     f.findChild<QLabel*>("verfuegbareZellenLabel")->setText("1");
     MeldungsRekorder rekorder;
     mitZelldatei(datei, [&] { f.laden_OnClick(); });
-    QCOMPARE(rekorder.fehler, QStringList("'52.0' ist kein gültiger Gleitkommawert."));
+    QCOMPARE(rekorder.fehler, QStringList("Zeile 3: '52.0' ist kein gültiger Gleitkommawert. Die Datei wird als ältere Komma-Variante "
+                                  "gelesen, weil Zeile 2 ein Komma enthält („Zelle, neu“)."));
     QCOMPARE(f.bestand().anzahlZellen(), 1);
     QCOMPARE(f.bestand().zellen()[0], testzelle("Bleibt"));
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("1"));
