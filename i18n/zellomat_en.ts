@@ -80,7 +80,17 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+33"/>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Datei wird als ältere Komma-Variante gelesen, weil Zeile %1 ein Komma enthält („%2“)</source>
+        <translation>The file is read as the older comma variant because line %1 contains a comma (“%2”)</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
         <translation>The cells have been changed. Save before loading?</translation>
     </message>

@@ -52,6 +52,21 @@ QString menuText(int nummer, const QString& pfad)
     return QStringLiteral("&%1 %2").arg(nummer).arg(text);
 }
 
+// A value that does not convert: the platform's message in the user's
+// language first, then the line before it and the reason for the comma
+// variant after it, so that no part stays German under English.
+QString ladeFehler(const Zelldateiladung& ladung)
+{
+    if (ladung.fehlerZeile == 0) return ladung.fehler;
+    QString text = DateiBefehle::tr("Zeile %1: %2").arg(ladung.fehlerZeile).arg(plattformMeldung(ladung.plattformFehler));
+    if (ladung.kommaZeile > 0)
+        text += QStringLiteral(". ") +
+                DateiBefehle::tr("Die Datei wird als ältere Komma-Variante gelesen, weil Zeile %1 ein Komma enthält („%2“)")
+                    .arg(ladung.kommaZeile)
+                    .arg(ladung.kommaText);
+    return text;
+}
+
 }  // namespace
 
 DateiBefehle::DateiBefehle(Dokument& dokument, QMenu& zuletztMenu, QWidget& fenster)
@@ -98,7 +113,7 @@ void DateiBefehle::laden(const QString& pfad)
 {
     const Zelldateiladung ladung = zelldateiLaden(pfad, dezimaltrenner());
     if (!ladung.geladen()) {
-        zeigeFehler(ladung.fehler);
+        zeigeFehler(ladeFehler(ladung));
         return;
     }
     if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
