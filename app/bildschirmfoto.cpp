@@ -2,19 +2,34 @@
 // saves it as a PNG; with further names also the print preview of those packs
 // and the comparison window.
 // Usage: zellomat_bildschirmfoto CELLFILE PNG [PREVIEW_PNG [COMPARISON_PNG]]
+//        zellomat_bildschirmfoto --fenster CELLFILE FOLDER
+// The second form draws the windows around the grid into FOLDER: the grid
+// with two extra columns, the conditions window beside the grid, the cell
+// list and the import preview.
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "core/spalten.h"
+#include "core/zellcsv.h"
+#include "ui/Bedingungen.h"
+#include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
+#include "ui/Sprache.h"
 #include "ui/Vergleich.h"
+#include "ui/Zellenliste.h"
+#include "ui/ZellImportDialog.h"
 
 namespace {
 
@@ -22,6 +37,81 @@ bool nichtGeschrieben(const char* pfad)
 {
     std::fprintf(stderr, "Das Bild %s konnte nicht geschrieben werden.\n", pfad);
     return true;
+}
+
+// Two windows side by side on one picture, the way they stand on a desk.
+QImage nebeneinander(QWidget& links, QWidget& rechts)
+{
+    const QPixmap a = links.grab();
+    const QPixmap b = rechts.grab();
+    QImage bild(a.width() + 16 + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
+    bild.fill(QColor(0x5a, 0x6e, 0x7f));
+    QPainter maler(&bild);
+    maler.drawPixmap(0, 0, a);
+    maler.drawPixmap(a.width() + 16, 0, b);
+    return bild;
+}
+
+void beruhigen()
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The windows of the "--fenster" form; false when a picture was not written.
+bool fensterBilder(THauptfenster& fenster, const QString& ordner)
+{
+    const auto speichern = [&](const QImage& bild, const char* name) {
+        const QString pfad = ordner + QLatin1Char('/') + QLatin1String(name);
+        return bild.save(pfad) || !nichtGeschrieben(qPrintable(pfad));
+    };
+    // Conditions as the README's worked example has them.
+    {
+        QSettings s(QStringLiteral("Zellomat"), QStringLiteral("Zellomat"));
+        s.beginWriteArray(QStringLiteral("bedingungen/zeilen"));
+        s.setArrayIndex(0);
+        s.setValue(QStringLiteral("spalte"), spalteEntladezeit);
+        s.setValue(QStringLiteral("vergleich"), QStringLiteral("mindestens"));
+        s.setValue(QStringLiteral("wert"), QStringLiteral("10"));
+        s.setArrayIndex(1);
+        s.setValue(QStringLiteral("spalte"), spalteErwaermung);
+        s.setValue(QStringLiteral("vergleich"), QStringLiteral("hoechstens"));
+        s.setValue(QStringLiteral("wert"), QStringLiteral("30"));
+        s.endArray();
+    }
+
+    for (const char* name : {"mehrLeistung", "mehrErwaermung"}) fenster.findChild<QAction*>(QLatin1String(name))->trigger();
+    fenster.resize(fenster.width() + 180, fenster.height());
+    fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
+    beruhigen();
+    if (!speichern(fenster.grab().toImage(), "spalten.png")) return false;
+
+    fenster.findChild<QAction*>(QStringLiteral("bedingungen1"))->trigger();
+    auto* bedingungen = fenster.findChild<QWidget*>(QStringLiteral("Bedingungen"));
+    beruhigen();
+    fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
+    beruhigen();
+    if (!speichern(nebeneinander(fenster, *bedingungen), "bedingungen.png")) return false;
+    bedingungen->close();
+
+    fenster.findChild<QAction*>(QStringLiteral("zellen1"))->trigger();
+    auto* liste = fenster.findChild<QWidget*>(QStringLiteral("Zellenliste"));
+    liste->resize(980, 380);
+    beruhigen();
+    if (!speichern(liste->grab().toImage(), "zellenliste.png")) return false;
+    liste->close();
+
+    // A spreadsheet export of some sample cells whose weight column is
+    // called "Masse", as a shop list might have it.
+    const auto zellen = fenster.dokument().bestand().zellen();
+    std::string csv = zellenAlsCsv(zellen.first(std::min<std::size_t>(zellen.size(), 6)), ',', Sprache::deutsch);
+    if (const auto stelle = csv.find("Gewicht"); stelle != std::string::npos) csv.replace(stelle, 7, "Masse");
+    ZellImportDialog vorschau(zellCsvZerlegen(csv), {}, &fenster);
+    vorschau.resize(900, 560);
+    vorschau.show();
+    beruhigen();
+    const bool ok = speichern(vorschau.grab().toImage(), "import.png");
+    vorschau.reject();
+    return ok;
 }
 
 }  // namespace
@@ -32,8 +122,18 @@ int main(int argc, char** argv)
     // The picture neither reads nor changes the user's recent files.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Pictures in the user's language, as the program itself shows them.
+    spracheEinrichten(app);
     // A picture for the documentation leaves the user's settings alone.
     QStandardPaths::setTestModeEnabled(true);
+    if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--fenster")) {
+        anzeigenSetzen({[](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); },
+                        [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); }});
+        THauptfenster fenster;
+        fenster.dateiLaden(QString::fromLocal8Bit(argv[2]));
+        fenster.show();
+        return fensterBilder(fenster, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     if (argc < 3 || argc > 5) {
         std::fprintf(stderr, "Aufruf: %s ZELLDATEI BILD.png [VORSCHAU.png [VERGLEICH.png]]\n", argv[0]);
         return 2;

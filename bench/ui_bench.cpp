@@ -74,6 +74,12 @@ void zeitMessen(benchmark::State& state, F&& klick)
 void BM_KopfKlick_Hauptfenster(benchmark::State& state)
 {
     THauptfenster fenster;
+    // The second argument ticks the seven extra columns, so the grid draws
+    // nineteen columns a row.
+    if (state.range(1) != 0)
+        for (const char* name : {"mehrEnergie", "mehrEnergiedichte", "mehrLeistung", "mehrVerlust", "mehrWirkungsgrad",
+                                 "mehrErwaermung", "mehrReserve"})
+            fenster.findChild<QAction*>(QLatin1String(name))->trigger();
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster)) state.SkipWithError("window not exposed");
     const std::vector<zelle> vorlage = absteigendePacks();
@@ -88,6 +94,9 @@ void BM_KopfKlick_Hauptfenster(benchmark::State& state)
         });
     }
     if (bestand.packs().front().getGewicht() != 1.5F) state.SkipWithError("not sorted");
+    // The choice is remembered: the next window starts with twelve columns.
+    for (QAction* a : fenster.findChildren<QAction*>())
+        if (a->objectName().startsWith(QLatin1String("mehr")) && a->isChecked()) a->trigger();
 }
 
 // The handler as written out literally on a grid of item objects.
@@ -284,7 +293,7 @@ BENCHMARK(BM_Vergleich_Auffrischen)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseMan
 BENCHMARK(BM_Vergleich_NurZeichnen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_Einzeln)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_MitNamen)->ArgName("namen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KopfKlick_Hauptfenster)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KopfKlick_Hauptfenster)->ArgNames({"zeichnen", "weitere"})->Args({0, 0})->Args({1, 0})->Args({1, 1})->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
