@@ -57,6 +57,23 @@ void beruhigen()
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// Conditions as the README's worked example has them, in the settings
+// that the main window reads when it is made.
+void beispielBedingungen()
+{
+    QSettings s(QStringLiteral("Zellomat"), QStringLiteral("Zellomat"));
+    s.beginWriteArray(QStringLiteral("bedingungen/zeilen"));
+    s.setArrayIndex(0);
+    s.setValue(QStringLiteral("spalte"), spalteEntladezeit);
+    s.setValue(QStringLiteral("vergleich"), QStringLiteral("mindestens"));
+    s.setValue(QStringLiteral("wert"), QStringLiteral("10"));
+    s.setArrayIndex(1);
+    s.setValue(QStringLiteral("spalte"), spalteErwaermung);
+    s.setValue(QStringLiteral("vergleich"), QStringLiteral("hoechstens"));
+    s.setValue(QStringLiteral("wert"), QStringLiteral("30"));
+    s.endArray();
+}
+
 // The windows of the "--fenster" form; false when a picture was not written.
 bool fensterBilder(THauptfenster& fenster, const QString& ordner)
 {
@@ -64,21 +81,6 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
         const QString pfad = ordner + QLatin1Char('/') + QLatin1String(name);
         return bild.save(pfad) || !nichtGeschrieben(qPrintable(pfad));
     };
-    // Conditions as the README's worked example has them.
-    {
-        QSettings s(QStringLiteral("Zellomat"), QStringLiteral("Zellomat"));
-        s.beginWriteArray(QStringLiteral("bedingungen/zeilen"));
-        s.setArrayIndex(0);
-        s.setValue(QStringLiteral("spalte"), spalteEntladezeit);
-        s.setValue(QStringLiteral("vergleich"), QStringLiteral("mindestens"));
-        s.setValue(QStringLiteral("wert"), QStringLiteral("10"));
-        s.setArrayIndex(1);
-        s.setValue(QStringLiteral("spalte"), spalteErwaermung);
-        s.setValue(QStringLiteral("vergleich"), QStringLiteral("hoechstens"));
-        s.setValue(QStringLiteral("wert"), QStringLiteral("30"));
-        s.endArray();
-    }
-
     for (const char* name : {"mehrLeistung", "mehrErwaermung"}) fenster.findChild<QAction*>(QLatin1String(name))->trigger();
     fenster.resize(fenster.width() + 180, fenster.height());
     fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
@@ -111,6 +113,9 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     beruhigen();
     const bool ok = speichern(vorschau.grab().toImage(), "import.png");
     vorschau.reject();
+    // The pictures drawn after these start from the program's defaults.
+    for (const char* name : {"mehrLeistung", "mehrErwaermung"}) fenster.findChild<QAction*>(QLatin1String(name))->trigger();
+    QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")).remove(QStringLiteral("bedingungen"));
     return ok;
 }
 
@@ -129,6 +134,7 @@ int main(int argc, char** argv)
     if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--fenster")) {
         anzeigenSetzen({[](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); },
                         [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); }});
+        beispielBedingungen();
         THauptfenster fenster;
         fenster.dateiLaden(QString::fromLocal8Bit(argv[2]));
         fenster.show();
