@@ -496,13 +496,62 @@ ZellCsv zellTextZerlegen(std::string_view text)
     return csv;
 }
 
+namespace {
+
+// Units a header may name in brackets, lower case without blanks; UTF-8.
+constexpr std::array<std::string_view, 21> bekannteEinheiten = {
+    "g",   "kg", "mg", "oz",   "lb", "v",  "mv",           "kv",          "mah",          "ah", "wh",
+    "ohm", "mohm", "kohm", "\xCE\xA9", "m\xCE\xA9", "\xCF\x89", "m\xCF\x89", "a", "ma", "ka"};
+
+// The units the cell file keeps each number field in.
+const std::array<std::vector<std::string_view>, zellFelder> feldEinheiten = {{
+    {},
+    {"g"},
+    {"v"},
+    {"mah"},
+    {"ohm", "\xCE\xA9", "\xCF\x89"},
+    {"a"},
+    {"a"},
+    {},
+    {},
+    {},
+}};
+
+// Whether the header names no unit, or the one the field is kept in: a
+// column "Ri [mOhm]" or "Gewicht (kg)" would otherwise go in a thousand
+// times too large or too small without a word.
+bool einheitPasst(std::string_view kopf, int feld)
+{
+    std::string inhalt;
+    int klammer = 0;
+    const auto pruefen = [&] {
+        const bool bekannt =
+            std::find(bekannteEinheiten.begin(), bekannteEinheiten.end(), inhalt) != bekannteEinheiten.end();
+        const auto& passend = feldEinheiten[static_cast<std::size_t>(feld)];
+        return !bekannt || std::find(passend.begin(), passend.end(), inhalt) != passend.end();
+    };
+    for (const char zeichen : kopf) {
+        const auto c = static_cast<unsigned char>(zeichen);
+        if (c == '[' || c == '(' || c == '{') {
+            if (klammer++ == 0) inhalt.clear();
+        } else if (c == ']' || c == ')' || c == '}') {
+            if (klammer > 0 && --klammer == 0 && !pruefen()) return false;
+        } else if (klammer > 0 && c != ' ' && c != '\t') {
+            inhalt += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : zeichen;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 int zellFeldZuKopf(std::string_view kopf)
 {
     const std::string n = normalisieren(kopf);
     if (n.empty()) return keinFeld;
     for (int f = 0; f < zellFelder; ++f) {
         const auto& namen = kopfNamen[static_cast<std::size_t>(f)];
-        if (std::find(namen.begin(), namen.end(), n) != namen.end()) return f;
+        if (std::find(namen.begin(), namen.end(), n) != namen.end()) return einheitPasst(kopf, f) ? f : keinFeld;
     }
     return keinFeld;
 }
