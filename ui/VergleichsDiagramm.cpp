@@ -321,7 +321,11 @@ void VergleichsDiagramm::fuellen(const PackAnsicht& packs, int sx, int sy)
     }
     if (andereGruppen) {
         for (Typserie& t : serien_) {
-            if (t.serie->chart() != nullptr) removeSeries(t.serie);
+            if (t.serie->chart() == nullptr) continue;
+            removeSeries(t.serie);
+            // Removing hands the series to nobody: the chart keeps it, so a
+            // type that stays away is still freed with the chart.
+            t.serie->setParent(this);
         }
         for (int g = 0; g < typGruppen; ++g) {
             QScatterSeries* serie = serien_[static_cast<std::size_t>(g)].serie;
