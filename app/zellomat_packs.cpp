@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <langinfo.h>
 #include <functional>
 #include <optional>
@@ -685,13 +686,16 @@ int ausfuehren(const Aufruf& a)
 
 int main(int argc, char** argv)
 {
-    sprache = benutzerSprache();
-    dateigroessenSignalIgnorieren();
-    const Aufruf aufruf = aufrufLesen(argc, argv);
     try {
-        return ausfuehren(aufruf);
+        sprache = benutzerSprache();
+        dateigroessenSignalIgnorieren();
+        return ausfuehren(aufrufLesen(argc, argv));
     } catch (const Fehler& f) {
         meldeFehler(f);
+        return exitFehler;
+    } catch (const std::exception& e) {
+        // Out of memory and the like: said once, never a crash.
+        std::fprintf(stderr, "zellomat-packs: %s\n", e.what());
         return exitFehler;
     }
 }

@@ -45,7 +45,7 @@ double gerundetWieAngezeigt(long double wert)
     if (betrag >= 1000) {
         int e = 3;
         while (e + 1 < static_cast<int>(zehnHoch.size()) &&
-               betrag >= static_cast<long double>(zehnHoch[static_cast<std::size_t>(e + 1)]))
+               betrag >= static_cast<long double>(zehnHoch[static_cast<std::size_t>(e) + 1]))
             ++e;
         if (e + 1 >= static_cast<int>(zehnHoch.size())) return ausText(wert);
         q = e - 3;

@@ -7,7 +7,8 @@
 // The German headers of the column title table.
 const std::array<std::string, spaltenAnzahl> spaltenKoepfe = [] {
     std::array<std::string, spaltenAnzahl> koepfe;
-    for (std::size_t i = 0; i < koepfe.size(); ++i) koepfe[i] = std::string(spaltenTitel[i].deutsch);
+    std::size_t spalte = 0;
+    for (std::string& kopf : koepfe) kopf = std::string(spaltenTitel[spalte++].deutsch);
     return koepfe;
 }();
 

@@ -42,7 +42,8 @@ const std::string& feldName(int feld)
                                                       "Anbieter",
                                                       "Zellentyp"};
     static const std::string keiner;
-    return feld >= 0 && feld < static_cast<int>(namen.size()) ? namen[static_cast<std::size_t>(feld)] : keiner;
+    if (feld < 0 || feld >= static_cast<int>(namen.size())) return keiner;
+    return namen[static_cast<std::size_t>(feld)];
 }
 
 FeldPruefung feldPruefen(const FeldTexte& t)

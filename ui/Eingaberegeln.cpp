@@ -32,7 +32,8 @@ QString Eingaberegeln::untereGrenze(QLineEdit* minFeld, const QLineEdit* maxFeld
     const std::int64_t min = zahlAus(minFeld);
     const std::int64_t max = zahlAus(maxFeld);
     if (min < max) return {};
-    minFeld->setText(QString::fromStdString(IntToStr(std::int64_t{zahlAus(maxFeld)} - 1)));
+    const QString neu = QString::fromStdString(IntToStr(max - 1));
+    minFeld->setText(neu);
     return tr("Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.").arg(min).arg(minFeld->text());
 }
 
@@ -40,7 +41,10 @@ QString Eingaberegeln::obereGrenze(const QLineEdit* minFeld, QLineEdit* maxFeld)
 {
     const std::int64_t max = zahlAus(maxFeld);
     const std::int64_t min = zahlAus(minFeld);
-    if (max <= min) maxFeld->setText(QString::fromStdString(IntToStr(std::int64_t{zahlAus(minFeld)} + 1)));
+    if (max <= min) {
+        const QString neu = QString::fromStdString(IntToStr(min + 1));
+        maxFeld->setText(neu);
+    }
     const std::int64_t zwischen = zahlAus(maxFeld);
     if (zwischen >= hoechsteSpannung) maxFeld->setText(QString::fromStdString(IntToStr(hoechsteSpannung)));
     const QString jetzt = maxFeld->text();

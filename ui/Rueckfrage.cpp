@@ -25,6 +25,7 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Zellomat1_2"), frage, QMessageBox::NoButton, parent);
     std::vector<QPushButton*> gemacht;
+    gemacht.reserve(knoepfe.size());
     for (const FrageKnopf& k : knoepfe) gemacht.push_back(box.addButton(k.text, k.rolle));
     box.setDefaultButton(gemacht.at(vorgabe));
     box.setEscapeButton(gemacht.at(abbruch));
