@@ -18,17 +18,22 @@ QString ohnePunkt(QString meldung)
     return meldung;
 }
 
+// The file's bytes; on failure the refusal stands in the result.
+bool bytesLesen(const QString& pfad, std::string& inhalt, Zelldateiladung& ladung)
+{
+    QString grund;
+    if (dateiLesen(pfad, inhalt, grund)) return true;
+    ladung.fehler = ohnePunkt(meldungNichtGeoeffnet(pfad, grund));
+    return false;
+}
+
 }  // namespace
 
 Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
 {
     Zelldateiladung ladung;
     std::string inhalt;
-    QString grund;
-    if (!dateiLesen(pfad, inhalt, grund)) {
-        ladung.fehler = ohnePunkt(meldungNichtGeoeffnet(pfad, grund));
-        return ladung;
-    }
+    if (!bytesLesen(pfad, inhalt, ladung)) return ladung;
     Ladeergebnis gelesen;
     try {
         gelesen = zelldateiLesen(inhalt, dezimaltrenner);
@@ -58,11 +63,7 @@ Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner)
 {
     Zelldateiladung ladung;
     std::string inhalt;
-    QString grund;
-    if (!dateiLesen(pfad, inhalt, grund)) {
-        ladung.fehler = ohnePunkt(meldungNichtGeoeffnet(pfad, grund));
-        return ladung;
-    }
+    if (!bytesLesen(pfad, inhalt, ladung)) return ladung;
     ZellCsvErgebnis csv = zellCsvLaden(inhalt, dezimaltrenner);
     for (const std::string& w : csv.warnungen) ladung.warnungen << QString::fromStdString(w);
     if (csv.zellen.empty()) {
