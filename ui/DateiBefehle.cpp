@@ -20,9 +20,8 @@
 
 namespace {
 
-// The open and save dialogs offer text files first and start with the name
-// "akkus.txt" in the folder last used; the name typed is used as typed (no
-// suffix is added).
+// The open and save dialogs offer text files first; a name typed without an
+// extension gets ".txt" while that filter is chosen.
 QStringList zelldateiFilter()
 {
     return {DateiBefehle::tr("Textdateien (*.txt *.TXT)"), DateiBefehle::tr("Alle Dateien (*)")};
@@ -117,7 +116,7 @@ void DateiBefehle::laden(const QString& pfad)
         return;
     }
     if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
-    dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad);
+    dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad, ladung.gelesen->kommaFormat);
     emit geladen();
     for (const QString& warnung : ladung.warnungen) zeigeHinweis(warnung);
     zuletztMerken(pfad);
@@ -135,14 +134,29 @@ void DateiBefehle::zuletztGewaehlt(const QString& pfad)
 
 void DateiBefehle::beispieldatenLaden() { laden(beispielDatei()); }
 
+bool DateiBefehle::speichern()
+{
+    const QString pfad = dokument_.speicherDatei();
+    if (pfad.isEmpty()) return speichernUnter();
+    return schreiben(pfad);
+}
+
 bool DateiBefehle::speichernUnter()
 {
-    DateiDialog dialog(&fenster_, DateiDialog::Art::Speichern, zelldateiFilter(), QStringLiteral("akkus.txt"),
-                       zuletzt_->ordner());
+    // The current file is proposed in its folder; "akkus.txt" only when
+    // there is none.
+    const QString aktuell = dokument_.speicherDatei();
+    const QString name = aktuell.isEmpty() ? QStringLiteral("akkus.txt") : QFileInfo(aktuell).fileName();
+    const QString ordner = aktuell.isEmpty() ? zuletzt_->ordner() : QFileInfo(aktuell).absolutePath();
+    DateiDialog dialog(&fenster_, DateiDialog::Art::Speichern, zelldateiFilter(), name, ordner);
     const QString pfad = dialog.waehlen();
     if (pfad.isEmpty()) return false;
     zuletzt_->ordnerMerken(QFileInfo(pfad).absolutePath());
+    return schreiben(pfad);
+}
 
+bool DateiBefehle::schreiben(const QString& pfad)
+{
     // The old file stays whole unless the new one is complete on disk.
     QString grund;
     if (!dateiSpeichern(pfad, dokument_.zelldateiErstellen(), grund)) {
@@ -151,6 +165,7 @@ bool DateiBefehle::speichernUnter()
     }
     dokument_.gespeichert(pfad);
     zuletztMerken(pfad);
+    emit hinweis(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
     return true;
 }
 
@@ -163,7 +178,7 @@ bool DateiBefehle::aenderungenSichern(const QString& frage)
                                      {tr("Abbrechen"), QMessageBox::RejectRole}},
                                     0, 2);
     if (antwort == QMessageBox::DestructiveRole) return true;
-    if (antwort == QMessageBox::AcceptRole) return speichernUnter();
+    if (antwort == QMessageBox::AcceptRole) return speichern();
     return false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The commands of the "Datei" menu on the document: loading (from the file
 // dialog, the recent files, a drop, the command line or the sample), saving
-// under a name, the question before changed cells are lost, and the
-// recent-files menu, and files dropped on the window.
+// to the current file or under a name, the question before changed cells
+// are lost, and the recent-files menu.
 
 #include <QObject>
 #include <QString>
@@ -34,6 +34,9 @@ public:
     void zuletztGewaehlt(const QString& pfad);
     void beispieldatenLaden();
 
+    // "Speichern": writes the current file, or asks for a name when there
+    // is none; true when the file was written.
+    bool speichern();
     // "...speichern unter": true when the file was written.
     bool speichernUnter();
     // Asks whether changed cells are to be saved first: true when they may
@@ -54,8 +57,13 @@ signals:
     void geladen();
     // A file was chosen from the recent-files menu.
     void zuletztAngeklickt(const QString& pfad);
+    // A short confirmation for the status bar.
+    void hinweis(const QString& text);
 
 private:
+    // Writes the cells to `pfad`, sorted by name in the point variant,
+    // atomically; a failure is reported.
+    bool schreiben(const QString& pfad);
     void zuletztMerken(const QString& pfad);
     void zuletztMenuAufbauen();
 

@@ -1,14 +1,28 @@
 #include "ui/DateiDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <deque>
 #include <utility>
+
+#include "ui/Rueckfrage.h"
 
 namespace {
 
-std::function<QString(DateiDialog&)>& naechste()
+std::deque<std::function<QString(DateiDialog&)>>& naechste()
 {
-    static std::function<QString(DateiDialog&)> antwort;
-    return antwort;
+    static std::deque<std::function<QString(DateiDialog&)>> antworten;
+    return antworten;
+}
+
+// "CSV-Dateien (*.csv)" gives ".csv"; a filter that matches every name,
+// or whose first pattern is no plain extension, gives nothing.
+QString filterEndung(const QString& filter)
+{
+    static const QRegularExpression muster(QStringLiteral("\\(\\*(\\.[^*?\\[\\] )]+)[ )]"));
+    const QRegularExpressionMatch treffer = muster.match(filter);
+    return treffer.hasMatch() ? treffer.captured(1).toLower() : QString();
 }
 
 }  // namespace
@@ -20,20 +34,64 @@ DateiDialog::DateiDialog(QWidget* parent, Art art, const QStringList& filter, co
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(art == Art::Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::AnyFile);
+    // Qt's own question would come before the extension is added, so that
+    // "packs" could replace "packs.csv" unasked: accept() asks instead.
     if (art == Art::Speichern) setOption(QFileDialog::DontConfirmOverwrite);
     setNameFilters(filter);
     if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) setDirectory(ordner);
     selectFile(name);
 }
 
+std::optional<QString> DateiDialog::speicherName(const QString& pfad)
+{
+    QString name = pfad;
+    const QFileInfo info(name);
+    if (info.suffix().isEmpty() && !info.fileName().endsWith(QLatin1Char('.'))) name += filterEndung(selectedNameFilter());
+    if (!QFileInfo::exists(name)) return name;
+    const auto antwort = rueckfrage(this,
+                                    tr("„%1“ gibt es schon.\nSoll die Datei ersetzt werden?")
+                                        .arg(QDir::toNativeSeparators(QFileInfo(name).fileName())),
+                                    {{tr("Ja"), QMessageBox::YesRole}, {tr("Nein"), QMessageBox::NoRole}}, 1, 1);
+    if (antwort != QMessageBox::YesRole) return std::nullopt;
+    return name;
+}
+
+void DateiDialog::accept()
+{
+    const QStringList gewaehlt = selectedFiles();
+    // A folder typed into the name field opens it, as Qt's dialog does.
+    if (acceptMode() != AcceptSave || gewaehlt.isEmpty() || QFileInfo(gewaehlt.constFirst()).isDir()) {
+        QFileDialog::accept();
+        return;
+    }
+    const auto name = speicherName(gewaehlt.constFirst());
+    // "Nein" leaves the dialog open for another name.
+    if (!name) return;
+    selectFile(*name);
+    QFileDialog::accept();
+}
+
 QString DateiDialog::waehlen()
 {
-    if (auto antwort = std::exchange(naechste(), {})) return antwort(*this);
+    if (!naechste().empty()) {
+        while (!naechste().empty()) {
+            auto antwort = std::move(naechste().front());
+            naechste().pop_front();
+            const QString pfad = antwort(*this);
+            if (pfad.isEmpty()) return {};
+            if (acceptMode() != AcceptSave) return pfad;
+            if (const auto name = speicherName(pfad)) return *name;
+        }
+        return {};
+    }
     if (exec() != QDialog::Accepted || selectedFiles().isEmpty()) return {};
     return selectedFiles().constFirst();
 }
 
-void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort) { naechste() = std::move(antwort); }
+void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort)
+{
+    naechste().push_back(std::move(antwort));
+}
 
 void DateiDialog::naechsterDateiname(const QString& pfad)
 {

@@ -1,18 +1,80 @@
 #include "ui/Dokument.h"
 
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <algorithm>
 #include <type_traits>
 
-Dokument::Dokument(QObject* parent) : QObject(parent) {}
+#include "ui/plattform.h"
+
+// One change of the cell table: the whole table before and after. An index
+// would not do, because a save sorts the table in place between the steps.
+class Dokument::Schritt : public QUndoCommand {
+public:
+    Schritt(Dokument& dokument, const QString& text, std::vector<zelle> vorher, std::vector<zelle> nachher)
+        : QUndoCommand(text), dokument_(dokument), vorher_(std::move(vorher)), nachher_(std::move(nachher))
+    {
+    }
+
+    void undo() override { setzen(nachher_, vorher_); }
+    void redo() override
+    {
+        // Pushed after the change was made: the first redo has nothing to do.
+        if (std::exchange(erstesMal_, false)) return;
+        setzen(vorher_, nachher_);
+    }
+
+private:
+    void setzen(const std::vector<zelle>& von, const std::vector<zelle>& nach)
+    {
+        dokument_.zellenSetzen(nach);
+        emit dokument_.schrittGesetzt(nurAngehaengt(von, nach));
+    }
+
+    Dokument& dokument_;
+    std::vector<zelle> vorher_;
+    std::vector<zelle> nachher_;
+    bool erstesMal_ = true;
+};
+
+Dokument::Dokument(QObject* parent) : QObject(parent), verlauf_(new QUndoStack(this))
+{
+    connect(verlauf_, &QUndoStack::cleanChanged, this, [this] {
+        if (!dateiWechsel_) emit dateiZustandGeaendert();
+    });
+}
+
+// The history empties itself when it is destroyed and would announce that
+// to windows that are already half gone.
+Dokument::~Dokument() { verlauf_->blockSignals(true); }
+
+bool Dokument::geaendert() const { return !verlauf_->isClean(); }
+
+bool Dokument::nurAngehaengt(std::span<const zelle> vorher, std::span<const zelle> nachher)
+{
+    return nachher.size() >= vorher.size() && std::equal(vorher.begin(), vorher.end(), nachher.begin());
+}
+
+namespace {
+
+std::vector<zelle> kopie(std::span<const zelle> zellen) { return {zellen.begin(), zellen.end()}; }
+
+QString zellName(std::span<const zelle> zellen, std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= zellen.size()) return {};
+    return ausCp1252(zellen[static_cast<std::size_t>(index)].nameRef());
+}
+
+}  // namespace
 
 template <typename F>
-auto Dokument::zellenAendern(F&& aenderung)
+auto Dokument::zellenAendern(const QString& text, F&& aenderung)
 {
-    const QString dateiVorher = datei_;
-    const bool geaendertVorher = geaendert();
+    std::vector<zelle> vorher = kopie(bestand_.zellen());
     const auto melden = [&] {
+        std::vector<zelle> nachher = kopie(bestand_.zellen());
         emit zellenGeaendert();
-        if (datei_ != dateiVorher || geaendert() != geaendertVorher) emit dateiZustandGeaendert();
+        if (nachher != vorher) verlauf_->push(new Schritt(*this, text, std::move(vorher), std::move(nachher)));
     };
     if constexpr (std::is_void_v<decltype(aenderung())>) {
         aenderung();
@@ -24,32 +86,55 @@ auto Dokument::zellenAendern(F&& aenderung)
     }
 }
 
-void Dokument::zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei)
+void Dokument::zellenSetzen(const std::vector<zelle>& tabelle)
 {
-    zellenAendern([&] {
-        bestand_.zellenUebernehmen(gelesen);
-        datei_ = datei;
-    });
+    bestand_.zellenUebernehmen(tabelle);
+    emit zellenGeaendert();
+}
+
+template <typename F>
+void Dokument::dateiWechseln(const QString& datei, const QString& speicherDatei, F&& verlaufSetzen)
+{
+    const bool geaendertVorher = geaendert();
+    const bool anders = datei != datei_ || speicherDatei != speicherDatei_;
+    datei_ = datei;
+    speicherDatei_ = speicherDatei;
+    // One announcement for the file and the clean state together.
+    dateiWechsel_ = true;
+    verlaufSetzen();
+    dateiWechsel_ = false;
+    if (anders || geaendert() != geaendertVorher) emit dateiZustandGeaendert();
+}
+
+void Dokument::zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei, bool kommaVariante)
+{
+    bestand_.zellenUebernehmen(gelesen);
+    emit zellenGeaendert();
+    // A loaded file starts a new history.
+    dateiWechseln(datei, kommaVariante ? QString() : datei, [this] { verlauf_->clear(); });
 }
 
 bool Dokument::zelleAnhaengen(const zelle& z)
 {
-    return zellenAendern([&] { return bestand_.zelleAnhaengen(z); });
+    return zellenAendern(tr("Zelle „%1“ hinzufügen").arg(ausCp1252(z.nameRef())),
+                         [&] { return bestand_.zelleAnhaengen(z); });
 }
 
 void Dokument::zelleErsetzen(std::int32_t index, const zelle& z)
 {
-    zellenAendern([&] { bestand_.zelleErsetzen(index, z); });
+    zellenAendern(tr("Zelle „%1“ ändern").arg(zellName(bestand_.zellen(), index)),
+                  [&] { bestand_.zelleErsetzen(index, z); });
 }
 
 void Dokument::zelleLoeschen(std::int32_t index)
 {
-    zellenAendern([&] { bestand_.zelleLoeschen(index); });
+    zellenAendern(tr("Zelle „%1“ löschen").arg(zellName(bestand_.zellen(), index)),
+                  [&] { bestand_.zelleLoeschen(index); });
 }
 
 void Dokument::zellenImportieren(std::span<const zelle> tabelle)
 {
-    zellenAendern([&] {
+    zellenAendern(tr("Zellen importieren"), [&] {
         const auto alt = bestand_.zellen();
         const std::size_t bleibend = std::min(alt.size(), tabelle.size());
         for (std::size_t i = 0; i < bleibend; ++i) {
@@ -61,15 +146,16 @@ void Dokument::zellenImportieren(std::span<const zelle> tabelle)
 
 std::string Dokument::zelldateiErstellen()
 {
-    return zellenAendern([&] { return bestand_.zelldateiErstellen(); });
+    // Sorting by name is no step of its own: the file holds the same cells.
+    std::string text = bestand_.zelldateiErstellen();
+    emit zellenGeaendert();
+    return text;
 }
 
 void Dokument::gespeichert(const QString& datei)
 {
-    const bool meldet = datei_ != datei || geaendert();
     bestand_.gespeichert();
-    datei_ = datei;
-    if (meldet) emit dateiZustandGeaendert();
+    dateiWechseln(datei, datei, [this] { verlauf_->setClean(); });
 }
 
 bool Dokument::generieren(const Generierung& eingabe)

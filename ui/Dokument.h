@@ -9,39 +9,57 @@
 #include <QString>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/zellbestand.h"
+
+class QUndoStack;
 
 class Dokument : public QObject {
     Q_OBJECT
 
 public:
     explicit Dokument(QObject* parent = nullptr);
+    ~Dokument() override;
 
     // The tables themselves. Changes made directly here announce nothing;
     // tests and benchmarks set tables up this way.
     Zellbestand& bestand() { return bestand_; }
     const Zellbestand& bestand() const { return bestand_; }
 
-    // The file last loaded or saved; empty when there is none.
+    // The file last loaded or saved, as the caption names it; empty when
+    // there is none.
     const QString& datei() const { return datei_; }
-    // Whether a cell was added, edited or deleted since then.
-    bool geaendert() const { return bestand_.geaendert(); }
+    // The file "Speichern" writes to: the one last loaded or saved, but
+    // never a file read in the older comma variant, which is only ever
+    // converted to a name the user chose.
+    const QString& speicherDatei() const { return speicherDatei_; }
+    // Whether the cells differ from the state last loaded or saved; undoing
+    // back to that state makes them unchanged again.
+    bool geaendert() const;
+
+    // Every change of the cell table is one step here; loading clears it.
+    QUndoStack& verlauf() { return *verlauf_; }
 
     // --- Cells ---
     // The cells of a completely read file replace the table; the packs stay.
-    void zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei);
+    // A comma-variant file is named but is no file to save to.
+    void zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei, bool kommaVariante = false);
     bool zelleAnhaengen(const zelle& z);
     void zelleErsetzen(std::int32_t index, const zelle& z);
     void zelleLoeschen(std::int32_t index);
     // An import's result: the table as zellenUebernehmen (core/zellcsv.h)
     // leaves it, the old cells in place (some replaced), new ones appended.
-    // One change, announced once; the cells count as changed.
+    // One change, announced once, one step.
     void zellenImportieren(std::span<const zelle> tabelle);
     // Sorts the cells by name and returns the point variant of the file; once
     // it is on disk, gespeichert() makes that file the current one.
     std::string zelldateiErstellen();
     void gespeichert(const QString& datei);
+
+    // Whether `nachher` is `vorher` with cells appended and nothing else:
+    // such a change keeps the grid, any other empties it.
+    static bool nurAngehaengt(std::span<const zelle> vorher, std::span<const zelle> nachher);
 
     // --- Packs ---
     // As Zellbestand::generieren; announced only when it completes.
@@ -59,13 +77,23 @@ signals:
     void packsGeaendert();
     // The current file or the changed state is different now.
     void dateiZustandGeaendert();
+    // An undo or redo set the cells back or forth; `nurAngehaengt` as above.
+    void schrittGesetzt(bool nurAngehaengt);
 
 private:
-    // Runs a change of the cells and announces it, and the file state if
-    // that moved too.
+    class Schritt;
+
+    // Runs a change of the cells as one step named `text` and announces
+    // it; a change that leaves the table as it was is no step.
     template <typename F>
-    auto zellenAendern(F&& aenderung);
+    auto zellenAendern(const QString& text, F&& aenderung);
+    void zellenSetzen(const std::vector<zelle>& tabelle);
+    template <typename F>
+    void dateiWechseln(const QString& datei, const QString& speicherDatei, F&& verlaufSetzen);
 
     Zellbestand bestand_;
     QString datei_;
+    QString speicherDatei_;
+    QUndoStack* verlauf_ = nullptr;
+    bool dateiWechsel_ = false;
 };

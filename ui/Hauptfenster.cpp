@@ -267,6 +267,7 @@ void THauptfenster::zellenAnzeigen()
     const bool zellenDa = bestand().anzahlZellen() > 0;
     ui->ZelleLoeschen->setEnabled(zellenDa);
     ui->ZelleEditieren->setEnabled(zellenDa);
+    ui->speichern1->setEnabled(zellenDa);
     ui->speichernunter1->setEnabled(zellenDa);
 }
 

@@ -72,6 +72,7 @@ public slots:
     void berZellomat1Click();
     void laden_OnClick();
     void zelleHinzufuegenClick();
+    void speichern1Click();
     void speichernunter1Click();
     void ZelleLoeschenClick();
     void cb_kapazitaetOnClick();
@@ -117,6 +118,8 @@ private:
     void hinweisZeigen(const QString& text);
     // Shortcuts, Return in the inputs, drops and the commands' wiring.
     void desktopEinrichten();
+    // A non-modal window offers the main window's undo, redo and save keys.
+    void tastenAnbieten(QWidget& fenster) const;
     // Return or F9: the focused voltage field applies its exit rule first,
     // as a click on "Berechne" makes it do.
     void berechnenPerTaste();

@@ -34,6 +34,7 @@ void THauptfenster::bedingungen1Click()
     geschuetzt([this] {
         if (bedingungen_ == nullptr) {
             bedingungen_ = new TBedingungen(this);
+            tastenAnbieten(*bedingungen_);
             connect(bedingungen_, &TBedingungen::bedingungenGeaendert, this, &THauptfenster::bedingungenUebernehmen);
         }
         bedingungen_->show();

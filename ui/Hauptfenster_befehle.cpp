@@ -19,6 +19,7 @@
 #include "ui/PackDruck.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
+#include "ui/Verlauf.h"
 #include "ui/Vergleich.h"
 #include "ui/ZellBefehle.h"
 #include "ui_Hauptfenster.h"
@@ -39,6 +40,7 @@ void tasteSetzen(QAction* aktion, QKeySequence::StandardKey standard, const QKey
 void THauptfenster::desktopEinrichten()
 {
     tasteSetzen(ui->laden1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    tasteSetzen(ui->speichern1, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
     tasteSetzen(ui->speichernunter1, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     tasteSetzen(ui->zelleHinzufuegen, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
     ui->ZelleEditieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -66,6 +68,22 @@ void THauptfenster::desktopEinrichten()
         tabelleLoeschen();
     });
     connect(dateien_, &DateiBefehle::zuletztAngeklickt, this, &THauptfenster::zuletztGewaehlt);
+    connect(dateien_, &DateiBefehle::hinweis, this, [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(ui->speichern1, &QAction::triggered, this, &THauptfenster::speichern1Click);
+
+    // Undo and redo set the cells back and forth; the grid follows as the
+    // kind of change asks: only appended cells keep it.
+    verlaufsAktionenEinrichten(dokument_->verlauf(), *ui->rueckgaengig1, *ui->wiederherstellen1);
+    connect(dokument_, &Dokument::schrittGesetzt, this, [this](bool nurAngehaengt) {
+        if (!nurAngehaengt) tabelleLoeschen();
+    });
+    connect(dokument_, &Dokument::dateiZustandGeaendert, this,
+            [this] { setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert())); });
+}
+
+void THauptfenster::tastenAnbieten(QWidget& fenster) const
+{
+    fenster.addActions({ui->rueckgaengig1, ui->wiederherstellen1, ui->speichern1, ui->speichernunter1});
 }
 
 void THauptfenster::berechnenPerTaste()
@@ -100,6 +118,11 @@ void THauptfenster::zuletztGewaehlt(const QString& pfad)
 void THauptfenster::beispieldatenLaden()
 {
     geschuetzt([this] { dateien_->beispieldatenLaden(); });
+}
+
+void THauptfenster::speichern1Click()
+{
+    geschuetzt([this] { (void)dateien_->speichern(); });
 }
 
 void THauptfenster::speichernunter1Click()
@@ -202,6 +225,7 @@ void THauptfenster::vergleich1Click()
     geschuetzt([this] {
         if (vergleich_ == nullptr) {
             vergleich_ = new TVergleich(*modell, this);
+            tastenAnbieten(*vergleich_);
             connect(modell, &PackModell::aktualisiert, vergleich_, &TVergleich::aktualisieren);
             connect(vergleich_, &TVergleich::packGewaehlt, this, &THauptfenster::packZeigen);
             vergleich_->eingabenQuelle(

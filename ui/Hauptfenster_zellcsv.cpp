@@ -49,8 +49,7 @@ void THauptfenster::zellen1Click()
             connect(zellenliste_, &Zellenliste::einfuegen, this, [this](const QString& text) {
                 geschuetzt([&] { importUebernehmen(zellTextZerlegen(text.toStdString())); });
             });
-            // The main window's save key works in the list too.
-            zellenliste_->addAction(ui->speichernunter1);
+            tastenAnbieten(*zellenliste_);
             zeigen();
         }
         zellenliste_->show();

@@ -1,14 +1,15 @@
 #include "ui/Rueckfrage.h"
 
 #include <QPushButton>
+#include <deque>
 #include <utility>
 
 namespace {
 
-std::function<QString(const QString&)>& naechste()
+std::deque<std::function<QString(const QString&)>>& naechste()
 {
-    static std::function<QString(const QString&)> antwort;
-    return antwort;
+    static std::deque<std::function<QString(const QString&)>> antworten;
+    return antworten;
 }
 
 }  // namespace
@@ -16,7 +17,9 @@ std::function<QString(const QString&)>& naechste()
 QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const std::vector<FrageKnopf>& knoepfe,
                                    std::size_t vorgabe, std::size_t abbruch)
 {
-    if (const auto antwort = std::exchange(naechste(), {})) {
+    if (!naechste().empty()) {
+        const auto antwort = std::move(naechste().front());
+        naechste().pop_front();
         const QString knopf = antwort(frage);
         for (const FrageKnopf& k : knoepfe) {
             if (k.text == knopf) return k.rolle;
@@ -36,4 +39,4 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
     return knoepfe.at(abbruch).rolle;
 }
 
-void naechsteAntwort(std::function<QString(const QString& frage)> antwort) { naechste() = std::move(antwort); }
+void naechsteAntwort(std::function<QString(const QString& frage)> antwort) { naechste().push_back(std::move(antwort)); }

@@ -19,5 +19,5 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
 
 // Test seam: the next question is not shown; `antwort` gets its text and
 // names the button to click by its caption. A caption the box does not have
-// counts as Escape.
+// counts as Escape. Answers queue up, one for each question in turn.
 void naechsteAntwort(std::function<QString(const QString& frage)> antwort);

@@ -419,15 +419,12 @@ bool TVergleich::bildSpeichern(const QString& pfad)
 void TVergleich::bildSpeichernClick()
 {
     geschuetzt([this] {
-        QFileDialog dialog(this, tr("Bild speichern"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({tr("PNG-Bild (*.png)"), tr("SVG-Bild (*.svg)")});
-        dialog.setDefaultSuffix(QStringLiteral("png"));
-        dialog.selectFile(QStringLiteral("vergleich.png"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        bildSpeichern(dialog.selectedFiles().constFirst());
+        // The extension follows the chosen filter: "vergleich" becomes
+        // "vergleich.svg" under the SVG filter.
+        DateiDialog dialog(this, DateiDialog::Art::Speichern, {tr("PNG-Bild (*.png)"), tr("SVG-Bild (*.svg)")},
+                           QStringLiteral("vergleich.png"), {}, tr("Bild speichern"));
+        const QString pfad = dialog.waehlen();
+        if (!pfad.isEmpty()) bildSpeichern(pfad);
     });
 }
 

@@ -177,7 +177,7 @@ private slots:
             if (a->menu()) namen << a->menu()->objectName();
             else if (!a->isSeparator()) namen << a->objectName();
         }
-        QCOMPARE(namen, QStringList({"laden1", "speichernunter1", "exportieren1", "importieren1", "zellenExportieren1",
+        QCOMPARE(namen, QStringList({"laden1", "speichern1", "speichernunter1", "exportieren1", "importieren1", "zellenExportieren1",
                                      "drucken1", "zuletzt1", "beenden1"}));
         QCOMPARE(aktion("exportieren1")->text(), QStringLiteral("Packs exportieren..."));
         QCOMPARE(aktion("exportieren1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
@@ -237,12 +237,16 @@ private slots:
         QCOMPARE(f->fenster->statusBar()->currentMessage(),
                  QStringLiteral("3 Packs nach „%1“ exportiert.").arg(datei));
 
-        // Over an existing file, one pack: the file holds exactly the new text.
+        // Over an existing file, one pack, once the replace question is
+        // answered: the file holds exactly the new text.
         f->ankreuzen(f->w<QCheckBox>("cb_NiMH"));
         f->ankreuzen(f->w<QCheckBox>("cb_LiPo"));
         f->ankreuzen(f->w<QCheckBox>("cb_NiCd"));
         f->zelleLoslassen(1, 0);
+        bool gefragt = false;
+        zellhilfe::ersetzenBejahen(&gefragt);
         mitModalemDialog(csvDateiWaehlen(datei), [&] { aktion("exportieren1")->trigger(); });
+        QVERIFY(gefragt);
         QCOMPARE(zellhilfe::dateiInhalt(datei), csvAusGrid(*f, 1, feldtrenner()));
         QCOMPARE(f->fenster->statusBar()->currentMessage(), QStringLiteral("1 Pack nach „%1“ exportiert.").arg(datei));
     }

@@ -270,24 +270,30 @@ void DateienTest::speichernUeberschreibt()
     THauptfenster f;
     zellenSetzen(f, {testzelle("a")});
     MeldungsRekorder rekorder;
+    bool gefragt = false;
+    ersetzenBejahen(&gefragt);
     dateiSpeichernUeberDialog(f, datei);
+    QVERIFY(gefragt);
     QCOMPARE(rekorder.fehler, QStringList());
     QCOMPARE(dateiInhalt(datei), datensatz("a"));
     QVERIFY(QFileInfo(datei).isWritable());
 }
 
-// A name typed without an extension is used as typed; no cells give 0 bytes.
+// A name typed without an extension gets ".txt" under the text filter, and
+// the replace question comes after that; no cells give 0 bytes.
 void DateienTest::speichernOhneEndungUndLeer()
 {
     THauptfenster f;
     const QString datei = pfad("ohneEndung");
     dateiSpeichernUeberDialog(f, datei);
-    QVERIFY(QFileInfo::exists(datei));
-    QVERIFY(!QFileInfo::exists(datei + ".txt"));
-    QCOMPARE(dateiInhalt(datei), QByteArray());
+    QVERIFY(!QFileInfo::exists(datei));
+    QCOMPARE(dateiInhalt(datei + ".txt"), QByteArray());
     zellenSetzen(f, {testzelle("a")});
-    dateiSpeichernUeberDialog(f, datei);
-    QCOMPARE(dateiInhalt(datei), datensatz("a"));
+    bool gefragt = false;
+    ersetzenBejahen(&gefragt);
+    mitZelldatei(datei, [&] { f.speichernunter1Click(); }, QStringLiteral("ohneEndung.txt"));
+    QVERIFY(gefragt);
+    QCOMPARE(dateiInhalt(datei + ".txt"), datensatz("a"));
 }
 
 // Saved and loaded again: the same cells in name order, numbers rounded as
@@ -408,6 +414,7 @@ void DateienTest::speichernDateisystemVoll()
     for (int i = 0; i < maxZellen; ++i) voll.push_back(testzelle("Voll" + std::to_string(i)));
     zellenSetzen(f, voll);
     MeldungsRekorder rekorder;
+    ersetzenBejahen();
     dateiSpeichernUeberDialog(f, datei);
     QCOMPARE(rekorder.fehler,
              QStringList(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: Kein freier Platz auf dem Gerät.")

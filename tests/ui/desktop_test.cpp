@@ -249,7 +249,8 @@ private slots:
         QCOMPARE(zuletztEintraege(f), QStringList(gut));
         const QString kopie = ordner.filePath(QStringLiteral("unter/kopie.txt"));
         QVERIFY(QDir().mkpath(QFileInfo(kopie).absolutePath()));
-        mitZelldatei(kopie, [&] { f.speichernunter1Click(); });
+        // "...speichern unter" proposes the file loaded last.
+        mitZelldatei(kopie, [&] { f.speichernunter1Click(); }, QStringLiteral("gut.txt"));
         QCOMPARE(zuletztEintraege(f), QStringList({kopie, gut}));
         QVERIFY(zuletztMenu(f)->isEnabled());
         // A new window starts with the list, and with nothing else of it.

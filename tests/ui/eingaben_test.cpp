@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, geschlossen);
         THauptfenster& fenster = *f->fenster;
         f->zellenSetzen({testZelle("Geladen", 1.2F, 1000, 5.0F)});
-        if (geaendert) QVERIFY(fenster.bestand().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
+        if (geaendert) QVERIFY(fenster.dokument().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
         const QString pfad = dir.filePath(datei);
         bool gefragt = false;
         const auto schliessen = [&] { fenster.close(); };
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(fenster.bestand().anzahlZellen(), geaendert ? 2 : 1);
         if (datei.endsWith(".txt")) {
             QVERIFY(zellhilfe::dateiInhalt(pfad).contains("Neu"));
-            QVERIFY(!fenster.bestand().geaendert());
+            QVERIFY(!fenster.dokument().geaendert());
         }
     }
 
@@ -197,7 +197,7 @@ private slots:
         const QString datei = dir.filePath("andere.txt");
         QVERIFY(zellhilfe::dateiSchreiben(datei, "{\r\nAndere\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\n"
                                                  "Versand\r\nNiMH\r\n\r\n"));
-        QVERIFY(fenster.bestand().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
+        QVERIFY(fenster.dokument().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
         bool gefragt = false;
         antworten(QStringLiteral("Abbrechen"), gefragt);
         fenster.dateiLaden(datei);
@@ -210,7 +210,7 @@ private slots:
         fenster.dateiLaden(datei);
         QVERIFY(gefragt);
         QCOMPARE(fenster.bestand().zellen()[0].getName(), std::string("Andere"));
-        QVERIFY(!fenster.bestand().geaendert());
+        QVERIFY(!fenster.dokument().geaendert());
         // Loaded cells are unchanged: no question.
         fenster.dateiLaden(datei);
         QCOMPARE(fenster.bestand().anzahlZellen(), 1);

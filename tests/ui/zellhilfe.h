@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 
 #include "core/zelle.h"
 #include "ui/DateiDialog.h"
+#include "ui/Rueckfrage.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
 
@@ -88,11 +90,12 @@ inline QStringList gueltigeTexte(const QString& name = QStringLiteral("Testzelle
 
 
 // Answers the next cell file dialog through its seam: checks the offered
-// filters and name as the user would see them, then chooses `pfad` (or
-// cancels when it is empty).
-inline std::function<QString(DateiDialog&)> zelldateiAntwort(const QString& pfad, bool* gezeigt = nullptr)
+// filters and the proposed name as the user would see them, then chooses
+// `pfad` (or cancels when it is empty).
+inline std::function<QString(DateiDialog&)> zelldateiAntwort(const QString& pfad, bool* gezeigt = nullptr,
+                                                           const QString& vorschlag = QStringLiteral("akkus.txt"))
 {
-    return [pfad, gezeigt](DateiDialog& fd) {
+    return [pfad, gezeigt, vorschlag](DateiDialog& fd) {
         if (gezeigt != nullptr) *gezeigt = true;
         [&] {
             QCOMPARE(fd.nameFilters(),
@@ -101,17 +104,18 @@ inline std::function<QString(DateiDialog&)> zelldateiAntwort(const QString& pfad
             QCOMPARE(fd.defaultSuffix(), QString());
             auto* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(name != nullptr);
-            QCOMPARE(name->text(), QStringLiteral("akkus.txt"));
+            QCOMPARE(name->text(), vorschlag);
         }();
         return pfad;
     };
 }
 
 // Runs `befehl` with the next cell file dialog answered by `pfad`.
-inline void mitZelldatei(const QString& pfad, const std::function<void()>& befehl)
+inline void mitZelldatei(const QString& pfad, const std::function<void()>& befehl,
+                         const QString& vorschlag = QStringLiteral("akkus.txt"))
 {
     bool gezeigt = false;
-    DateiDialog::naechsteAntwort(zelldateiAntwort(pfad, &gezeigt));
+    DateiDialog::naechsteAntwort(zelldateiAntwort(pfad, &gezeigt, vorschlag));
     befehl();
     QVERIFY2(gezeigt, "no file dialog was run");
 }
@@ -160,11 +164,22 @@ inline bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 
 // The child side of the save-fault tests: runs a command whose file dialog
 // gets `pfad` and prints every message it shows, for the parent to read.
+// Answers the next replace question of a save dialog with "Ja" and notes
+// that it was asked.
+inline void ersetzenBejahen(bool* gefragt = nullptr)
+{
+    naechsteAntwort([gefragt](const QString& frage) {
+        if (gefragt != nullptr) *gefragt = frage.contains(QStringLiteral("ersetzt"));
+        return QStringLiteral("Ja");
+    });
+}
+
 inline int mitDateiAusfuehren(const QString& pfad, const std::function<void()>& befehl)
 {
     QStringList meldungen;
     anzeigenSetzen({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
     DateiDialog::naechsterDateiname(pfad);
+    if (QFileInfo::exists(pfad)) ersetzenBejahen();
     befehl();
     QTextStream(stdout) << meldungen.join(QLatin1Char('\n'));
     anzeigenSetzen({});

@@ -1,0 +1,48 @@
+#include "ui/Verlauf.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QUndoStack>
+
+#include "core/version.h"
+
+namespace {
+
+QString text(const char* quelle) { return QCoreApplication::translate("Verlauf", quelle); }
+
+void folgen(QAction& aktion, const QString& basis, const QString& schritt, bool moeglich)
+{
+    aktion.setText(schritt.isEmpty() ? basis : QStringLiteral("%1: %2").arg(basis, schritt));
+    aktion.setEnabled(moeglich);
+}
+
+}  // namespace
+
+void verlaufsAktionenEinrichten(QUndoStack& verlauf, QAction& rueckgaengig, QAction& wiederherstellen)
+{
+    rueckgaengig.setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    wiederherstellen.setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const QString zurueck = text("Rückgängig");
+    const QString wieder = text("Wiederherstellen");
+    const auto setzen = [&verlauf, &rueckgaengig, &wiederherstellen, zurueck, wieder] {
+        folgen(rueckgaengig, zurueck, verlauf.undoText(), verlauf.canUndo());
+        folgen(wiederherstellen, wieder, verlauf.redoText(), verlauf.canRedo());
+    };
+    QObject::connect(&verlauf, &QUndoStack::undoTextChanged, &rueckgaengig, setzen);
+    QObject::connect(&verlauf, &QUndoStack::canUndoChanged, &rueckgaengig, setzen);
+    QObject::connect(&verlauf, &QUndoStack::redoTextChanged, &wiederherstellen, setzen);
+    QObject::connect(&verlauf, &QUndoStack::canRedoChanged, &wiederherstellen, setzen);
+    QObject::connect(&rueckgaengig, &QAction::triggered, &verlauf, &QUndoStack::undo);
+    QObject::connect(&wiederherstellen, &QAction::triggered, &verlauf, &QUndoStack::redo);
+    setzen();
+}
+
+QString fensterTitel(const QString& datei, bool geaendert)
+{
+    const QString programm = QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion));
+    if (datei.isEmpty() && !geaendert) return programm;
+    const QString name = datei.isEmpty() ? text("Unbenannt") : QFileInfo(datei).fileName();
+    return QStringLiteral("%1%2 – %3").arg(name, geaendert ? QStringLiteral("*") : QString(), programm);
+}
