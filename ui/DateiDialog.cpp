@@ -67,7 +67,8 @@ void DateiDialog::accept()
     const auto name = speicherName(gewaehlt.constFirst());
     // "Nein" leaves the dialog open for another name.
     if (!name) return;
-    selectFile(*name);
+    // Qt leaves a focused name field as typed, so the name is kept here.
+    gewaehlt_ = *name;
     QFileDialog::accept();
 }
 
@@ -84,8 +85,9 @@ QString DateiDialog::waehlen()
         }
         return {};
     }
+    gewaehlt_.clear();
     if (exec() != QDialog::Accepted || selectedFiles().isEmpty()) return {};
-    return selectedFiles().constFirst();
+    return gewaehlt_.isEmpty() ? selectedFiles().constFirst() : gewaehlt_;
 }
 
 void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort)

@@ -41,4 +41,8 @@ public:
 
 public slots:
     void accept() override;
+
+private:
+    // The name a save accepted, with its extension.
+    QString gewaehlt_;
 };
