@@ -76,6 +76,8 @@ bool TZelleEditierenDialog::zelleVerlassen()
     // Checked as "Übernehmen" checks: a bad field keeps the dialog here.
     const auto neu = ui->GroupBox1->pruefen();
     if (!neu) return false;
+    // Texts that only spell the same values differently change nothing.
+    if (*neu == blaettern->aktuelle()) return true;
     if (speichern_ && !speichern_(blaettern->index(), *neu)) return false;
     blaettern->ersetzen(*neu);
     return true;

@@ -67,6 +67,7 @@ void BlaetternTest::frage_data()
     QTest::newRow("Ja vor") << "pb_vor" << 1 << "99" << "Ja" << 2 << 99.0F << keiner << keiner;
     QTest::newRow("Ja zurueck") << "pb_zurueck" << 1 << "99,5" << "Ja" << 0 << 99.5F << keiner << keiner;
     QTest::newRow("Ja neuer Name") << "pb_vor" << 0 << "B neu" << "Ja" << 2 << 60.0F << keiner << keiner;
+    QTest::newRow("Ja gleicher Wert") << "pb_vor" << 1 << "60" << "Ja" << 2 << 60.0F << keiner << keiner;
     QTest::newRow("Ja Buchstaben") << "pb_vor" << 1 << "abc" << "Ja" << 1 << 60.0F
                                    << "Gewicht [g]: 'abc' ist kein gültiger Gleitkommawert." << keiner;
     QTest::newRow("Ja negativ") << "pb_zurueck" << 1 << "-3" << "Ja" << 1 << 60.0F
@@ -126,7 +127,8 @@ void BlaetternTest::frage()
     QVERIFY(nachher[0] == vorher[0]);
     QVERIFY(nachher[2] == vorher[2]);
     QCOMPARE(nachher[1].getGewicht(), gewichtB);
-    const bool gespeichert = antwort == "Ja" && danach != 1;
+    // "60" is the weight shown as "60.0": nothing to store.
+    const bool gespeichert = antwort == "Ja" && danach != 1 && text != "60";
     QCOMPARE(nachher[1].getName(), gespeichert && feld == 0 ? std::string("B neu") : std::string("B"));
     QCOMPARE(nachher[1] == vorher[1], !gespeichert);
     QCOMPARE(f->dokument().geaendert(), gespeichert);
