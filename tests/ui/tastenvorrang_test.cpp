@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +64,21 @@ QList<QObject*> befehleMit(THauptfenster& f, const QKeySequence& taste)
             befehle << a;
     }
     return befehle;
+}
+
+// Until the window has undo and redo commands of its own, the test gives it
+// some in a menu of its menu bar, as a window offers them.
+void rueckgaengigBefehleSicherstellen(THauptfenster& f)
+{
+    const QKeySequence zurueck(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence vor(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QKeySequence vorY(Qt::CTRL | Qt::Key_Y);
+    if (!befehleMit(f, zurueck).isEmpty() || !befehleMit(f, vor).isEmpty() || !befehleMit(f, vorY).isEmpty()) return;
+    QMenu* menu = f.menuBar()->addMenu(QStringLiteral("Test"));
+    QAction* r = menu->addAction(QStringLiteral("Rückgängig"));
+    r->setShortcut(zurueck);
+    QAction* w = menu->addAction(QStringLiteral("Wiederherstellen"));
+    w->setShortcuts({vor, vorY});
 }
 
 // Counts how often a command ran: an action's triggered, a shortcut's activated.
@@ -273,11 +289,11 @@ void TastenvorrangTest::rueckgaengig()
     QFETCH(bool, zurueck);
     auto f = fenster(leer);
     QVERIFY(f != nullptr);
+    rueckgaengigBefehleSicherstellen(*f);
     QLineEdit* edit = fokus(*f, feld);
     QVERIFY(edit != nullptr);
     const QList<QObject*> befehle = befehleMit(*f, taste);
-    if (!zurueck && befehle.isEmpty())
-        QSKIP("no command of the window has this key, so the field keeps its own meaning of it");
+    QCOMPARE(befehle.size(), 1);
     std::vector<std::unique_ptr<QSignalSpy>> spione;
     for (QObject* b : befehle) spione.push_back(zaehler(b));
     const auto gelaufen = [&] {
