@@ -1067,7 +1067,7 @@ https://www.example.org/zellomat</translation>
         <translation>Edit cell</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>zurück</source>
         <translation>back</translation>
     </message>
@@ -1085,6 +1085,26 @@ https://www.example.org/zellomat</translation>
         <location line="+1"/>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../ui/ZelleEditieren.cpp" line="+69"/>
+        <source>Änderungen an „%1“ übernehmen?</source>
+        <translation>Apply changes to “%1”?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1133,7 @@ https://www.example.org/zellomat</translation>
         <translation>Delete cell</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>zurück</source>
         <translation>back</translation>
     </message>
@@ -1240,6 +1260,11 @@ https://www.example.org/zellomat</translation>
         <location filename="../ui/ZellFormular.cpp" line="+134"/>
         <source>Bitte das Feld „%1“ ausfüllen.</source>
         <translation>Please fill in the field “%1”.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Zelle %1 von %2</source>
+        <translation>Cell %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "ui/Eingaberegeln.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
+#include "ui/Tastenvorrang.h"
 #include "ui_Hauptfenster.h"
 
 THauptfenster* Hauptfenster = nullptr;
@@ -79,6 +80,8 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     ui->et_minSpannung->installEventFilter(this);
     ui->et_maxSpannung->installEventFilter(this);
     ui->centralwidget->installEventFilter(this);
+    // The menu keys win over the inputs, where the focus mostly is.
+    new Tastenvorrang(*this, {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom});
 
     connect(ui->et_maxStrom, &QLineEdit::textChanged, this, &THauptfenster::et_maxStrom_OnChange);
     connect(ui->et_minSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_minSpannung_OnChange);

@@ -95,8 +95,14 @@ std::unique_ptr<D> ab(std::unique_ptr<D> dialog, int start)
 
 void ZellBefehle::editieren(int start)
 {
+    // A change kept while paging goes to the document at once.
+    auto speichern = [this](std::int32_t index, const zelle& z) {
+        dokument_.zelleErsetzen(index, z);
+        return true;
+    };
     zellDialogAusfuehren(ZelleEditierenDialog, static_cast<TZelleEditierenDialog*>(nullptr),
-                         ab(std::make_unique<TZelleEditierenDialog>(zellenVon(dokument_), &fenster_), start),
+                         ab(std::make_unique<TZelleEditierenDialog>(zellenVon(dokument_), &fenster_, speichern),
+                            start),
                          [this](const auto& aenderung) {
                              if (!aenderung) return;
                              if (const auto neu = feldPruefen(aenderung->texte).ergebnis)

@@ -144,15 +144,15 @@ std::optional<zelle> ZellFormular::pruefen()
     return std::nullopt;
 }
 
-ZellBlaettern::ZellBlaettern(ZellFormular* formular, std::vector<zelle> zellen)
-    : formular_(formular), zellen_(std::move(zellen))
+ZellBlaettern::ZellBlaettern(ZellFormular* formular, std::vector<zelle> zellen, QLabel* position)
+    : formular_(formular), zellen_(std::move(zellen)), position_(position)
 {
     zeigen();
 }
 
 void ZellBlaettern::vor()
 {
-    if (index_ < anzahl() - 1) {
+    if (kannVor()) {
         ++index_;
         zeigen();
     }
@@ -160,15 +160,27 @@ void ZellBlaettern::vor()
 
 void ZellBlaettern::zurueck()
 {
-    if (index_ > 0) {
+    if (kannZurueck()) {
         --index_;
         zeigen();
     }
 }
 
+bool ZellBlaettern::geaendert() const { return index_ < anzahl() && formular_->texte() != gezeigt_; }
+
+void ZellBlaettern::ersetzen(const zelle& z) { zellen_.at(static_cast<std::size_t>(index_)) = z; }
+
 void ZellBlaettern::zeigen()
 {
-    if (index_ < anzahl()) formular_->zeigen(zellen_[static_cast<std::size_t>(index_)]);
+    if (index_ < anzahl()) {
+        formular_->zeigen(zellen_[static_cast<std::size_t>(index_)]);
+        // What the form made of the cell: the measure of a change.
+        gezeigt_ = formular_->texte();
+    }
+    if (position_ != nullptr) {
+        position_->setText(anzahl() > 0 ? ZellFormular::tr("Zelle %1 von %2").arg(index_ + 1).arg(anzahl())
+                                        : QString());
+    }
 }
 
 void tabFolgeSetzen(const QList<QWidget*>& folge)

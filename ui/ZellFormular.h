@@ -13,6 +13,7 @@
 #include "core/zelle.h"
 #include "core/zelleingabe.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -61,20 +62,33 @@ private:
 };
 
 // Back and forward through a copy of the cell table in a form; shared by the
-// edit and delete dialogs. With no cell, the buttons do nothing.
+// edit and delete dialogs. With no cell, the buttons do nothing. `position`,
+// when given, tells which cell is shown: "Zelle 3 von 12".
 class ZellBlaettern {
 public:
-    ZellBlaettern(ZellFormular* formular, std::vector<zelle> zellen);
+    ZellBlaettern(ZellFormular* formular, std::vector<zelle> zellen, QLabel* position = nullptr);
     void vor();
     void zurueck();
+    // Whether vor() and zurueck() would show another cell.
+    bool kannVor() const { return index_ < anzahl() - 1; }
+    bool kannZurueck() const { return index_ > 0; }
     std::int32_t index() const { return index_; }
     std::int32_t anzahl() const { return static_cast<std::int32_t>(zellen_.size()); }
+
+    // The cell shown, as the copy holds it; only while there is one.
+    const zelle& aktuelle() const { return zellen_.at(static_cast<std::size_t>(index_)); }
+    // Whether a field's text differs from the text the form showed for it.
+    bool geaendert() const;
+    // The copy takes `z` in place of the cell shown; paging back shows it.
+    void ersetzen(const zelle& z);
 
 private:
     void zeigen();
 
     ZellFormular* formular_;
     std::vector<zelle> zellen_;
+    QLabel* position_;
+    FeldTexte gezeigt_{};
     std::int32_t index_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "ui/ZelleEditieren.h"
 
+#include <utility>
+
 #include "ui/plattform.h"
+#include "ui/Rueckfrage.h"
 #include "ui/ZellFormular.h"
 #include "ui_ZelleEditieren.h"
 
@@ -24,10 +27,11 @@ TZelleEditierenDialog::TZelleEditierenDialog(QWidget* owner)
     connect(ui->pb_abbruch, &QPushButton::clicked, this, &TZelleEditierenDialog::pb_abbruchOnClick);
 }
 
-TZelleEditierenDialog::TZelleEditierenDialog(std::vector<zelle> zellen, QWidget* owner)
+TZelleEditierenDialog::TZelleEditierenDialog(std::vector<zelle> zellen, QWidget* owner, Speichern speichern)
     : TZelleEditierenDialog(owner)
 {
-    blaettern = std::make_unique<ZellBlaettern>(ui->GroupBox1, std::move(zellen));
+    blaettern = std::make_unique<ZellBlaettern>(ui->GroupBox1, std::move(zellen), ui->lb_position);
+    speichern_ = std::move(speichern);
 }
 
 TZelleEditierenDialog::~TZelleEditierenDialog() = default;
@@ -42,18 +46,41 @@ std::optional<TZelleEditierenDialog::Aenderung> TZelleEditierenDialog::ergebnis(
 
 std::int32_t TZelleEditierenDialog::aktuelleZelle() const { return blaettern ? blaettern->index() : 0; }
 
+// Paging within the table asks first when the fields were changed; at
+// either end the button does nothing and asks nothing.
 void TZelleEditierenDialog::pb_vorOnClick()
 {
     geschuetzt([this] {
-        if (blaettern) blaettern->vor();
+        if (blaettern && blaettern->kannVor() && zelleVerlassen()) blaettern->vor();
     });
 }
 
 void TZelleEditierenDialog::pb_zurueckOnClick()
 {
     geschuetzt([this] {
-        if (blaettern) blaettern->zurueck();
+        if (blaettern && blaettern->kannZurueck() && zelleVerlassen()) blaettern->zurueck();
     });
+}
+
+bool TZelleEditierenDialog::zelleVerlassen()
+{
+    if (!blaettern->geaendert()) return true;
+    const QString name = ausCp1252(blaettern->aktuelle().getName());
+    const auto antwort = rueckfrage(this, tr("Änderungen an „%1“ übernehmen?").arg(name),
+                                    {{tr("Ja"), QMessageBox::YesRole},
+                                     {tr("Nein"), QMessageBox::NoRole},
+                                     {tr("Abbrechen"), QMessageBox::RejectRole}},
+                                    0, 2);
+    if (antwort == QMessageBox::NoRole) return true;
+    if (antwort != QMessageBox::YesRole) return false;
+    // Checked as "Übernehmen" checks: a bad field keeps the dialog here.
+    const auto neu = ui->GroupBox1->pruefen();
+    if (!neu) return false;
+    // Texts that only spell the same values differently change nothing.
+    if (*neu == blaettern->aktuelle()) return true;
+    if (speichern_ && !speichern_(blaettern->index(), *neu)) return false;
+    blaettern->ersetzen(*neu);
+    return true;
 }
 
 void TZelleEditierenDialog::pbUebernehmenOnClick()

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,10 +27,16 @@ public:
         FeldTexte texte;
     };
 
+    // Stores a checked cell at its index in the table the dialog browses a
+    // copy of; false when it was not stored.
+    using Speichern = std::function<bool(std::int32_t index, const zelle& z)>;
+
     // The instance made at start-up; never shown.
     explicit TZelleEditierenDialog(QWidget* owner);
-    // Browses a copy of the cells, starting with the first.
-    TZelleEditierenDialog(std::vector<zelle> zellen, QWidget* owner);
+    // Browses a copy of the cells, starting with the first. A cell changed
+    // and left by "zurück" or "vor" goes to `speichern` when the user wants it
+    // kept.
+    TZelleEditierenDialog(std::vector<zelle> zellen, QWidget* owner, Speichern speichern = {});
     ~TZelleEditierenDialog() override;
 
     // After exec(): the edit, checked, or nothing when cancelled.
@@ -44,8 +51,13 @@ public slots:
     void pb_abbruchOnClick();
 
 private:
+    // Whether the cell shown may be left: unchanged, or the user had the
+    // change stored or discarded.
+    bool zelleVerlassen();
+
     std::unique_ptr<Ui::TZelleEditierenDialog> ui;
     std::unique_ptr<ZellBlaettern> blaettern;
+    Speichern speichern_;
 };
 
 extern TZelleEditierenDialog* ZelleEditierenDialog;

@@ -25,7 +25,7 @@ TZelleLoeschenDialog::TZelleLoeschenDialog(QWidget* owner)
 
 TZelleLoeschenDialog::TZelleLoeschenDialog(std::vector<zelle> zellen, QWidget* owner) : TZelleLoeschenDialog(owner)
 {
-    blaettern = std::make_unique<ZellBlaettern>(ui->GroupBox1, std::move(zellen));
+    blaettern = std::make_unique<ZellBlaettern>(ui->GroupBox1, std::move(zellen), ui->lb_position);
 }
 
 TZelleLoeschenDialog::~TZelleLoeschenDialog() = default;

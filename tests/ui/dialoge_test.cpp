@@ -341,7 +341,11 @@ void DialogeTest::editierenVorZurueckVerwirftEingabe()
     TZelleEditierenDialog dlg(ersteZellen(zellen, n), nullptr);
     feldSetzen(&dlg, "et_anbieter", "geaendert");
     feldSetzen(&dlg, "et_akkutyp", "LiPo");
+    // Leaving the changed cell asks; "Nein" drops the change.
+    bool gefragt = false;
+    antwortGeben(QStringLiteral("Nein"), &gefragt);
     klicken(&dlg, "pb_vor");
+    QVERIFY(gefragt);
     klicken(&dlg, "pb_zurueck");
     QCOMPARE(feldText(&dlg, "et_anbieter"), QStringLiteral("Versand"));
     QCOMPARE(feldText(&dlg, "et_akkutyp"), QStringLiteral("NiMH"));

@@ -114,6 +114,30 @@ private slots:
         QCOMPARE(rekorder.fehler, QStringList(englisch() ? QStringLiteral("Line 5: 'viel' is not a valid integer value.")
                                                          : QStringLiteral("Zeile 5: 'viel' ist kein gültiger Integerwert.")));
     }
+
+    // The edit dialog's position and its question before leaving a changed cell.
+    void zelleBlaettern()
+    {
+        THauptfenster f;
+        f.dokument().zellenUebernehmen(std::vector<zelle>{testzelle("Zwerg 850"), testzelle("B")}, QString());
+        QString frage;
+        QString position;
+        mitZellDialog(
+            [&](QDialog* d) {
+                feldSetzen(d, QStringLiteral("et_gewicht"), QStringLiteral("9"));
+                naechsteAntwort([&](const QString& text) {
+                    frage = text;
+                    return englisch() ? QStringLiteral("No") : QStringLiteral("Nein");
+                });
+                klicken(d, "pb_vor");
+                position = d->findChild<QLabel*>(QStringLiteral("lb_position"))->text();
+                klicken(d, "pb_abbruch");
+            },
+            [&] { f.zelleEditierenOnClick(); });
+        QCOMPARE(frage, englisch() ? QStringLiteral("Apply changes to “Zwerg 850”?")
+                                   : QStringLiteral("Änderungen an „Zwerg 850“ übernehmen?"));
+        QCOMPARE(position, englisch() ? QStringLiteral("Cell 2 of 2") : QStringLiteral("Zelle 2 von 2"));
+    }
 };
 
 int main(int argc, char** argv)
