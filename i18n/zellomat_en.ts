@@ -4,7 +4,7 @@
 <context>
     <name>Ausgabe</name>
     <message>
-        <location filename="../ui/Ausgabe.cpp" line="+24"/>
+        <location filename="../ui/Ausgabe.cpp" line="+32"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -118,12 +118,12 @@
         <translation>“%1” is not a whole number – replaced by %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
         <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.</source>
         <translation>Upper bound %1 was not above the lower one – set to %2.</translation>
     </message>
@@ -292,67 +292,55 @@
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+17"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Schaltung</source>
-        <translation>Circuit</translation>
+        <translation type="vanished">Circuit</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Kapazität[mAh]</source>
-        <translation>Capacity[mAh]</translation>
+        <translation type="vanished">Capacity[mAh]</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Gewicht[g]</source>
-        <translation>Weight[g]</translation>
+        <translation type="vanished">Weight[g]</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>U[V]</source>
-        <translation>U[V]</translation>
+        <translation type="vanished">U[V]</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Ulast[V]</source>
-        <translation>Uload[V]</translation>
+        <translation type="vanished">Uload[V]</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Idauer[A]</source>
-        <translation>Icont[A]</translation>
+        <translation type="vanished">Icont[A]</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Ikurz[A]</source>
-        <translation>Ipeak[A]</translation>
+        <translation type="vanished">Ipeak[A]</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Entladezeit[min]</source>
-        <translation>Run time[min]</translation>
+        <translation type="vanished">Run time[min]</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Preis[€]</source>
-        <translation>Price[€]</translation>
+        <translation type="vanished">Price[€]</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Preis/Ah[€/Ah]</source>
-        <translation>Price/Ah[€/Ah]</translation>
+        <translation type="vanished">Price/Ah[€/Ah]</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Anbieter</source>
-        <translation>Supplier</translation>
+        <translation type="vanished">Supplier</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../ui/packmodell.cpp" line="+26"/>
         <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
         <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
     </message>
@@ -399,7 +387,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
         <translation>other types</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Name der Zelle</source>
         <translation>Name of the cell</translation>
     </message>
@@ -464,7 +452,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
     <message>
         <location filename="../ui/AboutBox.ui" line="+6"/>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>About Zellomat</translation>
     </message>
     <message>
         <source>Zellomat 1.2</source>
@@ -575,7 +563,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+14"/>
         <source>Annahmen (gelten ab dem nächsten „Berechne“)</source>
-        <translation>Assumptions (apply from the next “Berechne”)</translation>
+        <translation>Assumptions (apply from the next “Calculate”)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -707,12 +695,12 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>Ulast</source>
-        <translation>Uload</translation>
+        <translation>V under load</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ikurz</source>
-        <translation>Ipeak</translation>
+        <translation>I peak</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -767,7 +755,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>verfügbare Zellen:</source>
-        <translation>available cells:</translation>
+        <translation>cells available:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -778,7 +766,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="-1"/>
         <source>generierte Packs:</source>
-        <translation>generated packs:</translation>
+        <translation>packs generated:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -803,22 +791,22 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+6"/>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>...laden</source>
-        <translation>...load</translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>...speichern unter</source>
-        <translation>...save as</translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packs exportieren...</source>
-        <translation>Export packs...</translation>
+        <translation>Export Packs...</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -838,17 +826,17 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>Zelle hinzufügen</source>
-        <translation>Add cell</translation>
+        <translation>Add Cell...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zelle editieren</source>
-        <translation>Edit cell</translation>
+        <translation>Edit Cell...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zelle löschen</source>
-        <translation>Delete cell</translation>
+        <translation>Delete Cell...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -878,7 +866,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>...über Zellomat</source>
-        <translation>...about Zellomat</translation>
+        <translation>About Zellomat</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -888,7 +876,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>Beispieldaten laden</source>
-        <translation>Load sample data</translation>
+        <translation>Load Sample Data</translation>
     </message>
     <message>
         <location filename="../ui/Hauptfenster_befehle.cpp" line="+114"/>
@@ -903,7 +891,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+5"/>
         <source>Alles kopieren</source>
-        <translation>Copy all</translation>
+        <translation>Copy All</translation>
     </message>
     <message>
         <location filename="../ui/Hauptfenster_zellcsv.cpp" line="+66"/>
@@ -944,12 +932,12 @@ https://www.example.org/zellomat</translation>
     <message>
         <location filename="../ui/Hauptfenster.ui" line="-7"/>
         <source>Zellen importieren...</source>
-        <translation>Import cells...</translation>
+        <translation>Import Cells...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zellen exportieren...</source>
-        <translation>Export cells...</translation>
+        <translation>Export Cells...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1146,7 +1134,7 @@ https://www.example.org/zellomat</translation>
         <translation>best packs</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>Die Tabelle zeigt keine Packs.</source>
         <translation>The table shows no packs.</translation>
     </message>
@@ -1237,9 +1225,14 @@ https://www.example.org/zellomat</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+134"/>
+        <location filename="../ui/ZellFormular.cpp" line="+135"/>
         <source>Bitte das Feld „%1“ ausfüllen.</source>
         <translation>Please fill in the field “%1”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 darf nicht negativ sein</source>
+        <translation>%1 must not be negative</translation>
     </message>
 </context>
 <context>
