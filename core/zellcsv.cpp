@@ -322,7 +322,8 @@ enum class Grund {
 std::string zitiert(std::string_view text, Sprache sprache)
 {
     // „…“ in German, “…” in English.
-    return (sprache == Sprache::englisch ? "\xE2\x80\x9C" : "\xE2\x80\x9E") + gezeigt(text) + "\xE2\x80\x9C";
+    if (sprache == Sprache::englisch) return "\xE2\x80\x9C" + gezeigt(text) + "\xE2\x80\x9D";
+    return "\xE2\x80\x9E" + gezeigt(text) + "\xE2\x80\x9C";
 }
 
 std::string grundText(Grund grund, std::string_view text, Sprache sprache)

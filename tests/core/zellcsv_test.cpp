@@ -379,24 +379,24 @@ std::vector<FehlerFall> fehlerFaelle()
     return {
         {"GanzeZahlMitEinheit", "a;1;1;2.000 mAh;1;1;1;1;x;y", 3,
          "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "2.000 mAh\xE2\x80\x9C ist keine ganze Zahl.",
-         "Line 3, Capacity: \xE2\x80\x9C" "2.000 mAh\xE2\x80\x9C is not a whole number."},
+         "Line 3, Capacity: \xE2\x80\x9C" "2.000 mAh\xE2\x80\x9D is not a whole number."},
         {"TausenderpunktInKommadatei", "a;1.500;1;1;1;1;1;1;x;y", 1,
          "Zeile 3, Gewicht: \xE2\x80\x9E" "1.500\xE2\x80\x9C ist keine Zahl mit Dezimalkomma.",
-         "Line 3, Weight: \xE2\x80\x9C" "1.500\xE2\x80\x9C is not a number with a decimal comma."},
+         "Line 3, Weight: \xE2\x80\x9C" "1.500\xE2\x80\x9D is not a number with a decimal comma."},
         {"KapazitaetMitKomma", "a;1;1;1000,5;1;1;1;1;x;y", 3,
          "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "1000,5\xE2\x80\x9C ist keine ganze Zahl.",
-         "Line 3, Capacity: \xE2\x80\x9C" "1000,5\xE2\x80\x9C is not a whole number."},
+         "Line 3, Capacity: \xE2\x80\x9C" "1000,5\xE2\x80\x9D is not a whole number."},
         {"KeineZahl", "a;1;1;1;1;viel;1;1;x;y", 5,
          "Zeile 3, Strom maximal: \xE2\x80\x9Eviel\xE2\x80\x9C ist keine Zahl.",
-         "Line 3, Maximum current: \xE2\x80\x9Cviel\xE2\x80\x9C is not a number."},
+         "Line 3, Maximum current: \xE2\x80\x9Cviel\xE2\x80\x9D is not a number."},
         {"ZuGross", "a;1;1;1;1;1;1e39;1;x;y", 6,
          "Zeile 3, Spitzenstrom (kurzzeitig): \xE2\x80\x9E" "1e39\xE2\x80\x9C ist zu gro\xC3\x9F.",
-         "Line 3, Peak current (short): \xE2\x80\x9C" "1e39\xE2\x80\x9C is too large."},
+         "Line 3, Peak current (short): \xE2\x80\x9C" "1e39\xE2\x80\x9D is too large."},
         {"NegativerPreis", "a;1;1;1;1;1;1;-0,5;x;y", 7, "Zeile 3, Preis: \xE2\x80\x9E-0,5\xE2\x80\x9C ist negativ.",
-         "Line 3, Price: \xE2\x80\x9C-0,5\xE2\x80\x9C is negative."},
+         "Line 3, Price: \xE2\x80\x9C-0,5\xE2\x80\x9D is negative."},
         {"NegativerWiderstand", "a;1;1;1;-1;1;1;1;x;y", 4,
          "Zeile 3, Innenwiderstand: \xE2\x80\x9E-1\xE2\x80\x9C ist negativ.",
-         "Line 3, Internal resistance: \xE2\x80\x9C-1\xE2\x80\x9C is negative."},
+         "Line 3, Internal resistance: \xE2\x80\x9C-1\xE2\x80\x9D is negative."},
         {"LeererName", ";1;1;1;1;1;1;1;x;y", 0, "Zeile 3, Name: fehlt.", "Line 3, Name: missing."},
         {"LeereSpannung", "a;1; ;1;1;1;1;1;x;y", 2, "Zeile 3, Leerlauf-Spannung: fehlt.",
          "Line 3, Open-circuit voltage: missing."},
@@ -406,15 +406,15 @@ std::vector<FehlerFall> fehlerFaelle()
         {"NichtIn1252", "a;1;1;1;1;1;1;1;x;\xE2\x9C\x93", 9,
          "Zeile 3, Zellentyp: \xE2\x80\x9E\xE2\x9C\x93\xE2\x80\x9C enth\xC3\xA4lt ein Zeichen, das die Zellendatei "
          "nicht speichern kann.",
-         "Line 3, Cell type: \xE2\x80\x9C\xE2\x9C\x93\xE2\x80\x9C contains a character that the cell file cannot "
+         "Line 3, Cell type: \xE2\x80\x9C\xE2\x9C\x93\xE2\x80\x9D contains a character that the cell file cannot "
          "store."},
         {"Steuerzeichen", "a;1;1;1;1;1;1;1;\"x\ty\";y", 8,
          "Zeile 3, Anbieter: \xE2\x80\x9Ex\ty\xE2\x80\x9C enth\xC3\xA4lt ein Steuerzeichen.",
-         "Line 3, Supplier: \xE2\x80\x9Cx\ty\xE2\x80\x9C contains a control character."},
+         "Line 3, Supplier: \xE2\x80\x9Cx\ty\xE2\x80\x9D contains a control character."},
         {"ZuLang", lang + ";1;1;1;1;1;1;1;x;y", 0,
          "Zeile 3, Name: \xE2\x80\x9E" + std::string(60, 'x') + "\xE2\x80\xA6\xE2\x80\x9C ist l\xC3\xA4nger als 254 "
                                                                 "Zeichen.",
-         "Line 3, Name: \xE2\x80\x9C" + std::string(60, 'x') + "\xE2\x80\xA6\xE2\x80\x9C is longer than 254 characters."},
+         "Line 3, Name: \xE2\x80\x9C" + std::string(60, 'x') + "\xE2\x80\xA6\xE2\x80\x9D is longer than 254 characters."},
     };
 }
 
