@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Schaltung</source>
-        <translation type="vanished">Circuit</translation>
+        <translation type="vanished">Configuration</translation>
     </message>
     <message>
         <source>Kapazität[mAh]</source>
@@ -313,15 +313,15 @@
     </message>
     <message>
         <source>Ulast[V]</source>
-        <translation type="vanished">Uload[V]</translation>
+        <translation type="vanished">V under load[V]</translation>
     </message>
     <message>
         <source>Idauer[A]</source>
-        <translation type="vanished">Icont[A]</translation>
+        <translation type="vanished">I cont.[A]</translation>
     </message>
     <message>
         <source>Ikurz[A]</source>
-        <translation type="vanished">Ipeak[A]</translation>
+        <translation type="vanished">I peak[A]</translation>
     </message>
     <message>
         <source>Entladezeit[min]</source>
@@ -414,7 +414,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
     <message>
         <location line="+1"/>
         <source>Spannung unter Last: beim Strom „max. Strom“, in V</source>
-        <translation>Voltage under load: at the current “max. current”, in V</translation>
+        <translation>Voltage under load at the “Max. current”, in V</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -429,7 +429,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
     <message>
         <location line="+1"/>
         <source>Entladezeit beim Strom „max. Strom“, in Minuten</source>
-        <translation>Discharge time at the current “max. current”, in minutes</translation>
+        <translation>Run time at the “Max. current”, in minutes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -660,7 +660,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>max. Strom:</source>
-        <translation>max. current:</translation>
+        <translation>Max. current:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -755,7 +755,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>verfügbare Zellen:</source>
-        <translation>cells available:</translation>
+        <translation>Cells available:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -766,7 +766,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="-1"/>
         <source>generierte Packs:</source>
-        <translation>packs generated:</translation>
+        <translation>Packs generated:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -999,7 +999,7 @@ https://www.example.org/zellomat</translation>
     </message>
     <message>
         <source>Schaltung</source>
-        <translation type="vanished">Circuit</translation>
+        <translation type="vanished">Configuration</translation>
     </message>
     <message>
         <location line="+317"/>
