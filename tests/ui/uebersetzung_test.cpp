@@ -247,6 +247,27 @@ private slots:
         }
     }
 
+    // English titles are longer: each of the twelve columns opens at least
+    // as wide as its header; German keeps the fixed widths.
+    void kopfPasst()
+    {
+        const QFontMetrics masse(f->kopf()->font());
+        for (int s = 0; s < spaltenAnzahl; ++s) {
+            const QString kopf = f->text(0, s);
+            if (englisch()) {
+                QVERIFY2(f->kopf()->sectionSize(s) >= masse.horizontalAdvance(kopf) + 8, qPrintable(kopf));
+            } else {
+                QCOMPARE(f->kopf()->sectionSize(s), spaltenBreiten[static_cast<std::size_t>(s)]);
+            }
+        }
+        // A column hidden and shown again gets the same width back.
+        const int vorher = f->kopf()->sectionSize(spalteUlast);
+        f->ankreuzen(f->w<QCheckBox>("cb_ri"));
+        QCOMPARE(f->kopf()->sectionSize(spalteUlast), 0);
+        f->ankreuzen(f->w<QCheckBox>("cb_ri"));
+        QCOMPARE(f->kopf()->sectionSize(spalteUlast), vorher);
+    }
+
 private:
     QString pfad(const QString& name) const { return ordner_.filePath(name); }
 
