@@ -641,7 +641,7 @@ int ausfuehren(const Aufruf& a)
 {
     const QString pfad = QFile::decodeName(a.datei.c_str());
     const char trenner = dezimaltrennerDerUmgebung();
-    const Zelldateiladung ladung = istZellCsv(pfad) ? zellCsvDateiLaden(pfad, trenner) : zelldateiLaden(pfad, trenner);
+    const Zelldateiladung ladung = istZellCsv(pfad) ? zellCsvDateiLaden(pfad, trenner, sprache) : zelldateiLaden(pfad, trenner);
     // Row warnings of a CSV table come before its refusal.
     for (const QString& w : ladung.warnungen) meldeQt(w);
     if (!ladung.geladen()) {

@@ -25,6 +25,9 @@ const std::array<std::string, zellFelder> koepfeEnglisch = {
 const std::array<std::string, zellFelder> bezeichnungen = {
     "Name", "Gewicht", "Leerlauf-Spannung", "Kapazit\xC3\xA4t", "Innenwiderstand",
     "Strom maximal", "Spitzenstrom (kurzzeitig)", "Preis", "Anbieter", "Zellentyp"};
+const std::array<std::string, zellFelder> bezeichnungenEnglisch = {
+    "Name", "Weight", "Open-circuit voltage", "Capacity", "Internal resistance",
+    "Maximum current", "Peak current (short)", "Price", "Supplier", "Cell type"};
 
 // Header names after normalisieren(), per field.
 const std::array<std::vector<std::string_view>, zellFelder> kopfNamen = {{
@@ -300,16 +303,63 @@ std::string gezeigt(std::string_view text)
     return std::string(text.substr(0, n)) + "\xE2\x80\xA6";
 }
 
-std::string zitiert(std::string_view text) { return "\xE2\x80\x9E" + gezeigt(text) + "\xE2\x80\x9C"; }
+// Why a field or a row fails; the message is made in the caller's language.
+enum class Grund {
+    keiner,
+    fehlt,
+    steuerzeichen,
+    nichtIn1252,
+    zuLang,
+    keineGanzeZahl,
+    keineZahl,
+    keineZahlMitKomma,
+    keineZahlMitPunkt,
+    negativ,
+    zuGross,
+    ungueltig,
+};
 
-CsvZeilenfehler fehler(int zeile, int feld, std::string_view text, const std::string& was)
+std::string zitiert(std::string_view text, Sprache sprache)
+{
+    // „…“ in German, “…” in English.
+    if (sprache == Sprache::englisch) return "\xE2\x80\x9C" + gezeigt(text) + "\xE2\x80\x9D";
+    return "\xE2\x80\x9E" + gezeigt(text) + "\xE2\x80\x9C";
+}
+
+std::string grundText(Grund grund, std::string_view text, Sprache sprache)
+{
+    const bool en = sprache == Sprache::englisch;
+    const std::string z = zitiert(text, sprache);
+    switch (grund) {
+    case Grund::keiner: return {};
+    case Grund::fehlt: return en ? "missing" : "fehlt";
+    case Grund::steuerzeichen:
+        return z + (en ? " contains a control character" : " enth\xC3\xA4lt ein Steuerzeichen");
+    case Grund::nichtIn1252:
+        return z + (en ? " contains a character that the cell file cannot store"
+                       : " enth\xC3\xA4lt ein Zeichen, das die Zellendatei nicht speichern kann");
+    case Grund::zuLang: return z + (en ? " is longer than 254 characters" : " ist l\xC3\xA4nger als 254 Zeichen");
+    case Grund::keineGanzeZahl: return z + (en ? " is not a whole number" : " ist keine ganze Zahl");
+    case Grund::keineZahl: return z + (en ? " is not a number" : " ist keine Zahl");
+    case Grund::keineZahlMitKomma:
+        return z + (en ? " is not a number with a decimal comma" : " ist keine Zahl mit Dezimalkomma");
+    case Grund::keineZahlMitPunkt:
+        return z + (en ? " is not a number with a decimal point" : " ist keine Zahl mit Dezimalpunkt");
+    case Grund::negativ: return z + (en ? " is negative" : " ist negativ");
+    case Grund::zuGross: return z + (en ? " is too large" : " ist zu gro\xC3\x9F");
+    case Grund::ungueltig: return z + (en ? " is not valid" : " ist ung\xC3\xBCltig");
+    }
+    return {};
+}
+
+CsvZeilenfehler fehler(int zeile, int feld, std::string_view text, const std::string& was, Sprache sprache)
 {
     CsvZeilenfehler f;
     f.zeile = zeile;
     f.feld = feld;
     f.text = std::string(text);
-    f.meldung = "Zeile " + std::to_string(zeile);
-    if (feld != keinFeld) f.meldung += ", " + bezeichnungen[static_cast<std::size_t>(feld)];
+    f.meldung = (sprache == Sprache::englisch ? "Line " : "Zeile ") + std::to_string(zeile);
+    if (feld != keinFeld) f.meldung += ", " + feldBezeichnung(feld, sprache);
     f.meldung += ": " + was + ".";
     return f;
 }
@@ -318,30 +368,30 @@ CsvZeilenfehler fehler(int zeile, int feld, std::string_view text, const std::st
 // notation, or the reason it fails.
 struct FeldErgebnis {
     std::string wert;
-    std::string grund;
+    Grund grund = Grund::keiner;
 };
 
 FeldErgebnis textPruefen(const std::string& t)
 {
-    if (t.empty()) return {{}, "fehlt"};
+    if (t.empty()) return {{}, Grund::fehlt};
     if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
-        return {{}, zitiert(t) + " enth\xC3\xA4lt ein Steuerzeichen"};
+        return {{}, Grund::steuerzeichen};
     const std::optional<std::string> cp = utf8ZuCp1252(t);
-    if (!cp) return {{}, zitiert(t) + " enth\xC3\xA4lt ein Zeichen, das die Zellendatei nicht speichern kann"};
-    if (cp->size() > textGrenze) return {{}, zitiert(t) + " ist l\xC3\xA4nger als 254 Zeichen"};
+    if (!cp) return {{}, Grund::nichtIn1252};
+    if (cp->size() > textGrenze) return {{}, Grund::zuLang};
     return {kommaZuPunkt(*cp), {}};
 }
 
 FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal)
 {
     const std::string_view s = getrimmt(t);
-    if (s.empty()) return {{}, "fehlt"};
+    if (s.empty()) return {{}, Grund::fehlt};
     const char andere = dezimal == ',' ? '.' : ',';
     const bool ganz = feld == 3;
-    const std::string keineZahl = zitiert(t) + (ganz ? " ist keine ganze Zahl" : " ist keine Zahl");
+    const Grund keineZahl = ganz ? Grund::keineGanzeZahl : Grund::keineZahl;
     if (s.find(andere) != std::string_view::npos) {
         if (ganz) return {{}, keineZahl};
-        return {{}, keineZahl + (dezimal == ',' ? " mit Dezimalkomma" : " mit Dezimalpunkt")};
+        return {{}, dezimal == ',' ? Grund::keineZahlMitKomma : Grund::keineZahlMitPunkt};
     }
     std::string c(s);
     std::replace(c.begin(), c.end(), dezimal, '.');
@@ -352,7 +402,7 @@ FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal)
         } catch (const Fehler&) {
             return {{}, keineZahl};
         }
-        if (wert < 0) return {{}, zitiert(t) + " ist negativ"};
+        if (wert < 0) return {{}, Grund::negativ};
         return {c, {}};
     }
     if (!istGanzeZahl(c)) return {{}, keineZahl};
@@ -360,9 +410,9 @@ FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal)
     try {
         wert = gleitkommaFeld(c);
     } catch (const Fehler&) {
-        return {{}, zitiert(t) + " ist zu gro\xC3\x9F"};
+        return {{}, Grund::zuGross};
     }
-    if (wert < 0) return {{}, zitiert(t) + " ist negativ"};
+    if (wert < 0) return {{}, Grund::negativ};
     return {c, {}};
 }
 
@@ -376,7 +426,10 @@ const std::array<std::string, zellFelder>& zellKoepfe(Sprache sprache)
     return sprache == Sprache::deutsch ? koepfeDeutsch : koepfeEnglisch;
 }
 
-const std::string& feldBezeichnung(int feld) { return bezeichnungen.at(static_cast<std::size_t>(feld)); }
+const std::string& feldBezeichnung(int feld, Sprache sprache)
+{
+    return (sprache == Sprache::englisch ? bezeichnungenEnglisch : bezeichnungen).at(static_cast<std::size_t>(feld));
+}
 
 std::string zellenAlsCsv(std::span<const zelle> zellen, char dezimaltrenner, Sprache sprache)
 {
@@ -613,7 +666,8 @@ char dezimaltrennerErkennen(const ZellCsv& csv, const std::vector<int>& zuordnun
     return vorgabe;
 }
 
-ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner)
+ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner,
+                           Sprache sprache)
 {
     ZellPruefung p;
     if (!fehlendeFelder(zuordnung).empty()) return p;
@@ -632,9 +686,12 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
             const bool mehr = std::any_of(s.felder.begin() + static_cast<std::ptrdiff_t>(breite), s.felder.end(),
                                           [](const std::string& f) { return !getrimmt(f).empty(); });
             if (mehr) {
+                const std::string anzahl = std::to_string(s.felder.size());
                 p.fehler.push_back(fehler(s.zeile, keinFeld, {},
-                                          std::to_string(s.felder.size()) + " Felder, die Kopfzeile hat " +
-                                              std::to_string(breite)));
+                                          sprache == Sprache::englisch
+                                              ? anzahl + " fields, the header has " + std::to_string(breite)
+                                              : anzahl + " Felder, die Kopfzeile hat " + std::to_string(breite),
+                                          sprache));
                 continue;
             }
         }
@@ -645,8 +702,8 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
             static const std::string leer;
             const std::string& t = sp < s.felder.size() ? s.felder[sp] : leer;
             const FeldErgebnis e = istTextFeld(f) ? textPruefen(t) : zahlPruefen(f, t, dezimaltrenner);
-            if (!e.grund.empty()) {
-                fehlschlag = fehler(s.zeile, f, t, e.grund);
+            if (e.grund != Grund::keiner) {
+                fehlschlag = fehler(s.zeile, f, t, grundText(e.grund, t, sprache), sprache);
             } else {
                 texte[static_cast<std::size_t>(f)] = e.wert;
             }
@@ -668,8 +725,15 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
             }
             const int f = pr.feld < 0 ? 0 : pr.feld;
             const std::size_t sp = spalteVon[static_cast<std::size_t>(f)];
-            fehlschlag = fehler(s.zeile, f, sp < s.felder.size() ? s.felder[sp] : std::string(),
-                                pr.meldung.empty() ? std::string("fehlt") : cp1252ZuUtf8(pr.meldung));
+            const std::string text = sp < s.felder.size() ? s.felder[sp] : std::string();
+            std::string grund;
+            if (pr.meldung.empty())
+                grund = grundText(Grund::fehlt, text, sprache);
+            else if (sprache == Sprache::deutsch)
+                grund = cp1252ZuUtf8(pr.meldung);
+            else
+                grund = grundText(pr.negativ ? Grund::negativ : Grund::ungueltig, text, sprache);
+            fehlschlag = fehler(s.zeile, f, text, grund, sprache);
         }
         p.fehler.push_back(std::move(*fehlschlag));
     }
@@ -731,25 +795,29 @@ ZellUebernahme zellenUebernehmen(std::span<const zelle> bestand, std::span<const
     return u;
 }
 
-ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe)
+ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe, Sprache sprache)
 {
     ZellCsvErgebnis e;
     const ZellCsv csv = zellCsvZerlegen(datei);
     const Zuordnung z = zuordnungNachKopf(csv);
     const std::vector<int> fehlend = fehlendeFelder(z.spalten);
     if (!fehlend.empty()) {
-        std::string w = "Es fehlen Spalten f\xC3\xBCr: ";
+        std::string w = sprache == Sprache::englisch ? "Columns missing for: " : "Es fehlen Spalten f\xC3\xBCr: ";
         for (std::size_t i = 0; i < fehlend.size(); ++i) {
             if (i > 0) w += ", ";
-            w += feldBezeichnung(fehlend[i]);
+            w += feldBezeichnung(fehlend[i], sprache);
         }
         e.warnungen.push_back(w + ".");
         return e;
     }
-    const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe));
+    const ZellPruefung p =
+        zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe), sprache);
     for (const CsvZeilenfehler& f : p.fehler) e.warnungen.push_back(f.meldung);
     ZellUebernahme u = zellenUebernehmen({}, p.zellen, Doppelte::zusaetzlich);
-    if (!u.warnung.empty()) e.warnungen.push_back(u.warnung);
+    if (!u.warnung.empty())
+        e.warnungen.push_back(sprache == Sprache::englisch
+                                  ? "The file holds more than 100 cells; only the first 100 were loaded."
+                                  : u.warnung);
     e.zellen = std::move(u.zellen);
     return e;
 }

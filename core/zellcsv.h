@@ -38,8 +38,8 @@ inline constexpr int keinFeld = -1;
 // The headers of the export: the labels of the cell dialogs without colon.
 const std::array<std::string, zellFelder>& zellKoepfe(Sprache sprache);
 
-// The name of a field in messages ("Kapazität").
-const std::string& feldBezeichnung(int feld);
+// The name of a field in messages ("Kapazität", "Capacity").
+const std::string& feldBezeichnung(int feld, Sprache sprache = Sprache::deutsch);
 
 // The cells as a CSV file. The separator follows the decimal separator as
 // in csvFeldtrenner.
@@ -105,7 +105,8 @@ struct CsvZeilenfehler {
     int zeile = 0;
     int feld = keinFeld;  // keinFeld: the row as a whole
     std::string text;     // the field as in the file
-    // "Zeile 7, Kapazität: „2.000 mAh“ ist keine ganze Zahl."
+    // "Zeile 7, Kapazität: „2.000 mAh“ ist keine ganze Zahl.", in English
+    // "Line 7, Capacity: “2.000 mAh” is not a whole number."
     std::string meldung;
 };
 
@@ -121,8 +122,9 @@ struct ZellPruefung {
 // page 1252 cannot hold, a control character, or more than 254 bytes, and
 // a record with non-empty fields beyond the header. A column mapped to a
 // field that an earlier column has is ignored. With fields missing from the
-// mapping nothing is checked.
-ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner);
+// mapping nothing is checked. The messages are in the given language.
+ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner,
+                           Sprache sprache = Sprache::deutsch);
 
 // Indices into `neu` of the cells whose name the table already holds.
 std::vector<int> doppelteNamen(std::span<const zelle> bestand, std::span<const zelle> neu);
@@ -152,5 +154,6 @@ struct ZellCsvErgebnis {
 // A CSV file to a cell table for a tool without preview (zellomat-packs):
 // header mapping, decimal mark found out (fallback for tab-separated files:
 // `vorgabe`), rows checked; bad rows are warnings. A file without all ten
-// columns gives no cells and one warning naming the missing ones.
-ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe = '.');
+// columns gives no cells and one warning naming the missing ones. The
+// warnings are in the given language.
+ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe = '.', Sprache sprache = Sprache::deutsch);

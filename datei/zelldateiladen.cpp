@@ -59,12 +59,12 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
 
 bool istZellCsv(const QString& pfad) { return pfad.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive); }
 
-Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner)
+Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner, Sprache sprache)
 {
     Zelldateiladung ladung;
     std::string inhalt;
     if (!bytesLesen(pfad, inhalt, ladung)) return ladung;
-    ZellCsvErgebnis csv = zellCsvLaden(inhalt, dezimaltrenner);
+    ZellCsvErgebnis csv = zellCsvLaden(inhalt, dezimaltrenner, sprache);
     for (const std::string& w : csv.warnungen) ladung.warnungen << QString::fromStdString(w);
     if (csv.zellen.empty()) {
         ladung.fehler = ohnePunkt(meldungKeineZellen(pfad));

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/spalten.h"
 #include "core/zelldatei.h"
 
 struct Zelldateiladung {
@@ -39,8 +40,8 @@ bool istZellCsv(const QString& pfad);
 // without a clue take the given one), every row checked as the add dialog
 // checks. Rows that fail are warnings (in `warnungen` only; the reader's
 // own list stays empty); a file without any good row is refused as holding
-// no cells.
-Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner);
+// no cells. The warnings are in the given language.
+Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner, Sprache sprache = Sprache::deutsch);
 
 // Reads and checks the whole file. A file that cannot be read, holds no
 // record, or has a value that does not convert is refused with its message.

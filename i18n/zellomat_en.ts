@@ -4,7 +4,7 @@
 <context>
     <name>Ausgabe</name>
     <message>
-        <location filename="../ui/Ausgabe.cpp" line="+24"/>
+        <location filename="../ui/Ausgabe.cpp" line="+32"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -70,7 +70,7 @@
 <context>
     <name>DateiBefehle</name>
     <message>
-        <location filename="../ui/DateiBefehle.cpp" line="+28"/>
+        <location filename="../ui/DateiBefehle.cpp" line="+27"/>
         <source>Textdateien (*.txt *.TXT)</source>
         <translation>Text files (*.txt *.TXT)</translation>
     </message>
@@ -95,7 +95,12 @@
         <translation>The cells have been changed. Save before loading?</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+50"/>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
@@ -111,6 +116,49 @@
     </message>
 </context>
 <context>
+    <name>DateiDialog</name>
+    <message>
+        <location filename="../ui/DateiDialog.cpp" line="+52"/>
+        <source>„%1“ gibt es schon.
+Soll die Datei ersetzt werden?</source>
+        <translation>“%1” already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Dokument</name>
+    <message>
+        <location filename="../ui/Dokument.cpp" line="+119"/>
+        <source>Zelle „%1“ hinzufügen</source>
+        <translation>Add Cell “%1”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zelle „%1“ ändern</source>
+        <translation>Edit Cell “%1”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zelle „%1“ löschen</source>
+        <translation>Delete Cell “%1”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zellen importieren</source>
+        <translation>Import Cells</translation>
+    </message>
+</context>
+<context>
     <name>Eingaberegeln</name>
     <message>
         <location filename="../ui/Eingaberegeln.cpp" line="+23"/>
@@ -118,12 +166,12 @@
         <translation>“%1” is not a whole number – replaced by %2.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Untere Grenze %1 lag nicht unter der oberen – auf %2 gesetzt.</source>
         <translation>Lower bound %1 was not below the upper one – set to %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Obere Grenze %1 lag nicht über der unteren – auf %2 gesetzt.</source>
         <translation>Upper bound %1 was not above the lower one – set to %2.</translation>
     </message>
@@ -292,67 +340,7 @@
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+17"/>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Schaltung</source>
-        <translation>Circuit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kapazität[mAh]</source>
-        <translation>Capacity[mAh]</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Gewicht[g]</source>
-        <translation>Weight[g]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>U[V]</source>
-        <translation>U[V]</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ulast[V]</source>
-        <translation>Uload[V]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Idauer[A]</source>
-        <translation>Icont[A]</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ikurz[A]</source>
-        <translation>Ipeak[A]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Entladezeit[min]</source>
-        <translation>Run time[min]</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Preis[€]</source>
-        <translation>Price[€]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Preis/Ah[€/Ah]</source>
-        <translation>Price/Ah[€/Ah]</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Anbieter</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location filename="../ui/packmodell.cpp" line="+26"/>
         <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
         <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
     </message>
@@ -389,7 +377,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
         <translation>How far the continuous rating lies above the required current: (I cont. ÷ I − 1) × 100, in %</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+74"/>
         <source>Gerechnet mit c = %1 J/(kg·K) für %2</source>
         <translation>Computed with c = %1 J/(kg·K) for %2</translation>
     </message>
@@ -399,7 +387,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
         <translation>other types</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Name der Zelle</source>
         <translation>Name of the cell</translation>
     </message>
@@ -426,7 +414,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
     <message>
         <location line="+1"/>
         <source>Spannung unter Last: beim Strom „max. Strom“, in V</source>
-        <translation>Voltage under load: at the current “max. current”, in V</translation>
+        <translation>Voltage under load at the “Max. current”, in V</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -441,7 +429,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
     <message>
         <location line="+1"/>
         <source>Entladezeit beim Strom „max. Strom“, in Minuten</source>
-        <translation>Discharge time at the current “max. current”, in minutes</translation>
+        <translation>Run time at the “Max. current”, in minutes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -464,11 +452,7 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
     <message>
         <location filename="../ui/AboutBox.ui" line="+6"/>
         <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Zellomat 1.2</source>
-        <translation type="vanished">Zellomat 1.2</translation>
+        <translation>About Zellomat</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -498,40 +482,6 @@ caused by using the program.
 
 © Zellomat authors, kontakt@example.org
 Licence: GNU GPL, version 3 or later.
-
-Questions and ideas in the forum:
-https://forum.example.org/zellomat
-
-The latest version is at:
-https://www.example.org/zellomat</translation>
-    </message>
-    <message>
-        <source>Zellomat ist kostenlos. Das Programm darf
-nur unentgeltlich weitergegeben werden.
-Wer es gewerblich nutzen möchte, fragt
-bitte vorher den Autor um Erlaubnis.
-
-Für Schäden, die durch die Benutzung
-des Programms entstehen, wird nicht gehaftet.
-
-© Zellomat-Autoren, kontakt@example.org
-
-
-Fragen und Ideen im Diskussionsforum:
-https://forum.example.org/zellomat
-
-Die neueste Version gibt es unter:
-https://www.example.org/zellomat</source>
-        <translation type="vanished">Zellomat is free of charge. The program may
-only be passed on free of charge.
-Anyone who wants to use it commercially
-please asks the author first.
-
-No liability is accepted for damage
-caused by using the program.
-
-© Zellomat authors, kontakt@example.org
-
 
 Questions and ideas in the forum:
 https://forum.example.org/zellomat
@@ -575,7 +525,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+14"/>
         <source>Annahmen (gelten ab dem nächsten „Berechne“)</source>
-        <translation>Assumptions (apply from the next “Berechne”)</translation>
+        <translation>Assumptions (apply from the next “Calculate”)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -631,10 +581,6 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <source>Zellomat 1.2 (19.01.04)</source>
-        <translation type="vanished">Zellomat 1.2 (19.01.04)</translation>
-    </message>
-    <message>
         <location filename="../ui/Hauptfenster.ui" line="+8"/>
         <source>Leerlauf-Spannung:</source>
         <translation>No-load voltage:</translation>
@@ -672,7 +618,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>max. Strom:</source>
-        <translation>max. current:</translation>
+        <translation>Max. current:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -707,12 +653,12 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>Ulast</source>
-        <translation>Uload</translation>
+        <translation>V under load</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ikurz</source>
-        <translation>Ipeak</translation>
+        <translation>I peak</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -767,7 +713,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>verfügbare Zellen:</source>
-        <translation>available cells:</translation>
+        <translation>Cells available:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -778,7 +724,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="-1"/>
         <source>generierte Packs:</source>
-        <translation>generated packs:</translation>
+        <translation>Packs generated:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -791,34 +737,49 @@ https://www.example.org/zellomat</translation>
         <translation>Open Recent</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Bearbeiten</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Ansicht</source>
         <translation>View</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Info</source>
-        <translation>Info</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>...laden</source>
-        <translation>...load</translation>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>...speichern unter</source>
-        <translation>...save as</translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packs exportieren...</source>
-        <translation>Export packs...</translation>
+        <translation>Export Packs...</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -838,17 +799,17 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>Zelle hinzufügen</source>
-        <translation>Add cell</translation>
+        <translation>Add Cell...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zelle editieren</source>
-        <translation>Edit cell</translation>
+        <translation>Edit Cell...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zelle löschen</source>
-        <translation>Delete cell</translation>
+        <translation>Delete Cell...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -878,7 +839,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>...über Zellomat</source>
-        <translation>...about Zellomat</translation>
+        <translation>About Zellomat</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -888,25 +849,25 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>Beispieldaten laden</source>
-        <translation>Load sample data</translation>
+        <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+114"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+137"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+107"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+110"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Alles kopieren</source>
-        <translation>Copy all</translation>
+        <translation>Copy All</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_zellcsv.cpp" line="+66"/>
+        <location filename="../ui/Hauptfenster_zellcsv.cpp" line="+65"/>
         <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
         <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
     </message>
@@ -944,12 +905,12 @@ https://www.example.org/zellomat</translation>
     <message>
         <location filename="../ui/Hauptfenster.ui" line="-7"/>
         <source>Zellen importieren...</source>
-        <translation>Import cells...</translation>
+        <translation>Import Cells...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zellen exportieren...</source>
-        <translation>Export cells...</translation>
+        <translation>Export Cells...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -957,7 +918,7 @@ https://www.example.org/zellomat</translation>
         <translation>Cells</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_bedingungen.cpp" line="+62"/>
+        <location filename="../ui/Hauptfenster_bedingungen.cpp" line="+63"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
@@ -990,36 +951,12 @@ https://www.example.org/zellomat</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <source>beste Packs</source>
-        <translation type="vanished">best packs</translation>
-    </message>
-    <message>
-        <source>ohne Typ</source>
-        <translation type="vanished">no type</translation>
-    </message>
-    <message>
-        <source>Die Tabelle zeigt keine Packs.</source>
-        <translation type="vanished">The table shows no packs.</translation>
-    </message>
-    <message>
-        <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
-        <translation type="vanished">No shown pack has values for both quantities.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="vanished">Name</translation>
-    </message>
-    <message>
-        <source>Schaltung</source>
-        <translation type="vanished">Circuit</translation>
-    </message>
-    <message>
-        <location line="+317"/>
+        <location line="+320"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <source>PNG-Bild (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
@@ -1029,7 +966,7 @@ https://www.example.org/zellomat</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location line="-341"/>
+        <location line="-339"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
@@ -1049,12 +986,12 @@ https://www.example.org/zellomat</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+357"/>
+        <location line="+354"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-80"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -1166,7 +1103,7 @@ https://www.example.org/zellomat</translation>
         <translation>best packs</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>Die Tabelle zeigt keine Packs.</source>
         <translation>The table shows no packs.</translation>
     </message>
@@ -1174,6 +1111,24 @@ https://www.example.org/zellomat</translation>
         <location line="+2"/>
         <source>Kein gezeigtes Pack hat Werte für beide Größen.</source>
         <translation>No shown pack has values for both quantities.</translation>
+    </message>
+</context>
+<context>
+    <name>Verlauf</name>
+    <message>
+        <location filename="../ui/Verlauf.cpp" line="+25"/>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>
@@ -1257,12 +1212,17 @@ https://www.example.org/zellomat</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+134"/>
+        <location filename="../ui/ZellFormular.cpp" line="+135"/>
         <source>Bitte das Feld „%1“ ausfüllen.</source>
         <translation>Please fill in the field “%1”.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+4"/>
+        <source>%1 darf nicht negativ sein</source>
+        <translation>%1 must not be negative</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Zelle %1 von %2</source>
         <translation>Cell %1 of %2</translation>
     </message>

@@ -70,7 +70,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     kopf->setSectionsMovable(false);
     kopf->setStretchLastSection(false);
     kopf->setMinimumSectionSize(0);
-    for (int s = 0; s < spaltenAnzahl; ++s) kopf->resizeSection(s, spaltenBreiten[static_cast<std::size_t>(s)]);
+    for (int s = 0; s < spaltenAnzahl; ++s) kopf->resizeSection(s, modell->grundBreite(s, QFontMetrics(kopf->font())));
     ui->Tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->Tabelle->setWordWrap(false);
 
@@ -297,8 +297,9 @@ namespace {
 
 void spalteZeigen(QTableView* tabelle, const QCheckBox* box, int spalte)
 {
-    tabelle->horizontalHeader()->resizeSection(spalte,
-                                               box->isChecked() ? spaltenBreiten[static_cast<std::size_t>(spalte)] : 0);
+    const auto* modell = static_cast<const PackModell*>(tabelle->model());
+    QHeaderView* kopf = tabelle->horizontalHeader();
+    kopf->resizeSection(spalte, box->isChecked() ? modell->grundBreite(spalte, QFontMetrics(kopf->font())) : 0);
 }
 
 }  // namespace

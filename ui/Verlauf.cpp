@@ -10,8 +10,6 @@
 
 namespace {
 
-QString text(const char* quelle) { return QCoreApplication::translate("Verlauf", quelle); }
-
 void folgen(QAction& aktion, const QString& basis, const QString& schritt, bool moeglich)
 {
     aktion.setText(schritt.isEmpty() ? basis : QStringLiteral("%1: %2").arg(basis, schritt));
@@ -24,8 +22,8 @@ void verlaufsAktionenEinrichten(QUndoStack& verlauf, QAction& rueckgaengig, QAct
 {
     rueckgaengig.setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     wiederherstellen.setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    const QString zurueck = text("Rückgängig");
-    const QString wieder = text("Wiederherstellen");
+    const QString zurueck = QCoreApplication::translate("Verlauf", "Rückgängig");
+    const QString wieder = QCoreApplication::translate("Verlauf", "Wiederherstellen");
     const auto setzen = [&verlauf, &rueckgaengig, &wiederherstellen, zurueck, wieder] {
         folgen(rueckgaengig, zurueck, verlauf.undoText(), verlauf.canUndo());
         folgen(wiederherstellen, wieder, verlauf.redoText(), verlauf.canRedo());
@@ -43,6 +41,6 @@ QString fensterTitel(const QString& datei, bool geaendert)
 {
     const QString programm = QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion));
     if (datei.isEmpty() && !geaendert) return programm;
-    const QString name = datei.isEmpty() ? text("Unbenannt") : QFileInfo(datei).fileName();
+    const QString name = datei.isEmpty() ? QCoreApplication::translate("Verlauf", "Unbenannt") : QFileInfo(datei).fileName();
     return QStringLiteral("%1%2 – %3").arg(name, geaendert ? QStringLiteral("*") : QString(), programm);
 }

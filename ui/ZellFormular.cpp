@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "core/zahlen.h"
+#include "ui/Sprache.h"
 #include "ui/plattform.h"
 #include "ui_ZellFormular.h"
 
@@ -126,12 +127,17 @@ std::optional<zelle> ZellFormular::pruefen()
     if (p.ergebnis) return std::move(p.ergebnis);
 
     QWidget* feld = tabFolge().value(p.feld);
+    const QList<QLabel*> beschriftungen = {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label10,
+                                           ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
+    QString name = beschriftungen.value(p.feld)->text();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     if (p.meldung.empty()) {
-        const QList<QLabel*> beschriftungen = {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label10,
-                                               ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
-        QString name = beschriftungen.value(p.feld)->text();
-        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
         zeigeHinweis(tr("Bitte das Feld „%1“ ausfüllen.").arg(name));
+    } else if (englischeOberflaeche()) {
+        // The core's message is German; in English it is built from the
+        // translated label and the translated platform message.
+        zeigeFehler(p.negativ ? tr("%1 darf nicht negativ sein").arg(name)
+                              : name + QStringLiteral(": ") + plattformMeldung(ausCp1252(p.plattform)));
     } else {
         zeigeFehler(ausCp1252(p.meldung));
     }

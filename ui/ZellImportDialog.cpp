@@ -166,7 +166,7 @@ void ZellImportDialog::neuPruefen()
         fehlend_->setText(tr("Keine Spalte für: %1. Bitte zuordnen.").arg(liste.join(QStringLiteral(", "))));
         fehlend_->show();
     }
-    pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen());
+    pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen(), oberflaechenSprache());
 
     zeilenfehler_->clear();
     for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(utf8(f.meldung));

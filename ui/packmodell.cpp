@@ -1,6 +1,5 @@
 #include "ui/packmodell.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -10,17 +9,6 @@
 #include "ui/plattform.h"
 
 namespace {
-
-// The column headers as the translation knows them; the German texts
-// themselves come from the core.
-[[maybe_unused]] const char* const koepfeZumUebersetzen[] = {
-    QT_TRANSLATE_NOOP("PackModell", "Name"),       QT_TRANSLATE_NOOP("PackModell", "Schaltung"),
-    QT_TRANSLATE_NOOP("PackModell", "Kapazität[mAh]"), QT_TRANSLATE_NOOP("PackModell", "Gewicht[g]"),
-    QT_TRANSLATE_NOOP("PackModell", "U[V]"),       QT_TRANSLATE_NOOP("PackModell", "Ulast[V]"),
-    QT_TRANSLATE_NOOP("PackModell", "Idauer[A]"),  QT_TRANSLATE_NOOP("PackModell", "Ikurz[A]"),
-    QT_TRANSLATE_NOOP("PackModell", "Entladezeit[min]"), QT_TRANSLATE_NOOP("PackModell", "Preis[€]"),
-    QT_TRANSLATE_NOOP("PackModell", "Preis/Ah[€/Ah]"), QT_TRANSLATE_NOOP("PackModell", "Anbieter"),
-};
 
 // A heat capacity as the user writes it: "1000", "1000,5".
 QString waermeText(double wert)
@@ -68,6 +56,15 @@ int PackModell::tabellenSpalte(int modellSpalte) const
     if (modellSpalte >= 0 && modellSpalte < spaltenAnzahl) return modellSpalte;
     const auto i = static_cast<std::size_t>(modellSpalte - spaltenAnzahl);
     return modellSpalte > 0 && i < weitere_.size() ? weitere_[i] : -1;
+}
+
+int PackModell::grundBreite(int spalte, const QFontMetrics& kopfMasse) const
+{
+    if (spalte < 0 || spalte >= spaltenAnzahl) return 0;
+    const int fest = spaltenBreiten[static_cast<std::size_t>(spalte)];
+    if (!englisch_) return fest;
+    // The header's own margins and a little air.
+    return std::max(fest, kopfMasse.horizontalAdvance(headerData(spalte, Qt::Horizontal).toString()) + 12);
 }
 
 void PackModell::weitereSpaltenSetzen(const std::vector<int>& spalten)
@@ -129,17 +126,18 @@ QVariant PackModell::data(const QModelIndex& index, int role) const
 
 QVariant PackModell::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // Every header comes from the one title table, in the UI's language.
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        const int spalte = tabellenSpalte(section);
+        if (spalte < 0) return {};
+        return ausCp1252(spaltenKopf(spalte, englisch_ ? Sprache::englisch : Sprache::deutsch));
+    }
     if (orientation == Qt::Horizontal && section >= spaltenAnzahl) {
         const int spalte = tabellenSpalte(section);
         if (spalte < 0) return {};
-        if (role == Qt::DisplayRole)
-            return ausCp1252(spaltenKopf(spalte, englisch_ ? Sprache::englisch : Sprache::deutsch));
         if (role == Qt::ToolTipRole) return weitereErklaerung(spalte, ansicht_.annahmen.waerme);
         return {};
     }
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < spaltenAnzahl)
-        return QCoreApplication::translate(
-            "PackModell", ausCp1252(spaltenKoepfe[static_cast<std::size_t>(section)]).toUtf8().constData());
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section >= 0 && section < spaltenAnzahl) {
         const QString erklaerungen[spaltenAnzahl] = {
             tr("Name der Zelle"),

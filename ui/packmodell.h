@@ -4,6 +4,7 @@
 // a copy of the shown packs, not thousands of item objects.
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     const std::vector<int>& weitereSpalten() const { return weitere_; }
     // The column of the title table that a model column shows; -1 outside.
     int tabellenSpalte(int modellSpalte) const;
+    // The width a grid column opens with and gets back when shown again:
+    // its fixed width, and under English at least the width of its header
+    // in this header font, so that the longer English titles stay readable.
+    int grundBreite(int spalte, const QFontMetrics& kopfMasse) const;
     // The user's conditions: the next refresh shows only the packs that
     // meet all of them, and so does everything that takes the view.
     void bedingungenSetzen(std::vector<Bedingung> bedingungen) { bedingungen_ = std::move(bedingungen); }

@@ -351,6 +351,15 @@ englisch)
   laufe LANG=en_US.UTF-8 -- --zellen-csv "$daten/punkt.txt"
   head -1 "$tmp/out" | grep -q 'Name' || fehlschlag "kein Kopf"
   head -1 "$tmp/out" | grep -q 'Gewicht' && fehlschlag "deutscher Kopf unter Englisch"
+  # A cell table in CSV: its row errors and missing columns in English.
+  laufe LANG=en_US.UTF-8 -- "$daten/zellen.csv"
+  erwarte_rc 0
+  printf '%s\n' "Line 3, Weight: “viel” is not a number." "Line 5, Capacity: “-5” is negative." | erwarte err
+  printf 'Name,Gewicht\r\nA,1\r\n' >"$tmp/halb.csv"
+  laufe LANG=en_US.UTF-8 -- "$tmp/halb.csv"
+  erwarte_rc 1
+  printf '%s\n' "Columns missing for: Open-circuit voltage, Capacity, Internal resistance, Maximum current, Peak current (short), Price, Supplier, Cell type." \
+    "The file \"$tmp/halb.csv\" holds no cells." | erwarte err
   # Messages of files and the reader in English.
   laufe LANG=en_US.UTF-8 -- "$daten/gibt_es_nicht.txt"
   erwarte_rc 1

@@ -49,11 +49,11 @@ zelle zelleNamens(const std::string& name, float preis = 1.0F)
 }
 
 // Reads a file the way the import does, without the preview's corrections.
-ZellPruefung lesen(const std::string& datei, char vorgabe = '.')
+ZellPruefung lesen(const std::string& datei, char vorgabe = '.', Sprache sprache = Sprache::deutsch)
 {
     const ZellCsv csv = zellCsvZerlegen(datei);
     const Zuordnung z = zuordnungNachKopf(csv);
-    return zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe));
+    return zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe), sprache);
 }
 
 const std::string kopfDe = "Name;Gewicht [g];Leerlauf-Spannung [V];Kapazit\xC3\xA4t [mAh];Innenwiderstand [Ohm];"
@@ -348,6 +348,7 @@ struct FehlerFall {
     std::string zeile;  // one data row after kopfDe, in a decimal-comma file
     int feld;
     std::string meldung;
+    std::string english;  // the same message for an English user
 };
 
 class ZellCsvZeilenfehler : public ::testing::TestWithParam<FehlerFall> {};
@@ -363,6 +364,13 @@ TEST_P(ZellCsvZeilenfehler, WirdGemeldetUndNichtUebernommen)
     EXPECT_EQ(p.fehler[0].meldung, GetParam().meldung);
     EXPECT_EQ(p.zellen.size(), 2U);
     EXPECT_EQ(p.zeilen, (std::vector<int>{2, 4}));
+
+    const ZellPruefung e =
+        lesen(kopfDe + "\r\n" + gut + GetParam().zeile + "\r\n" + gut, '.', Sprache::englisch);
+    ASSERT_EQ(e.fehler.size(), 1U);
+    EXPECT_EQ(e.fehler[0].feld, GetParam().feld);
+    EXPECT_EQ(e.fehler[0].meldung, GetParam().english);
+    EXPECT_EQ(e.zellen.size(), 2U);
 }
 
 std::vector<FehlerFall> fehlerFaelle()
@@ -370,30 +378,43 @@ std::vector<FehlerFall> fehlerFaelle()
     const std::string lang(255, 'x');
     return {
         {"GanzeZahlMitEinheit", "a;1;1;2.000 mAh;1;1;1;1;x;y", 3,
-         "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "2.000 mAh\xE2\x80\x9C ist keine ganze Zahl."},
+         "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "2.000 mAh\xE2\x80\x9C ist keine ganze Zahl.",
+         "Line 3, Capacity: \xE2\x80\x9C" "2.000 mAh\xE2\x80\x9D is not a whole number."},
         {"TausenderpunktInKommadatei", "a;1.500;1;1;1;1;1;1;x;y", 1,
-         "Zeile 3, Gewicht: \xE2\x80\x9E" "1.500\xE2\x80\x9C ist keine Zahl mit Dezimalkomma."},
+         "Zeile 3, Gewicht: \xE2\x80\x9E" "1.500\xE2\x80\x9C ist keine Zahl mit Dezimalkomma.",
+         "Line 3, Weight: \xE2\x80\x9C" "1.500\xE2\x80\x9D is not a number with a decimal comma."},
         {"KapazitaetMitKomma", "a;1;1;1000,5;1;1;1;1;x;y", 3,
-         "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "1000,5\xE2\x80\x9C ist keine ganze Zahl."},
+         "Zeile 3, Kapazit\xC3\xA4t: \xE2\x80\x9E" "1000,5\xE2\x80\x9C ist keine ganze Zahl.",
+         "Line 3, Capacity: \xE2\x80\x9C" "1000,5\xE2\x80\x9D is not a whole number."},
         {"KeineZahl", "a;1;1;1;1;viel;1;1;x;y", 5,
-         "Zeile 3, Strom maximal: \xE2\x80\x9Eviel\xE2\x80\x9C ist keine Zahl."},
+         "Zeile 3, Strom maximal: \xE2\x80\x9Eviel\xE2\x80\x9C ist keine Zahl.",
+         "Line 3, Maximum current: \xE2\x80\x9Cviel\xE2\x80\x9D is not a number."},
         {"ZuGross", "a;1;1;1;1;1;1e39;1;x;y", 6,
-         "Zeile 3, Spitzenstrom (kurzzeitig): \xE2\x80\x9E" "1e39\xE2\x80\x9C ist zu gro\xC3\x9F."},
-        {"NegativerPreis", "a;1;1;1;1;1;1;-0,5;x;y", 7, "Zeile 3, Preis: \xE2\x80\x9E-0,5\xE2\x80\x9C ist negativ."},
+         "Zeile 3, Spitzenstrom (kurzzeitig): \xE2\x80\x9E" "1e39\xE2\x80\x9C ist zu gro\xC3\x9F.",
+         "Line 3, Peak current (short): \xE2\x80\x9C" "1e39\xE2\x80\x9D is too large."},
+        {"NegativerPreis", "a;1;1;1;1;1;1;-0,5;x;y", 7, "Zeile 3, Preis: \xE2\x80\x9E-0,5\xE2\x80\x9C ist negativ.",
+         "Line 3, Price: \xE2\x80\x9C-0,5\xE2\x80\x9D is negative."},
         {"NegativerWiderstand", "a;1;1;1;-1;1;1;1;x;y", 4,
-         "Zeile 3, Innenwiderstand: \xE2\x80\x9E-1\xE2\x80\x9C ist negativ."},
-        {"LeererName", ";1;1;1;1;1;1;1;x;y", 0, "Zeile 3, Name: fehlt."},
-        {"LeereSpannung", "a;1; ;1;1;1;1;1;x;y", 2, "Zeile 3, Leerlauf-Spannung: fehlt."},
-        {"ZuWenigeFelder", "a;1;1;1;1;1;1;1;x", 9, "Zeile 3, Zellentyp: fehlt."},
-        {"ZuVieleFelder", "a;1;1;1;1;1;1;1;x;y;z", keinFeld, "Zeile 3: 11 Felder, die Kopfzeile hat 10."},
+         "Zeile 3, Innenwiderstand: \xE2\x80\x9E-1\xE2\x80\x9C ist negativ.",
+         "Line 3, Internal resistance: \xE2\x80\x9C-1\xE2\x80\x9D is negative."},
+        {"LeererName", ";1;1;1;1;1;1;1;x;y", 0, "Zeile 3, Name: fehlt.", "Line 3, Name: missing."},
+        {"LeereSpannung", "a;1; ;1;1;1;1;1;x;y", 2, "Zeile 3, Leerlauf-Spannung: fehlt.",
+         "Line 3, Open-circuit voltage: missing."},
+        {"ZuWenigeFelder", "a;1;1;1;1;1;1;1;x", 9, "Zeile 3, Zellentyp: fehlt.", "Line 3, Cell type: missing."},
+        {"ZuVieleFelder", "a;1;1;1;1;1;1;1;x;y;z", keinFeld, "Zeile 3: 11 Felder, die Kopfzeile hat 10.",
+         "Line 3: 11 fields, the header has 10."},
         {"NichtIn1252", "a;1;1;1;1;1;1;1;x;\xE2\x9C\x93", 9,
          "Zeile 3, Zellentyp: \xE2\x80\x9E\xE2\x9C\x93\xE2\x80\x9C enth\xC3\xA4lt ein Zeichen, das die Zellendatei "
-         "nicht speichern kann."},
+         "nicht speichern kann.",
+         "Line 3, Cell type: \xE2\x80\x9C\xE2\x9C\x93\xE2\x80\x9D contains a character that the cell file cannot "
+         "store."},
         {"Steuerzeichen", "a;1;1;1;1;1;1;1;\"x\ty\";y", 8,
-         "Zeile 3, Anbieter: \xE2\x80\x9Ex\ty\xE2\x80\x9C enth\xC3\xA4lt ein Steuerzeichen."},
+         "Zeile 3, Anbieter: \xE2\x80\x9Ex\ty\xE2\x80\x9C enth\xC3\xA4lt ein Steuerzeichen.",
+         "Line 3, Supplier: \xE2\x80\x9Cx\ty\xE2\x80\x9D contains a control character."},
         {"ZuLang", lang + ";1;1;1;1;1;1;1;x;y", 0,
          "Zeile 3, Name: \xE2\x80\x9E" + std::string(60, 'x') + "\xE2\x80\xA6\xE2\x80\x9C ist l\xC3\xA4nger als 254 "
-                                                                "Zeichen."},
+                                                                "Zeichen.",
+         "Line 3, Name: \xE2\x80\x9C" + std::string(60, 'x') + "\xE2\x80\xA6\xE2\x80\x9D is longer than 254 characters."},
     };
 }
 
@@ -484,6 +505,9 @@ TEST(ZellCsvGrenze, LadenOhneVorschauHaeltDieGrenzeUndMeldetZeilen)
     EXPECT_EQ(e.warnungen, (std::vector<std::string>{
                                "Zeile 105, Zellentyp: fehlt.",
                                "Die Datei enth\xC3\xA4lt mehr als 100 Zellen; nur die ersten 100 wurden geladen."}));
+    EXPECT_EQ(zellCsvLaden(datei, '.', Sprache::englisch).warnungen,
+              (std::vector<std::string>{"Line 105, Cell type: missing.",
+                                        "The file holds more than 100 cells; only the first 100 were loaded."}));
 }
 
 TEST(ZellCsvGrenze, LadenOhneVorschauNenntFehlendeSpalten)
@@ -493,6 +517,9 @@ TEST(ZellCsvGrenze, LadenOhneVorschauNenntFehlendeSpalten)
     EXPECT_EQ(e.warnungen, (std::vector<std::string>{
                                "Es fehlen Spalten f\xC3\xBCr: Leerlauf-Spannung, Kapazit\xC3\xA4t, Innenwiderstand, "
                                "Strom maximal, Spitzenstrom (kurzzeitig), Anbieter."}));
+    EXPECT_EQ(zellCsvLaden("Name;Gewicht;Preis;Typ\na;1;2;y\n", '.', Sprache::englisch).warnungen,
+              (std::vector<std::string>{"Columns missing for: Open-circuit voltage, Capacity, Internal resistance, "
+                                        "Maximum current, Peak current (short), Supplier."}));
 }
 
 // --- paste ----------------------------------------------------------------------

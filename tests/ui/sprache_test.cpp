@@ -35,10 +35,11 @@ private slots:
         QTest::addColumn<QString>("deutsch");
         QTest::addColumn<QString>("english");
         QTest::newRow("Menü") << "menuDatei" << "Datei" << "File";
-        QTest::newRow("laden") << "laden1" << "...laden" << "...load";
+        QTest::newRow("laden") << "laden1" << "...laden" << "Open...";
+        QTest::newRow("speichern unter") << "speichernunter1" << "...speichern unter" << "Save As...";
         QTest::newRow("zuletzt") << "zuletzt1" << "Zuletzt geöffnet" << "Open Recent";
         QTest::newRow("Beenden") << "beenden1" << "Beenden" << "Quit";
-        QTest::newRow("Beispiel") << "beispieldaten1" << "Beispieldaten laden" << "Load sample data";
+        QTest::newRow("Beispiel") << "beispieldaten1" << "Beispieldaten laden" << "Load Sample Data";
         QTest::newRow("Knopf") << "calculate" << "Berechne" << "Calculate";
         QTest::newRow("Kästchen") << "cb_kapazitaet" << "Kapazität" << "Capacity";
     }
@@ -66,6 +67,13 @@ private slots:
         QCOMPARE(m->headerData(2, Qt::Horizontal).toString(),
                  englisch() ? QStringLiteral("Capacity[mAh]") : QStringLiteral("Kapazität[mAh]"));
         QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        // The grid's headers come from the one title table, as the chart's and the print's do.
+        QCOMPARE(m->headerData(1, Qt::Horizontal).toString(),
+                 englisch() ? QStringLiteral("Configuration") : QStringLiteral("Schaltung"));
+        QCOMPARE(m->headerData(5, Qt::Horizontal).toString(),
+                 englisch() ? QStringLiteral("V under load[V]") : QStringLiteral("Ulast[V]"));
+        QCOMPARE(m->headerData(9, Qt::Horizontal).toString(),
+                 englisch() ? QStringLiteral("Price[€]") : QStringLiteral("Preis[€]"));
     }
 
     // The texts of Qt's own dialogs and buttons.
