@@ -92,7 +92,10 @@ QString DateiDialog::waehlen()
 
 void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort)
 {
-    naechste().push_back(std::move(antwort));
+    if (antwort)
+        naechste().push_back(std::move(antwort));
+    else
+        naechste().clear();
 }
 
 void DateiDialog::naechsterDateiname(const QString& pfad)

@@ -34,7 +34,8 @@ public:
     // the user would see it and returns the name typed (empty cancels). The
     // name goes through speicherName like a typed one; when the replace
     // question is answered "Nein", the next queued answer is the user's next
-    // try, and without one the dialog counts as cancelled.
+    // try, and without one the dialog counts as cancelled. An empty answer
+    // takes back those not used.
     static void naechsteAntwort(std::function<QString(DateiDialog&)> antwort);
     // The same for a plain answer.
     static void naechsterDateiname(const QString& pfad);

@@ -39,4 +39,10 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
     return knoepfe.at(abbruch).rolle;
 }
 
-void naechsteAntwort(std::function<QString(const QString& frage)> antwort) { naechste().push_back(std::move(antwort)); }
+void naechsteAntwort(std::function<QString(const QString& frage)> antwort)
+{
+    if (antwort)
+        naechste().push_back(std::move(antwort));
+    else
+        naechste().clear();
+}

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QUndoStack>
 #include <memory>
 
 #include "tests/ui/testhilfe.h"
@@ -132,6 +133,8 @@ void BlaetternTest::frage()
     QCOMPARE(nachher[1].getName(), gespeichert && feld == 0 ? std::string("B neu") : std::string("B"));
     QCOMPARE(nachher[1] == vorher[1], !gespeichert);
     QCOMPARE(f->dokument().geaendert(), gespeichert);
+    // A cell kept with "Ja" is one step of its own.
+    QCOMPARE(f->dokument().verlauf().count(), gespeichert ? 1 : 0);
 }
 
 void BlaetternTest::unveraendertFragtNicht_data()

@@ -47,12 +47,8 @@ bool mitDialog(const std::function<void()>& befehl, const QString& ziel = {}, QS
         return ziel;
     });
     befehl();
-    const bool ergebnis = gezeigt;
-    if (!ergebnis) {
-        DateiDialog uebrig(nullptr, DateiDialog::Art::Oeffnen, {}, {});
-        (void)uebrig.waehlen();
-    }
-    return ergebnis;
+    DateiDialog::naechsteAntwort({});
+    return gezeigt;
 }
 
 // Whether `befehl` asked a question; one left unasked is taken back.
@@ -61,9 +57,8 @@ bool mitFrage(const std::function<void()>& befehl, const QString& antwort)
     bool gefragt = false;
     antwortGeben(antwort, &gefragt);
     befehl();
-    const bool ergebnis = gefragt;
-    if (!ergebnis) (void)rueckfrage(nullptr, {}, {{QStringLiteral("-"), QMessageBox::RejectRole}}, 0, 0);
-    return ergebnis;
+    naechsteAntwort({});
+    return gefragt;
 }
 
 QStringList namen(const THauptfenster& f)
@@ -196,7 +191,7 @@ void SpeichernTest::ersetzenFrage()
     mitZelldatei(pfad(getippt), [&] { f.speichernunter1Click(); });
     if (antwort.isEmpty()) {
         QCOMPARE(frage, QString());
-        (void)rueckfrage(nullptr, {}, {{QStringLiteral("-"), QMessageBox::RejectRole}}, 0, 0);
+        naechsteAntwort({});
     } else {
         QCOMPARE(frage, QStringLiteral("„da.txt“ gibt es schon.\nSoll die Datei ersetzt werden?"));
     }
