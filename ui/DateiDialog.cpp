@@ -78,7 +78,7 @@ QString DateiDialog::waehlen()
         while (!naechste().empty()) {
             auto antwort = std::move(naechste().front());
             naechste().pop_front();
-            const QString pfad = antwort(*this);
+            QString pfad = antwort(*this);
             if (pfad.isEmpty()) return {};
             if (acceptMode() != AcceptSave) return pfad;
             if (const auto name = speicherName(pfad)) return *name;

@@ -39,7 +39,7 @@ void verlaufsAktionenEinrichten(QUndoStack& verlauf, QAction& rueckgaengig, QAct
 
 QString fensterTitel(const QString& datei, bool geaendert)
 {
-    const QString programm = QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion));
+    QString programm = QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion));
     if (datei.isEmpty() && !geaendert) return programm;
     const QString name = datei.isEmpty() ? QCoreApplication::translate("Verlauf", "Unbenannt") : QFileInfo(datei).fileName();
     return QStringLiteral("%1%2 – %3").arg(name, geaendert ? QStringLiteral("*") : QString(), programm);
