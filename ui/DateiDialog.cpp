@@ -85,7 +85,6 @@ QString DateiDialog::waehlen()
         }
         return {};
     }
-    gewaehlt_.clear();
     if (exec() != QDialog::Accepted || selectedFiles().isEmpty()) return {};
     return gewaehlt_.isEmpty() ? selectedFiles().constFirst() : gewaehlt_;
 }

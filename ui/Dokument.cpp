@@ -103,7 +103,7 @@ void Dokument::dateiWechseln(const QString& datei, const QString& speicherDatei,
     dateiWechsel_ = true;
     verlaufSetzen();
     dateiWechsel_ = false;
-    if (anders || geaendert() != geaendertVorher) emit dateiZustandGeaendert();
+    if (anders || verlauf_->isClean() == geaendertVorher) emit dateiZustandGeaendert();
 }
 
 void Dokument::zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei, bool kommaVariante)
