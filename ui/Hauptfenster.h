@@ -23,7 +23,7 @@ class TVergleich;
 class WeitereSpalten;
 class ZellBefehle;
 class Zellenliste;
-struct ZellCsv;
+class ZellCsvBefehle;
 class Zellbestand;
 
 class THauptfenster : public QMainWindow {
@@ -146,8 +146,7 @@ private:
     Zellenliste* zellenliste_ = nullptr;
     // Menu wiring of the cell list and the CSV commands.
     void zellCsvEinrichten();
-    // Puts an import's result into the document and reports it.
-    void importUebernehmen(const ZellCsv& csv);
+    ZellCsvBefehle* zellCsv_ = nullptr;
     TBedingungen* bedingungen_ = nullptr;
     QLabel* bedingungenLabel_ = nullptr;
     QLabel* annahmenLabel_ = nullptr;

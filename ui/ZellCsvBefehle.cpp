@@ -1,0 +1,69 @@
+#include "ui/ZellCsvBefehle.h"
+
+#include <string>
+
+#include "core/zellcsv.h"
+#include "datei/dateizugriff.h"
+#include "ui/DateiDialog.h"
+#include "ui/Dokument.h"
+#include "ui/plattform.h"
+#include "ui/ZellImport.h"
+
+namespace {
+
+// The error display adds its own full stop.
+void dateiFehler(QString meldung)
+{
+    if (meldung.endsWith(QLatin1Char('.'))) meldung.chop(1);
+    zeigeFehler(meldung);
+}
+
+}  // namespace
+
+ZellCsvBefehle::ZellCsvBefehle(Dokument& dokument, QWidget& fenster)
+    : QObject(&fenster), dokument_(dokument), fenster_(fenster)
+{
+}
+
+void ZellCsvBefehle::importieren()
+{
+    DateiDialog dialog(&fenster_, DateiDialog::Art::Oeffnen,
+                       {tr("CSV-Dateien (*.csv *.CSV *.txt *.TXT)"), tr("Alle Dateien (*)")}, QString(), {},
+                       tr("Zellen importieren"));
+    const QString pfad = dialog.waehlen();
+    if (pfad.isEmpty()) return;
+    std::string inhalt;
+    QString grund;
+    if (!dateiLesen(pfad, inhalt, grund)) {
+        dateiFehler(meldungNichtGeoeffnet(pfad, grund));
+        return;
+    }
+    uebernehmen(zellCsvZerlegen(inhalt));
+}
+
+void ZellCsvBefehle::einfuegen(const QString& text) { uebernehmen(zellTextZerlegen(text.toStdString())); }
+
+void ZellCsvBefehle::uebernehmen(const ZellCsv& csv)
+{
+    const auto ergebnis = zellenImportieren(csv, dokument_.bestand().zellen(), &fenster_);
+    if (!ergebnis) return;
+    dokument_.zellenImportieren(ergebnis->zellen);
+    emit hinweis(ergebnis->status);
+    if (!ergebnis->warnung.isEmpty()) zeigeHinweis(ergebnis->warnung);
+}
+
+void ZellCsvBefehle::exportieren()
+{
+    DateiDialog dialog(&fenster_, DateiDialog::Art::Speichern, {tr("CSV-Dateien (*.csv)"), tr("Alle Dateien (*)")},
+                       QStringLiteral("zellen.csv"), {}, tr("Zellen exportieren"));
+    const QString pfad = dialog.waehlen();
+    if (pfad.isEmpty()) return;
+    const auto zellen = dokument_.bestand().zellen();
+    QString meldung;
+    if (!zellenExportieren(pfad, zellen, meldung)) {
+        dateiFehler(meldung);
+        return;
+    }
+    emit hinweis(zellen.size() == 1 ? tr("1 Zelle nach „%1“ exportiert.").arg(pfad)
+                                    : tr("%1 Zellen nach „%2“ exportiert.").arg(zellen.size()).arg(pfad));
+}
