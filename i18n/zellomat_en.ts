@@ -867,42 +867,6 @@ https://www.example.org/zellomat</translation>
         <translation>Copy All</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_zellcsv.cpp" line="+65"/>
-        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
-        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+26"/>
-        <source>Alle Dateien (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <location line="-25"/>
-        <source>Zellen importieren</source>
-        <translation>Import cells</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Zellen exportieren</source>
-        <translation>Export cells</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>1 Zelle nach „%1“ exportiert.</source>
-        <translation>1 cell exported to “%1”.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 Zellen nach „%2“ exportiert.</source>
-        <translation>%1 cells exported to “%2”.</translation>
-    </message>
-    <message>
         <location filename="../ui/Hauptfenster.ui" line="-7"/>
         <source>Zellen importieren...</source>
         <translation>Import Cells...</translation>
@@ -1137,6 +1101,45 @@ https://www.example.org/zellomat</translation>
         <location filename="../ui/WeitereSpalten.cpp" line="+28"/>
         <source>Weitere Spalten</source>
         <translation>More Columns</translation>
+    </message>
+</context>
+<context>
+    <name>ZellCsvBefehle</name>
+    <message>
+        <location filename="../ui/ZellCsvBefehle.cpp" line="+31"/>
+        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
+        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+26"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Zellen importieren</source>
+        <translation>Import cells</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zellen exportieren</source>
+        <translation>Export cells</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>1 Zelle nach „%1“ exportiert.</source>
+        <translation>1 cell exported to “%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zellen nach „%2“ exportiert.</source>
+        <translation>%1 cells exported to “%2”.</translation>
     </message>
 </context>
 <context>
