@@ -107,7 +107,7 @@ void BlaetternTest::frage()
             klicken(d, "pb_vor");
             getippt = feldTexte(d);
             getippt[feld] = text;
-            feldSetzen(d, feldNamen[feld], text);
+            feldSetzen(felder(d).value(feld), text);
             naechsteAntwort([&](const QString& frage) {
                 fragen << frage;
                 return antwort;

@@ -46,7 +46,7 @@ const QStringList feldTabfolge = {"et_name",          "et_gewicht",      "et_spa
 // the fields and buttons.
 QStringList tabKette(QWidget* dialog, const QString& start)
 {
-    QStringList bekannt = feldNamen;
+    QStringList bekannt = feldTabfolge;
     bekannt << "pb_abbruch" << "pb_okHinzufuegen" << "pb_okUebernehmen" << "pb_loeschen" << "pb_vor" << "pb_zurueck";
     QStringList aus;
     QWidget* erster = dialog->findChild<QWidget*>(start);
@@ -162,8 +162,8 @@ void DialogeTest::formen()
                                "Zellentyp:"};
     const QList<int> breiten = {177, 57, 57, 57, 57, 57, 57, 57, 177, form.loeschen ? 177 : 145};
     for (int r = 0; r < 10; ++r) {
-        auto* feld = gruppe->findChild<QWidget*>(feldNamen[r]);
-        QVERIFY2(feld, qPrintable(feldNamen[r]));
+        auto* feld = gruppe->findChild<QWidget*>(feldTabfolge[r]);
+        QVERIFY2(feld, qPrintable(feldTabfolge[r]));
         QCOMPARE(feld->parentWidget(), gruppe);
         QCOMPARE(feld->geometry(), QRect(160, 16 + 24 * r, breiten[r], 21));
         QCOMPARE(feld->isEnabled(), !form.loeschen);
@@ -215,8 +215,8 @@ void DialogeTest::textfelderNurCp1252()
     TZelleHinzufuegenDialog dlg(nullptr);
     auto* kombi = dlg.findChild<QComboBox*>("et_akkutyp");
     QList<QLineEdit*> felder;
-    for (const QString& n : feldNamen) {
-        if (auto* e = dlg.findChild<QLineEdit*>(n)) felder << e;
+    for (QWidget* feld : zellhilfe::felder(&dlg)) {
+        if (auto* e = qobject_cast<QLineEdit*>(feld)) felder << e;
     }
     felder << kombi->lineEdit();
     QCOMPARE(felder.size(), 10);

@@ -107,6 +107,7 @@ void ZellbefehleTest::hinzufuegen()
     bool offen = false;
     QStringList danach;
     QString fokus;
+    QString sollFokus;
     QString markiert;
     mitZellDialog(
         [&](QDialog* d) {
@@ -116,6 +117,7 @@ void ZellbefehleTest::hinzufuegen()
             offen = d->isVisible();
             if (!offen) return;
             danach = feldTexte(d);
+            if (QWidget* soll = felder(d).value(feld)) sollFokus = soll->objectName();
             QWidget* feld = fokusFeld(d);
             fokus = feld ? feld->objectName() : QString();
             if (auto* e = qobject_cast<QLineEdit*>(feld)) markiert = e->selectedText();
@@ -128,7 +130,7 @@ void ZellbefehleTest::hinzufuegen()
     QCOMPARE(offen, !hinzugefuegt);
     if (offen) {
         QCOMPARE(danach, texte);
-        QCOMPARE(fokus, feldNamen[feld]);
+        QCOMPARE(fokus, sollFokus);
         QCOMPARE(markiert, fehler.isEmpty() ? QString() : text);
     }
     QCOMPARE(f->bestand().anzahlZellen(), hinzugefuegt ? 2 : 1);

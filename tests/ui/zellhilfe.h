@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the cell dialog and cell file tests: filling the "Zellen-Daten"
-// fields by name, reading the main window's widgets, and driving the file
+// Helpers of the cell dialog and cell file tests: reading and filling the
+// "Zellen-Daten" fields in the form's own row order, and answering the file
 // dialogs.
 
 #include <QAbstractItemView>
@@ -24,34 +24,42 @@
 #include "core/zelle.h"
 #include "ui/DateiDialog.h"
 #include "ui/Rueckfrage.h"
-#include "ui/Hauptfenster.h"
+#include "ui/ZellFormular.h"
 #include "ui/plattform.h"
 
 namespace zellhilfe {
 
-// The fields of the group in row order.
-inline const QStringList feldNamen = {"et_name",          "et_gewicht",     "et_spannung", "et_kapazitaet",
-                                      "et_ri",            "et_maxStromDauer", "et_maxStromKurz", "et_preis",
-                                      "et_anbieter",      "et_akkutyp"};
+// The fields of the dialog's "Zellen-Daten" group in row order, as its form
+// lists them; none when the dialog has no form.
+inline QList<QWidget*> felder(QWidget* dialog)
+{
+    auto* formular = dialog->findChild<ZellFormular*>();
+    return formular != nullptr ? formular->tabFolge() : QList<QWidget*>{};
+}
+
+// The text of one field: a line edit, or the editable type list.
+inline QString feldText(QWidget* feld)
+{
+    if (auto* kombi = qobject_cast<QComboBox*>(feld)) return kombi->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(feld)) return edit->text();
+    return QStringLiteral("<no field>");
+}
 
 inline QString feldText(QWidget* dialog, const QString& name)
 {
     QWidget* feld = dialog->findChild<QWidget*>(name);
-    if (auto* kombi = qobject_cast<QComboBox*>(feld)) return kombi->currentText();
-    if (auto* edit = qobject_cast<QLineEdit*>(feld)) return edit->text();
-    return QStringLiteral("<no field %1>").arg(name);
+    return feld != nullptr ? feldText(feld) : QStringLiteral("<no field %1>").arg(name);
 }
 
 inline QStringList feldTexte(QWidget* dialog)
 {
     QStringList aus;
-    for (const QString& n : feldNamen) aus << feldText(dialog, n);
+    for (QWidget* feld : felder(dialog)) aus << feldText(feld);
     return aus;
 }
 
-inline void feldSetzen(QWidget* dialog, const QString& name, const QString& text)
+inline void feldSetzen(QWidget* feld, const QString& text)
 {
-    QWidget* feld = dialog->findChild<QWidget*>(name);
     if (auto* kombi = qobject_cast<QComboBox*>(feld)) {
         kombi->setEditText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(feld)) {
@@ -59,10 +67,16 @@ inline void feldSetzen(QWidget* dialog, const QString& name, const QString& text
     }
 }
 
+inline void feldSetzen(QWidget* dialog, const QString& name, const QString& text)
+{
+    feldSetzen(dialog->findChild<QWidget*>(name), text);
+}
+
 // Ten texts in row order.
 inline void felderFuellen(QWidget* dialog, const QStringList& texte)
 {
-    for (int i = 0; i < feldNamen.size() && i < texte.size(); ++i) feldSetzen(dialog, feldNamen[i], texte[i]);
+    const QList<QWidget*> liste = felder(dialog);
+    for (qsizetype i = 0; i < liste.size() && i < texte.size(); ++i) feldSetzen(liste[i], texte[i]);
 }
 
 // The field that has the dialog's focus (an editable list counts for its
