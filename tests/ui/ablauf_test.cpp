@@ -39,13 +39,13 @@ void AblaufTest::typischeSitzung()
 
     laden(f, QStringLiteral(ZELLOMAT_BEISPIEL));
     QCOMPARE(f.bestand().anzahlZellen(), 12);
-    QCOMPARE(fx.label("verfuegbareZellenLabel"), QStringLiteral("12"));
+    QCOMPARE(labelText(*fx.fenster, "verfuegbareZellenLabel"), QStringLiteral("12"));
     QCOMPARE(zellMenu(f), QStringLiteral("111"));
 
     fx.berechne();
     const int erzeugt = f.bestand().anzahlPacks();
     QVERIFY(erzeugt > 12);
-    QCOMPARE(fx.label("AnzahlPacksLabel"), QString::number(erzeugt));
+    QCOMPARE(labelText(*fx.fenster, "AnzahlPacksLabel"), QString::number(erzeugt));
     const int gezeigt = gridZeilen(f);
     QVERIFY(gezeigt > 0);
 
@@ -61,7 +61,7 @@ void AblaufTest::typischeSitzung()
     // shows them again, in their sorted order.
     laden(f, QStringLiteral(ZELLOMAT_BEISPIEL));
     QCOMPARE(gridZeilen(f), 0);
-    QCOMPARE(fx.label("AnzahlPacksLabel"), QStringLiteral("0"));
+    QCOMPARE(labelText(*fx.fenster, "AnzahlPacksLabel"), QStringLiteral("0"));
     QCOMPARE(f.bestand().anzahlPacks(), erzeugt);
     fx.zelleLoslassen(1, 3);
     QCOMPARE(gridZeilen(f), gezeigt);

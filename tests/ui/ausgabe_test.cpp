@@ -112,17 +112,6 @@ std::function<void(QDialog*)> csvDateiWaehlen(const QString& pfad)
     };
 }
 
-QString pdfText(const QString& pdf)
-{
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty()) return QStringLiteral("<pdftotext missing: scripts/deps installs poppler-utils>");
-    QProcess p;
-    p.start(programm, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                       QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Prints to a PDF file as the preview's "print to file" does.
 void alsPdf(PackDruck& druck, const QString& datei, QPageSize::PageSizeId format, QPageLayout::Orientation lage)
 {
@@ -244,7 +233,7 @@ private slots:
         f->ankreuzen(f->w<QCheckBox>("cb_NiCd"));
         f->zelleLoslassen(1, 0);
         bool gefragt = false;
-        zellhilfe::ersetzenBejahen(&gefragt);
+        ersetzenBejahen(&gefragt);
         mitModalemDialog(csvDateiWaehlen(datei), [&] { aktion("exportieren1")->trigger(); });
         QVERIFY(gefragt);
         QCOMPARE(zellhilfe::dateiInhalt(datei), csvAusGrid(*f, 1, feldtrenner()));
@@ -391,7 +380,7 @@ private slots:
                         PackDruck::eingabenZeile(f->fenster->bestand().eingabe(), m.filter()), "15.12.2026");
         const QString datei = pfad("packs.pdf");
         alsPdf(druck, datei, QPageSize::A4, QPageLayout::Landscape);
-        const QString text = pdfText(datei);
+        const QString text = pdfText(datei, true);
         QVERIFY2(!text.startsWith('<'), qPrintable(text));
 
         QStringList seiten = text.split(QLatin1Char('\f'));
@@ -453,7 +442,7 @@ private slots:
         QVERIFY(druck.schriftGroesse() < 9.0);
         QVERIFY(druck.schriftGroesse() > 4.0);  // fitted by smaller type, not squeezed
         QVERIFY2(druck.tabellenBreite() <= seite.width(), qPrintable(QString::number(druck.tabellenBreite())));
-        const QString text = pdfText(datei).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+        const QString text = pdfText(datei, true).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
         QVERIFY(text.contains(QString::fromStdString(lang + "1")));
         QVERIFY(text.contains(QString::fromStdString(std::string(20, 'A') + "Ende")));
     }

@@ -43,17 +43,6 @@ struct Zeile {
     QString wert;   // "#" stands for the user's decimal separator
 };
 
-QString pdfText(const QString& pdf)
-{
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty()) return QStringLiteral("<pdftotext missing: scripts/deps installs poppler-utils>");
-    QProcess p;
-    p.start(programm, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                       QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Zeile)
@@ -216,7 +205,7 @@ private slots:
         drucker.setOutputFileName(datei);
         drucker.setPageSize(QPageSize(QPageSize::A4));
         druck.drucken(drucker);
-        const QString text = pdfText(datei);
+        const QString text = pdfText(datei, true);
         QVERIFY2(text.contains(QStringLiteral("Bedingungen: Kapazität mindestens 1500 mAh")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Anbieter B")));
     }

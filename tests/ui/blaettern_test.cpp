@@ -30,12 +30,6 @@ std::int32_t gezeigteZelle(QDialog* d)
     return e ? e->aktuelleZelle() : -1;
 }
 
-QString positionText(QDialog* d)
-{
-    auto* l = d->findChild<QLabel*>(QStringLiteral("lb_position"));
-    return l ? l->text() : QStringLiteral("<no label>");
-}
-
 }  // namespace
 
 class BlaetternTest : public QObject {
@@ -239,10 +233,10 @@ void BlaetternTest::position()
     mitZellDialog(
         [&](QDialog* d) {
             titel = d->windowTitle();
-            gesehen << positionText(d);
+            gesehen << labelText(*d, "lb_position");
             for (const QChar k : knoepfe) {
                 klicken(d, k == 'v' ? "pb_vor" : "pb_zurueck");
-                gesehen << positionText(d);
+                gesehen << labelText(*d, "lb_position");
             }
             klicken(d, "pb_abbruch");
         },

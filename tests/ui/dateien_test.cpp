@@ -27,13 +27,6 @@ namespace {
 
 const char* const kindVariable = "ZELLOMAT_KIND_SPEICHERN";
 
-// The bytes of one record as the save command writes it.
-QByteArray datensatz(const QByteArray& name, const QByteArray& gewicht = "52.0", const QByteArray& kapazitaet = "3000")
-{
-    return "{\r\n" + name + "\r\n" + gewicht + "\r\n1.2\r\n" + kapazitaet +
-           "\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nVersand\r\nNiMH\r\n\r\n";
-}
-
 // Fills the window with `anzahl` cells and a listed generation, and sets
 // both labels to marks that a load must replace or keep.
 void fensterVorbereiten(THauptfenster& f, int anzahl)
@@ -47,13 +40,6 @@ void fensterVorbereiten(THauptfenster& f, int anzahl)
     for (const char* n : {"ZelleLoeschen", "ZelleEditieren", "speichernunter1"}) aktion(f, n)->setEnabled(true);
 }
 
-QStringList namen(THauptfenster& f)
-{
-    QStringList aus;
-    for (const zelle& z : f.bestand().zellen()) aus << ausCp1252(z.getName());
-    return aus;
-}
-
 // The state a failed or cancelled load must not change.
 struct Zustand {
     QStringList namen;
@@ -63,7 +49,7 @@ struct Zustand {
 };
 Zustand zustand(THauptfenster& f)
 {
-    return {namen(f), labelText(f, "verfuegbareZellenLabel"), labelText(f, "AnzahlPacksLabel"), zellMenu(f),
+    return {zellNamen(f), labelText(f, "verfuegbareZellenLabel"), labelText(f, "AnzahlPacksLabel"), zellMenu(f),
             gridZeilen(f)};
 }
 
@@ -243,7 +229,7 @@ void DateienTest::speichernSortiert()
     dateiSpeichernUeberDialog(f, datei);
     QCOMPARE(rekorder.fehler, QStringList());
     // The table stays sorted; commas stay in memory but not in the file.
-    QCOMPARE(namen(f), QStringList({"B", "a", "a,b", "ab", "b", "Ä"}));
+    QCOMPARE(zellNamen(f), QStringList({"B", "a", "a,b", "ab", "b", "Ä"}));
     QCOMPARE(datensatz("B") + datensatz("a") + datensatz("a.b") + datensatz("ab") + datensatz("b") + datensatz("\xC4"),
              dateiInhalt(datei));
     Zustand nachher = zustand(f);
@@ -422,9 +408,9 @@ void DateienTest::speichernDateisystemVoll()
     QCOMPARE(dateiInhalt(datei), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList("akkus.txt"));
     // The table is sorted all the same.
-    QCOMPARE(namen(f).first(), QStringLiteral("Voll0"));
-    QCOMPARE(namen(f)[1], QStringLiteral("Voll1"));
-    QCOMPARE(namen(f)[2], QStringLiteral("Voll10"));
+    QCOMPARE(zellNamen(f).first(), QStringLiteral("Voll0"));
+    QCOMPARE(zellNamen(f)[1], QStringLiteral("Voll1"));
+    QCOMPARE(zellNamen(f)[2], QStringLiteral("Voll10"));
 }
 
 int main(int argc, char** argv)

@@ -27,10 +27,6 @@ using namespace zellhilfe;
 
 namespace {
 
-QByteArray datensatz(const QByteArray& name, const QByteArray& kapazitaet = "3000")
-{
-    return "{\r\n" + name + "\r\n52.0\r\n1.2\r\n" + kapazitaet + "\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nVersand\r\nNiMH\r\n\r\n";
-}
 
 // Starts every test that touches the settings from an empty file.
 void einstellungenLeeren()
@@ -83,7 +79,7 @@ private slots:
         kaputt = ordner.filePath(QStringLiteral("kaputt.txt"));
         fehlt = ordner.filePath(QStringLiteral("fehlt.txt"));
         QVERIFY(dateiSchreiben(gut, datensatz("Eins") + datensatz("Zwei")));
-        QVERIFY(dateiSchreiben(kaputt, datensatz("Eins") + datensatz("Zwei", "3x00")));
+        QVERIFY(dateiSchreiben(kaputt, datensatz("Eins") + datensatz("Zwei", "52.0", "3x00")));
     }
     void init() { einstellungenLeeren(); }
 
@@ -164,12 +160,12 @@ private slots:
         const Befehlszeile b = befehlszeileLesen({QStringLiteral("Zellomat1_2"), pfad});
         startdateiLaden(*fx.fenster, b.datei, [&fx](const QString& p) { fx.fenster->dateiLaden(p); });
         // Nothing happens before the window's event loop runs.
-        QCOMPARE(fx.label("verfuegbareZellenLabel"), QStringLiteral("0"));
+        QCOMPARE(labelText(*fx.fenster, "verfuegbareZellenLabel"), QStringLiteral("0"));
         for (QString& f : fehler) {
             if (f.contains(QLatin1String("%1"))) f = f.arg(pfad);
         }
         QTRY_COMPARE(rekorder.fehler, fehler);
-        QTRY_COMPARE(fx.label("verfuegbareZellenLabel"), zellen);
+        QTRY_COMPARE(labelText(*fx.fenster, "verfuegbareZellenLabel"), zellen);
         QCOMPARE(zuletztEintraege(*fx.fenster), fehler.isEmpty() ? QStringList(pfad) : QStringList());
     }
 
@@ -385,9 +381,9 @@ private slots:
         MeldungsRekorder rekorder;
         aktion(*fx.fenster, "beispieldaten1")->trigger();
         QVERIFY(rekorder.fehler.isEmpty());
-        QCOMPARE(fx.label("verfuegbareZellenLabel"), QStringLiteral("12"));
+        QCOMPARE(labelText(*fx.fenster, "verfuegbareZellenLabel"), QStringLiteral("12"));
         fx.berechne();
-        QVERIFY(fx.label("AnzahlPacksLabel").toInt() > 0);
+        QVERIFY(labelText(*fx.fenster, "AnzahlPacksLabel").toInt() > 0);
     }
 
     // --- keys ---
@@ -485,7 +481,7 @@ private slots:
         QCOMPARE((*fx.fenster).bestand().eingabe().maxStrom, strom);
         QCOMPARE(fx.feld("et_minSpannung")->text(), QString::number(min));
         QCOMPARE(fx.feld("et_maxSpannung")->text(), QString::number(max));
-        QVERIFY(fx.label("AnzahlPacksLabel").toInt() > 0);
+        QVERIFY(labelText(*fx.fenster, "AnzahlPacksLabel").toInt() > 0);
     }
 };
 

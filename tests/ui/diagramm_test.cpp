@@ -87,16 +87,6 @@ QStringList xTicks(const QChart* chart)
     return aus;
 }
 
-QString pdfText(const QString& pdf)
-{
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty()) return QStringLiteral("<pdftotext missing: scripts/deps installs poppler-utils>");
-    QProcess p;
-    p.start(programm, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Words of the German texts the comparison window, its picture and the
 // prints can show; the German column headers are added from the table.
 const QStringList deutscheWoerter{

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(folge, (QStringList{"zellen", "datei", "tabelle"}));
         QVERIFY(f->fenster->dokument().datei().endsWith(QLatin1String("geladen.txt")));
         QVERIFY(!f->fenster->dokument().geaendert());
-        QCOMPARE(f->label("verfuegbareZellenLabel"), QStringLiteral("1"));
+        QCOMPARE(labelText(*f->fenster, "verfuegbareZellenLabel"), QStringLiteral("1"));
     }
 
     // The comparison window used to redraw twice, once empty.
@@ -54,7 +54,7 @@ private slots:
         folge.clear();
         f->berechne();
         QCOMPARE(folge, (QStringList{"packs", "tabelle"}));
-        QCOMPARE(f->label("AnzahlPacksLabel"), QString::number(f->fenster->bestand().anzahlPacks()));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QString::number(f->fenster->bestand().anzahlPacks()));
         // A click over the grid refreshes once and changes no table.
         folge.clear();
         f->zelleLoslassen(1, 0);
@@ -69,7 +69,7 @@ private slots:
         d.zelleAnhaengen(testzelle("Neu"));
         QCOMPARE(folge, (QStringList{"zellen", "datei"}));
         QVERIFY(d.geaendert());
-        QCOMPARE(f->label("verfuegbareZellenLabel"), QStringLiteral("1"));
+        QCOMPARE(labelText(*f->fenster, "verfuegbareZellenLabel"), QStringLiteral("1"));
         QVERIFY(aktion(*f->fenster, "ZelleEditieren")->isEnabled());
         folge.clear();
         d.zelleErsetzen(0, testzelle("Anders"));
@@ -85,7 +85,7 @@ private slots:
         folge.clear();
         d.zelleLoeschen(0);
         QCOMPARE(folge, (QStringList{"zellen", "datei"}));
-        QCOMPARE(f->label("verfuegbareZellenLabel"), QStringLiteral("0"));
+        QCOMPARE(labelText(*f->fenster, "verfuegbareZellenLabel"), QStringLiteral("0"));
         QVERIFY(!aktion(*f->fenster, "ZelleEditieren")->isEnabled());
     }
 

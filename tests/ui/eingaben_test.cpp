@@ -15,16 +15,8 @@
 
 namespace {
 
-// Answers the next question about changed cells with the button of this
-// caption; `gefragt` notes that it came.
-void antworten(const QString& knopf, bool& gefragt)
-{
-    naechsteAntwort([knopf, &gefragt](const QString& frage) {
-        gefragt = true;
-        [&] { QCOMPARE(frage.left(28), QStringLiteral("Die Zellen wurden geändert. ")); }();
-        return knopf;
-    });
-}
+// The start of the question about changed cells.
+const QString zellenGeaendert = QStringLiteral("Die Zellen wurden geändert. ");
 
 }  // namespace
 
@@ -177,7 +169,7 @@ private slots:
         if (antwort.isEmpty()) {
             schliessen();
         } else {
-            antworten(antwort, gefragt);
+            antwortGeben(antwort, &gefragt, zellenGeaendert);
             if (!datei.isEmpty()) DateiDialog::naechsteAntwort(zellhilfe::zelldateiAntwort(datei == "-" ? QString() : pfad));
             schliessen();
         }
@@ -195,18 +187,17 @@ private slots:
     {
         THauptfenster& fenster = *f->fenster;
         const QString datei = dir.filePath("andere.txt");
-        QVERIFY(zellhilfe::dateiSchreiben(datei, "{\r\nAndere\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\n"
-                                                 "Versand\r\nNiMH\r\n\r\n"));
+        QVERIFY(zellhilfe::dateiSchreiben(datei, zellhilfe::datensatz("Andere")));
         QVERIFY(fenster.dokument().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
         bool gefragt = false;
-        antworten(QStringLiteral("Abbrechen"), gefragt);
+        antwortGeben(QStringLiteral("Abbrechen"), &gefragt, zellenGeaendert);
         fenster.dateiLaden(datei);
         QVERIFY(gefragt);
         QCOMPARE(fenster.bestand().anzahlZellen(), 1);
         QCOMPARE(fenster.bestand().zellen()[0].getName(), std::string("Neu"));
 
         gefragt = false;
-        antworten(QStringLiteral("Verwerfen"), gefragt);
+        antwortGeben(QStringLiteral("Verwerfen"), &gefragt, zellenGeaendert);
         fenster.dateiLaden(datei);
         QVERIFY(gefragt);
         QCOMPARE(fenster.bestand().zellen()[0].getName(), std::string("Andere"));

@@ -65,7 +65,6 @@ public:
     QTableView* tabelle() const { return w<QTableView>("Tabelle"); }
     QHeaderView* kopf() const { return tabelle()->horizontalHeader(); }
     QAbstractItemModel* modell() const { return tabelle()->model(); }
-    QString label(const char* name) const { return labelText(*fenster, name); }
 
     void zellenSetzen(const std::vector<zelle>& liste) { ::zellenSetzen(*fenster, liste); }
     void packsSetzen(const std::vector<zelle>& liste) { ::packsSetzen(*fenster, liste); }
@@ -99,8 +98,6 @@ public:
         for (int z = 1; z <= zeilen; ++z) aus << text(z, spalte);
         return aus;
     }
-    // Rows of the grid, empty ones included (gridZeilen counts the packs).
-    int datenZeilen() const { return modell()->rowCount(); }
 
     void kopfLoslassen(int spalte, Qt::MouseButton knopf = Qt::LeftButton)
     {

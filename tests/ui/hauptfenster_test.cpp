@@ -53,11 +53,11 @@ private slots:
             QCOMPARE(f->text(0, s), koepfe[s]);
             QCOMPARE(f->kopf()->sectionSize(s), breiten[s]);
         }
-        QCOMPARE(f->datenZeilen(), 49);
+        QCOMPARE(f->modell()->rowCount(), 49);
         for (int z = 1; z <= 49; ++z) QVERIFY(f->text(z, 0).isEmpty());
         QVERIFY(!f->tabelle()->verticalHeader()->isVisible());
-        QCOMPARE(f->label("verfuegbareZellenLabel"), QStringLiteral("0"));
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("0"));
+        QCOMPARE(labelText(*f->fenster, "verfuegbareZellenLabel"), QStringLiteral("0"));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("0"));
         QCOMPARE(f->feld("et_minSpannung")->text(), QStringLiteral("8"));
         QCOMPARE(f->feld("et_maxSpannung")->text(), QStringLiteral("12"));
         QCOMPARE(f->feld("et_maxStrom")->text(), QStringLiteral("10"));
@@ -171,8 +171,8 @@ private slots:
         f->zellenSetzen({beispielZelle()});
         f->berechne();
         QVERIFY(rekorder.fehler.isEmpty());
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("4"));
-        QCOMPARE(f->datenZeilen(), 1000);
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("4"));
+        QCOMPARE(f->modell()->rowCount(), 1000);
         QCOMPARE(f->spalte(1, 5), (QStringList{"7s2p", "8s2p", "9s2p", "10s2p", ""}));
         const QStringList ersteZeile{"Beispiel", "7s2p",      "4000",      zahl("420.0"), zahl("8.4"),  zahl("8.1"),
                                      zahl("10.0"), zahl("20.0"), zahl("24.0"), zahl("42.0"), zahl("10.5"), "Huber"};
@@ -214,13 +214,13 @@ private slots:
         // A first generation that works, to see that label and grid keep it.
         f->zellenSetzen({beispielZelle()});
         f->berechne();
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("4"));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("4"));
 
         f->zellenSetzen({testZelle("Kaputt", spannung, 1000, 5.0F)});
         f->tippeUeber(f->feld("et_maxStrom"), strom);
         f->berechne();
         QTEST(rekorder.fehler.join(QLatin1Char('|')), "meldung");
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("4"));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("4"));
         QCOMPARE(f->text(1, 0), QStringLiteral("Beispiel"));
     }
 
@@ -230,8 +230,8 @@ private slots:
         f->packsSetzen({beispielZelle()});
         f->berechne();
         QVERIFY(rekorder.fehler.isEmpty());
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("0"));
-        QCOMPARE(f->datenZeilen(), 1000);
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("0"));
+        QCOMPARE(f->modell()->rowCount(), 1000);
         QVERIFY(f->text(1, 0).isEmpty());
     }
 
@@ -244,7 +244,7 @@ private slots:
         f->tippeUeber(f->feld("et_maxSpannung"), QStringLiteral("48"));
         f->berechne();
         QCOMPARE(f->fenster->bestand().eingabe().maxSpannung, 48);
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("1000"));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("1000"));
         QCOMPARE(rekorder.hinweise, QStringList{ausCp1252(meldung::packtabelleVoll)});
         QVERIFY(rekorder.fehler.isEmpty());
         // The 1000th pack has a row of its own.
@@ -266,7 +266,7 @@ private slots:
         MeldungsRekorder rekorder;
         f->zellenSetzen({beispielZelle(), testZelle("Null", 1.2F, 0, 5.0F, "NiMH", preis), beispielZelle()});
         f->berechne();
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("12"));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("12"));
         QTEST(rekorder.fehler.join(QLatin1Char('|')), "meldung");
         for (int s = 0; s < 12; ++s) QVERIFY(!f->text(4, s).isEmpty());
         for (int s = 0; s < 10; ++s) QVERIFY(!f->text(5, s).isEmpty());
@@ -289,7 +289,7 @@ private slots:
         // is off here.
         f->ankreuzen(f->w<QCheckBox>("cb_andere"));
         f->berechne();
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("17"));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("17"));
         QCOMPARE(f->spalte(0, 6), (QStringList{"Li", "Ni", "Ni", "Ni", "Ni", ""}));
 
         // The type boxes act at the next refresh, which a release over a data
@@ -302,7 +302,7 @@ private slots:
         f->ankreuzen(f->w<QCheckBox>("cb_NiMH"));
         QTest::mouseRelease(f->tabelle()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(f->text(1, 0).isEmpty());
-        QCOMPARE(f->datenZeilen(), 1000);
+        QCOMPARE(f->modell()->rowCount(), 1000);
         QVERIFY(rekorder.fehler.isEmpty());
     }
 
@@ -319,7 +319,7 @@ private slots:
         // An old comma file's "-" cells are shown at the start: every
         // generated pack can be seen.
         f->berechne();
-        QCOMPARE(f->label("AnzahlPacksLabel"), QStringLiteral("13"));
+        QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("13"));
         QCOMPARE(f->spalte(0, 14), (QStringList{"Li", "Alt", "Alt", "Alt", "Alt", "Leer", "Leer", "Leer", "Leer",
                                                  "Klein", "Klein", "Klein", "Klein", ""}));
         // Only the others.
@@ -423,7 +423,7 @@ private slots:
     {
         MeldungsRekorder rekorder;
         f->kopfLoslassen(10);
-        QCOMPARE(f->datenZeilen(), 1000);
+        QCOMPARE(f->modell()->rowCount(), 1000);
         f->packsSetzen({testZelle("Null", 1.2F, 0, 5.0F)});
         // One pack: nothing compared, so no error from the sort; the refresh
         // then stops at its price per Ah.

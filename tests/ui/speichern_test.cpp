@@ -30,10 +30,6 @@ namespace {
 
 const QString programm = QStringLiteral("Zellomat 1.2 (19.01.04)");
 
-QByteArray datensatz(const QByteArray& name)
-{
-    return "{\r\n" + name + "\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nVersand\r\nNiMH\r\n\r\n";
-}
 
 // Runs `befehl`; returns whether it showed a file dialog, which `ziel`
 // answers. An answer left unused is taken back, so that it reaches no later
@@ -59,13 +55,6 @@ bool mitFrage(const std::function<void()>& befehl, const QString& antwort)
     befehl();
     naechsteAntwort({});
     return gefragt;
-}
-
-QStringList namen(const THauptfenster& f)
-{
-    QStringList aus;
-    for (const zelle& z : zellenVon(f)) aus << QString::fromStdString(z.getName());
-    return aus;
 }
 
 }  // namespace
@@ -412,12 +401,12 @@ void SpeichernTest::schrittNachSortierendemSpeichern()
     zellenSetzen(f, {testzelle("C"), testzelle("A"), testzelle("B")});
     f.dokument().zelleErsetzen(0, testzelle("C2"));
     mitZelldatei(pfad("sortiert.txt"), [&] { f.speichernunter1Click(); });
-    QCOMPARE(namen(f), QStringList({"A", "B", "C2"}));
+    QCOMPARE(zellNamen(f), QStringList({"A", "B", "C2"}));
     aktion(f, "rueckgaengig1")->trigger();
     QCOMPARE(zellenVon(f), (std::vector<zelle>{testzelle("C"), testzelle("A"), testzelle("B")}));
     QVERIFY(f.dokument().geaendert());
     aktion(f, "wiederherstellen1")->trigger();
-    QCOMPARE(namen(f), QStringList({"C2", "A", "B"}));
+    QCOMPARE(zellNamen(f), QStringList({"C2", "A", "B"}));
     // The same cells as on disk: saved again.
     QVERIFY(!f.dokument().geaendert());
 }
@@ -437,7 +426,7 @@ void SpeichernTest::ladenLeertVerlauf()
     THauptfenster f;
     f.dokument().zelleAnhaengen(testzelle("A"));
     QVERIFY(mitFrage([&] { f.dateiLaden(zelldatei("leer.txt", {"B"})); }, QStringLiteral("Verwerfen")));
-    QCOMPARE(namen(f), QStringList("B"));
+    QCOMPARE(zellNamen(f), QStringList("B"));
     QVERIFY(!aktion(f, "rueckgaengig1")->isEnabled());
     QVERIFY(!aktion(f, "wiederherstellen1")->isEnabled());
     QVERIFY(!f.dokument().geaendert());
@@ -468,9 +457,9 @@ void SpeichernTest::tastenInAnderenFenstern()
     QVERIFY(QTest::qWaitForWindowActive(anderes));
 
     QTest::keyClick(anderes, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(namen(*f.fenster), QStringList("A"));
+    QCOMPARE(zellNamen(*f.fenster), QStringList("A"));
     QTest::keyClick(anderes, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(namen(*f.fenster), QStringList({"A", "B"}));
+    QCOMPARE(zellNamen(*f.fenster), QStringList({"A", "B"}));
     QTest::keyClick(anderes, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(dateiInhalt(datei), datensatz("A") + datensatz("B"));
     QVERIFY(!f.fenster->dokument().geaendert());

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <functional>
@@ -87,10 +88,19 @@ inline QAction* aktion(THauptfenster& f, const char* name)
     return f.findChild<QAction*>(QString::fromLatin1(name));
 }
 
-inline QString labelText(THauptfenster& f, const char* name)
+// The text of a label of any window or dialog.
+inline QString labelText(const QWidget& w, const char* name)
 {
-    auto* l = f.findChild<QLabel*>(QString::fromLatin1(name));
+    auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
     return l ? l->text() : QStringLiteral("<no label>");
+}
+
+// The names of the document's cells in table order.
+inline QStringList zellNamen(const THauptfenster& f)
+{
+    QStringList aus;
+    for (const zelle& z : f.bestand().zellen()) aus << ausCp1252(z.getName());
+    return aus;
 }
 
 // Rows of the grid that show a pack; the grid keeps empty rows below them.
@@ -149,13 +159,35 @@ inline void mitZellDialog(const std::function<void(QDialog*)>& handeln, const st
 }
 
 // Answers the next question with the button of this caption and notes that
-// it was asked.
-inline void antwortGeben(const QString& knopf, bool* gefragt = nullptr)
+// it was asked; with `frageEnthaelt`, only a question holding that text
+// counts as asked.
+inline void antwortGeben(const QString& knopf, bool* gefragt = nullptr, const QString& frageEnthaelt = {})
 {
-    naechsteAntwort([knopf, gefragt](const QString&) {
-        if (gefragt != nullptr) *gefragt = true;
+    naechsteAntwort([knopf, gefragt, frageEnthaelt](const QString& frage) {
+        if (gefragt != nullptr) *gefragt = frageEnthaelt.isEmpty() || frage.contains(frageEnthaelt);
         return knopf;
     });
+}
+
+// Answers the next replace question of a save with "Ja".
+inline void ersetzenBejahen(bool* gefragt = nullptr)
+{
+    antwortGeben(QStringLiteral("Ja"), gefragt, QStringLiteral("ersetzt"));
+}
+
+// The text of a PDF file as pdftotext reads it, optionally keeping the
+// layout; "<!...>" when it cannot be read.
+inline QString pdfText(const QString& pdf, bool layout = false)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty()) return QStringLiteral("<!pdftotext missing: scripts/deps --test installs poppler-utils>");
+    QStringList argumente;
+    if (layout) argumente << QStringLiteral("-layout");
+    argumente << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf << QStringLiteral("-");
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<!pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Runs `handeln` on the next modal dialog once it is shown; for the dialogs

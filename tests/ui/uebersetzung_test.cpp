@@ -153,16 +153,6 @@ QStringList widgetTexte(QWidget* wurzel)
     return aus;
 }
 
-QString pdfText(const QString& pdf)
-{
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty()) return QStringLiteral("<!pdftotext missing: scripts/deps --test installs poppler-utils>");
-    QProcess p;
-    p.start(programm, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<!pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The header line of a written CSV file.
 QString ersteZeile(const QString& pfad)
 {

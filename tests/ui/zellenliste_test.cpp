@@ -11,29 +11,22 @@
 #include <QTableView>
 #include <QTest>
 
+#include "tests/ui/testhilfe.h"
 #include "ui/Zellenliste.h"
 
 namespace {
 
-const bool testmodus = [] {
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-}();
-
 zelle zelleAus(const std::string& name, float preis, std::int32_t kapazitaet)
 {
-    zelle z;
-    z.setName(name);
-    z.setGewicht(23.5F);
-    z.setSpannung(1.2F);
-    z.setKapazitaet(kapazitaet);
-    z.setRi(0.005F);
-    z.setMaxStromDauer(10.0F);
-    z.setMaxStromKurz(20.0F);
-    z.setPreis(preis);
-    z.setAnbieter("L\xE4" "den");
-    z.setAkkutyp("NiMH");
-    return z;
+    return testzelle(name, {.gewicht = 23.5F,
+                            .spannung = 1.2F,
+                            .kapazitaet = kapazitaet,
+                            .ri = 0.005F,
+                            .maxStromDauer = 10.0F,
+                            .maxStromKurz = 20.0F,
+                            .preis = preis,
+                            .anbieter = "L\xE4" "den",
+                            .typ = "NiMH"});
 }
 
 const std::vector<zelle> drei = {zelleAus("b", 5.49F, 900), zelleAus("C", 1.0F, 2000), zelleAus("a", 3.0F, 100)};

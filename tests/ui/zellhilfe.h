@@ -22,6 +22,7 @@
 #include <string>
 
 #include "core/zelle.h"
+#include "tests/ui/testhilfe.h"
 #include "ui/DateiDialog.h"
 #include "ui/Rueckfrage.h"
 #include "ui/ZellFormular.h"
@@ -163,6 +164,14 @@ inline std::function<void(QDialog*)> dateiWaehlen(const QString& pfad)
     };
 }
 
+// The bytes of one record of testzelle(name) as the save command writes it.
+inline QByteArray datensatz(const QByteArray& name, const QByteArray& gewicht = "52.0",
+                            const QByteArray& kapazitaet = "3000")
+{
+    return "{\r\n" + name + "\r\n" + gewicht + "\r\n1.2\r\n" + kapazitaet +
+           "\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nVersand\r\nNiMH\r\n\r\n";
+}
+
 inline QByteArray dateiInhalt(const QString& pfad)
 {
     QFile f(pfad);
@@ -178,16 +187,6 @@ inline bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 
 // The child side of the save-fault tests: runs a command whose file dialog
 // gets `pfad` and prints every message it shows, for the parent to read.
-// Answers the next replace question of a save dialog with "Ja" and notes
-// that it was asked.
-inline void ersetzenBejahen(bool* gefragt = nullptr)
-{
-    naechsteAntwort([gefragt](const QString& frage) {
-        if (gefragt != nullptr) *gefragt = frage.contains(QStringLiteral("ersetzt"));
-        return QStringLiteral("Ja");
-    });
-}
-
 inline int mitDateiAusfuehren(const QString& pfad, const std::function<void()>& befehl)
 {
     QStringList meldungen;

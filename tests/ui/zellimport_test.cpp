@@ -13,19 +13,11 @@
 #include <QTest>
 
 #include "core/zellcsv.h"
+#include "tests/ui/testhilfe.h"
 #include "ui/ZellImport.h"
 #include "ui/ZellImportDialog.h"
 
 namespace {
-
-zelle zelleNamens(const std::string& name)
-{
-    zelle z;
-    z.setName(name);
-    z.setAnbieter("x");
-    z.setAkkutyp("y");
-    return z;
-}
 
 QPushButton* importieren(ZellImportDialog& d)
 {
@@ -95,10 +87,10 @@ private slots:
         const std::string datei = "Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
                                   "A;1;1;1;1;1;1;1;L;NiMH\nB;1;1;1;1;1;1;1;L;NiMH\n";
         {
-            ZellImportDialog d(zellCsvZerlegen(datei), {zelleNamens("C")}, nullptr);
+            ZellImportDialog d(zellCsvZerlegen(datei), {testzelle("C")}, nullptr);
             QVERIFY(d.findChild<QWidget*>(QStringLiteral("doppelte"))->isHidden());
         }
-        ZellImportDialog d(zellCsvZerlegen(datei), {zelleNamens("B")}, nullptr);
+        ZellImportDialog d(zellCsvZerlegen(datei), {testzelle("B")}, nullptr);
         QVERIFY(!d.findChild<QWidget*>(QStringLiteral("doppelte"))->isHidden());
         QCOMPARE(d.doppelte(), Doppelte::ersetzen);
         d.findChild<QRadioButton*>(QStringLiteral("ueberspringen"))->click();
@@ -135,7 +127,7 @@ private slots:
         QFETCH(int, wahl);
         QFETCH(QStringList, namen);
         QFETCH(QString, status);
-        const std::vector<zelle> bestand = {zelleNamens("A"), zelleNamens("B")};
+        const std::vector<zelle> bestand = {testzelle("A"), testzelle("B")};
         importVorschauSetzen([wahl](ZellImportDialog& d) {
             const char* const knoepfe[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
             d.findChild<QRadioButton*>(QLatin1String(knoepfe[wahl]))->click();
