@@ -13,6 +13,7 @@
 #include "core/zellbestand.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

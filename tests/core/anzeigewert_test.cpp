@@ -12,6 +12,7 @@
 #include "core/spalten.h"
 #include "core/zahlen.h"
 #include "core/zellbestand.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

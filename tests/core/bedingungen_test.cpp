@@ -7,6 +7,7 @@
 #include "core/bedingungen.h"
 #include "core/zellbestand.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

@@ -1,10 +1,22 @@
 #pragma once
 // Shared helpers of the core tests.
 
+#include <iomanip>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/fehler.h"
+#include "core/zelle.h"
+
+// What a failing EXPECT_EQ shows of a cell: every field, the numbers with
+// all the digits that tell two floats apart.
+inline void PrintTo(const zelle& z, std::ostream* os)
+{
+    *os << std::setprecision(9) << z.getName() << '|' << z.getGewicht() << '|' << z.getSpannung() << '|'
+        << z.getKapazitaet() << '|' << z.getRi() << '|' << z.getMaxStromDauer() << '|' << z.getMaxStromKurz() << '|'
+        << z.getPreis() << '|' << z.getAnbieter() << '|' << z.getAkkutyp() << '|' << z.getSchaltung();
+}
 
 // The message of the Fehler that f throws, or nothing.
 template <typename F>

@@ -9,6 +9,7 @@
 #include "core/packwerte.h"
 #include "core/zellbestand.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/pareto.h"
 #include "core/zellbestand.h"
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

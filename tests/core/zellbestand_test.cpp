@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/zellbestand.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "core/text1252.h"
 #include "core/zellcsv.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 TEST(Zelle, NeuIstLeer)
 {

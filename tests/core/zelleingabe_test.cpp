@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/zelleingabe.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
 

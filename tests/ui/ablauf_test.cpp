@@ -54,7 +54,7 @@ void AblaufTest::typischeSitzung()
     std::vector<zelle> erwartet = packsVon(f);
     packsTauschSortieren(erwartet, 10, f.bestand().eingabe().maxStrom);
     fx.kopfLoslassen(10);
-    QVERIFY(packsVon(f) == erwartet);
+    QCOMPARE(packsVon(f), erwartet);
     QCOMPARE(fx.text(1, 0), ausCp1252(erwartet.front().getName()));
 
     // A load empties the grid but keeps the packs; a click on a data row
@@ -79,7 +79,7 @@ void AblaufTest::typischeSitzung()
     const QByteArray bytes = zellhilfe::dateiInhalt(ziel);
     QCOMPARE(bytes.toStdString(), zelldateiSchreiben(gespeichert));
     laden(f, ziel);
-    QVERIFY(zellenVon(f) == gespeichert);
+    QCOMPARE(zellenVon(f), gespeichert);
 
     QVERIFY2(meldungen.fehler.isEmpty(), qPrintable(meldungen.fehler.join('\n')));
     QVERIFY2(meldungen.hinweise.isEmpty(), qPrintable(meldungen.hinweise.join('\n')));

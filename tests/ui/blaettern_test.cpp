@@ -119,8 +119,8 @@ void BlaetternTest::frage()
     if (danach == 1) QCOMPARE(gezeigt, getippt);
     const std::vector<zelle> nachher = zellenVon(*f);
     QCOMPARE(nachher.size(), vorher.size());
-    QVERIFY(nachher[0] == vorher[0]);
-    QVERIFY(nachher[2] == vorher[2]);
+    QCOMPARE(nachher[0], vorher[0]);
+    QCOMPARE(nachher[2], vorher[2]);
     QCOMPARE(nachher[1].getGewicht(), gewichtB);
     // "60" is the weight shown as "60.0": nothing to store.
     const bool gespeichert = antwort == "Ja" && danach != 1 && text != "60";

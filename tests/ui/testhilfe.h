@@ -82,6 +82,31 @@ inline zelle testzelle(const std::string& name, const Zellwerte& w = {})
     return z;
 }
 
+// What QCOMPARE shows of a cell that differs: every field, the numbers with
+// all the digits that tell two floats apart.
+inline char* toString(const zelle& z)
+{
+    const auto zahl = [](float v) { return QString::number(static_cast<double>(v), 'g', 9); };
+    const QStringList felder = {ausCp1252(z.getName()),     zahl(z.getGewicht()),
+                                zahl(z.getSpannung()),      QString::number(z.getKapazitaet()),
+                                zahl(z.getRi()),            zahl(z.getMaxStromDauer()),
+                                zahl(z.getMaxStromKurz()),  zahl(z.getPreis()),
+                                ausCp1252(z.getAnbieter()), ausCp1252(z.getAkkutyp()),
+                                ausCp1252(z.getSchaltung())};
+    return QTest::toString(felder.join(QLatin1Char('|')));
+}
+
+inline char* toString(const std::vector<zelle>& zellen)
+{
+    QByteArray text = "[";
+    for (const zelle& z : zellen) {
+        char* eine = toString(z);
+        text += (text.size() > 1 ? "; " : "") + QByteArray(eine);
+        delete[] eine;
+    }
+    return qstrdup(text + "]");
+}
+
 // The main window's widgets as a test reads them.
 inline QAction* aktion(THauptfenster& f, const char* name)
 {
