@@ -7,21 +7,20 @@
 #include <QUndoStack>
 #include <memory>
 
-#include "tests/ui/testhilfe.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
-#include "ui/Hauptfenster.h"
 #include "ui/ZelleEditieren.h"
 
 using namespace zellhilfe;
 
 namespace {
 
-// A window with the cells A, B and C, as a load leaves them.
-std::unique_ptr<THauptfenster> fensterMitDrei()
+// The window with the cells A, B and C, as a load leaves them.
+std::unique_ptr<FensterFixture> fensterMitDrei()
 {
-    auto f = std::make_unique<THauptfenster>();
-    zellenSetzen(*f, {testzelle("A"), testzelle("B", {.gewicht = 60.0F}), testzelle("C", {.gewicht = 70.0F})});
-    return f;
+    auto fx = std::make_unique<FensterFixture>();
+    fx->zellenSetzen({testzelle("A"), testzelle("B", {.gewicht = 60.0F}), testzelle("C", {.gewicht = 70.0F})});
+    return fx;
 }
 
 std::int32_t gezeigteZelle(QDialog* d)
@@ -89,7 +88,8 @@ void BlaetternTest::frage()
     QFETCH(float, gewichtB);
     QFETCH(QString, fehler);
     QFETCH(QString, hinweis);
-    auto f = fensterMitDrei();
+    const auto fx = fensterMitDrei();
+    const auto& f = fx->fenster;
     const std::vector<zelle> vorher = zellenVon(*f);
     MeldungsRekorder rekorder;
     QStringList fragen;
@@ -147,7 +147,8 @@ void BlaetternTest::unveraendertFragtNicht()
 {
     QFETCH(QString, knoepfe);
     QFETCH(int, danach);
-    auto f = fensterMitDrei();
+    const auto fx = fensterMitDrei();
+    const auto& f = fx->fenster;
     bool gefragt = false;
     naechsteAntwort([&](const QString&) {
         gefragt = true;
@@ -187,7 +188,8 @@ void BlaetternTest::unveraendertFragtNicht()
 // and "Übernehmen" on another cell keeps it too.
 void BlaetternTest::gespeichertBeimZurueckblaettern()
 {
-    auto f = fensterMitDrei();
+    const auto fx = fensterMitDrei();
+    const auto& f = fx->fenster;
     QString wiederGezeigt;
     mitZellDialog(
         [&](QDialog* d) {
@@ -227,7 +229,8 @@ void BlaetternTest::position()
     QFETCH(QString, aktion);
     QFETCH(QString, knoepfe);
     QFETCH(QStringList, positionen);
-    auto f = fensterMitDrei();
+    const auto fx = fensterMitDrei();
+    const auto& f = fx->fenster;
     QStringList gesehen;
     QString titel;
     mitZellDialog(
@@ -257,7 +260,8 @@ void BlaetternTest::positionPasst_data()
 void BlaetternTest::positionPasst()
 {
     QFETCH(QString, aktion);
-    auto f = std::make_unique<THauptfenster>();
+    FensterFixture fx;
+    const auto& f = fx.fenster;
     std::vector<zelle> hundert;
     for (int i = 0; i < 100; ++i) hundert.push_back(testzelle("Zelle " + std::to_string(i)));
     zellenSetzen(*f, hundert);

@@ -16,9 +16,8 @@
 
 #include "core/fehler.h"
 #include "datei/dateizugriff.h"
-#include "tests/ui/testhilfe.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
-#include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
 
 using namespace zellhilfe;
@@ -110,7 +109,8 @@ void DateienTest::initTestCase()
 
 void DateienTest::abbrechen()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     fensterVorbereiten(f, 2);
     auto getauscht = zellenVon(f);
     std::swap(getauscht[0], getauscht[1]);  // out of name order
@@ -172,7 +172,8 @@ void DateienTest::laden()
     QFETCH(QString, hinweis);
     const QString datei = pfad(QStringLiteral("laden_%1.txt").arg(QTest::currentDataTag()));
     if (inhalt != "<fehlt>") QVERIFY(dateiSchreiben(datei, inhalt));
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     fensterVorbereiten(f, 3);
     const Zustand vorher = zustand(f);
     QVERIFY(vorher.zeilen > 0);
@@ -200,7 +201,8 @@ void DateienTest::ladenPunktNachKomma()
     const QString komma = pfad("komma.txt");
     QVERIFY(dateiSchreiben(punkt, datensatz("a") + datensatz("b")));
     QVERIFY(dateiSchreiben(komma, "Alte Liste, ohne Dezimalstellen\r\n{\r\nk\r\n52\r\n1\r\n1999\r\n20\r\n5\r\n"));
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     MeldungsRekorder rekorder;
     dateiLaden(f, punkt);
     dateiLaden(f, komma);
@@ -218,7 +220,8 @@ void DateienTest::ladenPunktNachKomma()
 // Byte order of code page 1252: capitals, small letters, then the umlauts.
 void DateienTest::speichernSortiert()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     const std::vector<std::string> eingabe = {"b", "B", "a", "ab", "\xC4", "a,b"};
     std::vector<zelle> zellen;
     for (const auto& name : eingabe) zellen.push_back(testzelle(name));
@@ -239,7 +242,8 @@ void DateienTest::speichernSortiert()
 
 void DateienTest::speichernBeispiel()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zelle z = testzelle("Testzelle 3000");
     z.setAnbieter("Modellbau-Versand");
     zellenSetzen(f, {z});
@@ -253,7 +257,8 @@ void DateienTest::speichernUeberschreibt()
 {
     const QString datei = pfad("lang.txt");
     QVERIFY(dateiSchreiben(datei, QByteArray(5000, 'x')));
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("a")});
     MeldungsRekorder rekorder;
     bool gefragt = false;
@@ -269,7 +274,8 @@ void DateienTest::speichernUeberschreibt()
 // the replace question comes after that; no cells give 0 bytes.
 void DateienTest::speichernOhneEndungUndLeer()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     const QString datei = pfad("ohneEndung");
     dateiSpeichernUeberDialog(f, datei);
     QVERIFY(!QFileInfo::exists(datei));
@@ -286,7 +292,8 @@ void DateienTest::speichernOhneEndungUndLeer()
 // written, commas turned into full stops.
 void DateienTest::hinUndZurueck()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zelle z = testzelle("Zelle, 2", {.spannung = 1.25F, .typ = "LiPo"});
     z.setGewicht(12345.6F);
     z.setRi(0.012345F);
@@ -395,7 +402,8 @@ void DateienTest::speichernDateisystemVoll()
     const QByteArray alt = datensatz("alt");
     QVERIFY(dateiSchreiben(datei, alt));
 
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     std::vector<zelle> voll;
     for (int i = 0; i < maxZellen; ++i) voll.push_back(testzelle("Voll" + std::to_string(i)));
     zellenSetzen(f, voll);

@@ -45,6 +45,8 @@ public:
         tester = std::make_unique<QAbstractItemModelTester>(
             tabelle()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         fenster->show();
+        // Under X the window system activates it; offscreen Qt alone does.
+        fenster->activateWindow();
         QApplication::setActiveWindow(fenster.get());
         bereit = QTest::qWaitForWindowActive(fenster.get());
     }

@@ -17,8 +17,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "tests/ui/testhilfe.h"
-#include "ui/Hauptfenster.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 
 namespace {
 
@@ -142,7 +141,7 @@ private:
     // disabled), with cells and the grid full of packs, or with packs and
     // every command disabled.
     enum Zustand { leer, mitPacks, gesperrt };
-    std::unique_ptr<THauptfenster> fenster(Zustand zustand);
+    std::unique_ptr<FensterFixture> fenster(Zustand zustand);
     // Puts the focus into the field, the cursor inside its text.
     QLineEdit* fokus(THauptfenster& f, const QString& name);
 };
@@ -155,22 +154,21 @@ void TastenvorrangTest::initTestCase()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-std::unique_ptr<THauptfenster> TastenvorrangTest::fenster(Zustand zustand)
+std::unique_ptr<FensterFixture> TastenvorrangTest::fenster(Zustand zustand)
 {
-    auto f = std::make_unique<THauptfenster>();
+    auto fx = std::make_unique<FensterFixture>();
+    if (!fx->bereit) return nullptr;
+    THauptfenster& f = *fx->fenster;
     if (zustand != leer) {
-        zellenSetzen(*f, {testzelle("A"), testzelle("B", {.spannung = 3.7F, .typ = "LiPo"})});
-        f->calculate_OnClick();
-        if (gridZeilen(*f) <= 0) return nullptr;
+        fx->zellenSetzen({testzelle("A"), testzelle("B", {.spannung = 3.7F, .typ = "LiPo"})});
+        f.calculate_OnClick();
+        if (gridZeilen(f) <= 0) return nullptr;
     }
     if (zustand == gesperrt) {
-        for (QAction* a : f->findChildren<QAction*>()) a->setEnabled(false);
-        for (QShortcut* s : f->findChildren<QShortcut*>()) s->setEnabled(false);
+        for (QAction* a : f.findChildren<QAction*>()) a->setEnabled(false);
+        for (QShortcut* s : f.findChildren<QShortcut*>()) s->setEnabled(false);
     }
-    f->show();
-    f->activateWindow();
-    if (!QTest::qWaitForWindowActive(f.get())) return nullptr;
-    return f;
+    return fx;
 }
 
 QLineEdit* TastenvorrangTest::fokus(THauptfenster& f, const QString& name)
@@ -190,8 +188,8 @@ void TastenvorrangTest::befehlsTasten_data()
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("befehl");
     QTest::addColumn<QKeySequence>("taste");
-    THauptfenster f;
-    const auto tasten = fensterTasten(f);
+    FensterFixture fx;
+    const auto tasten = fensterTasten(*fx.fenster);
     QVERIFY(tasten.size() >= 10);
     for (const Zustand zustand : {leer, mitPacks, gesperrt}) {
         const char* name = zustand == leer ? "leer" : zustand == mitPacks ? "Packs" : "gesperrt";
@@ -212,8 +210,9 @@ void TastenvorrangTest::befehlsTasten()
     QFETCH(QString, feld);
     QFETCH(QString, befehl);
     QFETCH(QKeySequence, taste);
-    auto f = fenster(static_cast<Zustand>(zustand));
-    QVERIFY(f != nullptr);
+    const auto fx = fenster(static_cast<Zustand>(zustand));
+    QVERIFY(fx != nullptr);
+    const auto& f = fx->fenster;
     QLineEdit* edit = fokus(*f, feld);
     QVERIFY(edit != nullptr);
     QObject* ziel = f->findChild<QObject*>(befehl);
@@ -244,8 +243,9 @@ void TastenvorrangTest::textTasten_data()
 void TastenvorrangTest::textTasten()
 {
     QFETCH(QString, feld);
-    auto f = fenster(mitPacks);
-    QVERIFY(f != nullptr);
+    const auto fx = fenster(mitPacks);
+    QVERIFY(fx != nullptr);
+    const auto& f = fx->fenster;
     QLineEdit* edit = fokus(*f, feld);
     QVERIFY(edit != nullptr);
     QSignalSpy gridKopie(aktion(*f, "kopieren1"), &QAction::triggered);
@@ -287,8 +287,9 @@ void TastenvorrangTest::rueckgaengig()
     QFETCH(QString, feld);
     QFETCH(QKeySequence, taste);
     QFETCH(bool, zurueck);
-    auto f = fenster(leer);
-    QVERIFY(f != nullptr);
+    const auto fx = fenster(leer);
+    QVERIFY(fx != nullptr);
+    const auto& f = fx->fenster;
     rueckgaengigBefehleSicherstellen(*f);
     QLineEdit* edit = fokus(*f, feld);
     QVERIFY(edit != nullptr);

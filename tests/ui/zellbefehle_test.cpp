@@ -10,9 +10,8 @@
 #include <memory>
 
 #include "core/fehler.h"
-#include "tests/ui/testhilfe.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
-#include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
@@ -36,18 +35,18 @@ private slots:
     void loeschenBefehl();
 
 private:
-    // A main window whose grid lists the packs of `anzahl` cells.
-    std::unique_ptr<THauptfenster> fensterMitPacks(int anzahl);
+    // The main window, its grid listing the packs of `anzahl` cells.
+    std::unique_ptr<FensterFixture> fensterMitPacks(int anzahl);
 };
 
-std::unique_ptr<THauptfenster> ZellbefehleTest::fensterMitPacks(int anzahl)
+std::unique_ptr<FensterFixture> ZellbefehleTest::fensterMitPacks(int anzahl)
 {
-    auto f = std::make_unique<THauptfenster>();
+    auto fx = std::make_unique<FensterFixture>();
     std::vector<zelle> zellen;
     for (int i = 0; i < anzahl; ++i) zellen.push_back(testzelle(std::string(1, static_cast<char>('A' + i))));
-    zellenSetzen(*f, zellen);
-    f->calculate_OnClick();
-    return f;
+    fx->zellenSetzen(zellen);
+    fx->fenster->calculate_OnClick();
+    return fx;
 }
 
 void ZellbefehleTest::hinzufuegen_data()
@@ -98,7 +97,8 @@ void ZellbefehleTest::hinzufuegen()
     QFETCH(float, gewicht);
     QFETCH(QString, fehler);
     QFETCH(QString, hinweis);
-    auto f = fensterMitPacks(1);
+    const auto fx = fensterMitPacks(1);
+    const auto& f = fx->fenster;
     const int zeilen = gridZeilen(*f);
     QVERIFY(zeilen > 0);
     MeldungsRekorder rekorder;
@@ -160,7 +160,8 @@ void ZellbefehleTest::hinzufuegenSchliessen()
 {
     QFETCH(QString, wie);
     QFETCH(bool, hinzugefuegt);
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     MeldungsRekorder rekorder;
     const QStringList texte = {"Zelle, neu", "52,5", "1,2", "2000", "0,0045", "30", "60", "5,5", "Versand, GmbH",
                                "Li,Ion"};
@@ -196,7 +197,8 @@ void ZellbefehleTest::hinzufuegenSchliessen()
 
 void ZellbefehleTest::hinzufuegenErsteZelle()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     QCOMPARE(zellMenu(f), QStringLiteral("000"));
     mitZellDialog(
         [&](QDialog* d) {
@@ -216,7 +218,8 @@ void ZellbefehleTest::hinzufuegenErsteZelle()
 
 void ZellbefehleTest::hinzufuegenVoll()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     std::vector<zelle> voll;
     for (int i = 0; i < maxZellen; ++i) voll.push_back(testzelle("Z" + std::to_string(i)));
     zellenSetzen(f, voll);
@@ -271,7 +274,8 @@ void ZellbefehleTest::editierenBefehl()
     QFETCH(QString, ende);
     QFETCH(int, index);
     QFETCH(QString, meldung);
-    auto f = fensterMitPacks(3);
+    const auto fx = fensterMitPacks(3);
+    const auto& f = fx->fenster;
     // A price with cents and a type outside the list: shown and written back
     // exactly; the type is kept.
     auto zellen = zellenVon(*f);
@@ -331,7 +335,8 @@ void ZellbefehleTest::loeschenBefehl()
     QFETCH(int, anzahl);
     QFETCH(QString, knoepfe);
     QFETCH(QString, danach);
-    auto f = fensterMitPacks(anzahl);
+    const auto fx = fensterMitPacks(anzahl);
+    const auto& f = fx->fenster;
     QVERIFY(gridZeilen(*f) > 0);
     const std::int32_t packs = f->bestand().anzahlPacks();
     auto* startInstanz = ZelleLoeschenDialog;

@@ -10,11 +10,10 @@
 #include <QTest>
 
 #include "core/zellcsv.h"
-#include "tests/ui/testhilfe.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
 #include "ui/DateiDialog.h"
 #include "ui/Dokument.h"
-#include "ui/Hauptfenster.h"
 #include "ui/ZellImport.h"
 #include "ui/ZellImportDialog.h"
 #include "ui/Zellenliste.h"
@@ -53,7 +52,8 @@ class ZellcsvFensterTest : public QObject {
 private slots:
     void listeFolgtDemDokument()
     {
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         zellenSetzen(f, {testzelle("b"), testzelle("a")});
         QVERIFY(aktion(f, "zellen1")->shortcut() == QKeySequence(QStringLiteral("Ctrl+L")));
         Zellenliste& l = listeOeffnen(f);
@@ -79,8 +79,8 @@ private slots:
 
     void returnUndEntfOeffnenDenDialogAnDerZelle()
     {
-        THauptfenster f;
-        f.show();
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         zellenSetzen(f, {testzelle("erste"), testzelle("zweite"), testzelle("dritte")});
         Zellenliste& l = listeOeffnen(f);
         QString gezeigt;
@@ -116,7 +116,8 @@ private slots:
                                      "a;1,5;1,2;1000;0,01;10;20;3,5;L;NiMH\r\n"
                                      "neu;2;1,2;1000;0,01;10;20;3;L;NiMH\r\n"
                                      "kaputt;2;1,2;viel;0,01;10;20;3;L;NiMH\r\n"));
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         zellenSetzen(f, {testzelle("a")});
         QVERIFY(!f.dokument().geaendert());
         DateiDialog::naechsterDateiname(pfad);
@@ -135,7 +136,8 @@ private slots:
     {
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("aus.csv"));
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         const std::vector<zelle> zellen = {testzelle("a"), testzelle("b")};
         zellenSetzen(f, zellen);
         DateiDialog::naechsterDateiname(pfad);
@@ -147,8 +149,8 @@ private slots:
 
     void einfuegenInDieListe()
     {
-        THauptfenster f;
-        f.show();
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         zellenSetzen(f, {testzelle("a")});
         Zellenliste& l = listeOeffnen(f);
         QApplication::clipboard()->setText(QStringLiteral("p\t1.5\t1.2\t1000\t0.01\t10\t20\t3\tL\tLiPo\n"));

@@ -6,9 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/ui/testhilfe.h"
+#include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
-#include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
 
 using namespace zellhilfe;
@@ -40,7 +39,8 @@ void ZellenDeutschTest::initTestCase()
 // nothing changed stores exactly the same cell.
 void ZellenDeutschTest::editierenMitKomma()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zelle z = testzelle("A", {.spannung = 1.25F});
     z.setPreis(2.25F);
     zellenSetzen(f, {z});
@@ -67,7 +67,8 @@ void ZellenDeutschTest::hinzufuegenMitKomma()
 {
     QFETCH(QString, gewicht);
     QFETCH(float, wert);
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     QStringList texte = gueltigeTexte();
     texte[1] = gewicht;
     mitZellDialog(
@@ -84,7 +85,8 @@ void ZellenDeutschTest::ladenKommaFormat()
 {
     const QString datei = dir.filePath("alt.txt");
     QVERIFY(dateiSchreiben(datei, "{\r\nAlt\r\n52,5\r\n1,2\r\n1999,9\r\n20,5\r\n4,75\r\n"));
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     MeldungsRekorder rekorder;
     mitZelldatei(datei, [&] { f.laden_OnClick(); });
     QCOMPARE(rekorder.fehler, QStringList());
@@ -106,7 +108,8 @@ void ZellenDeutschTest::ladenKommaImNamen()
 {
     const QString datei = dir.filePath("komma_im_namen.txt");
     QVERIFY(dateiSchreiben(datei, "{\r\nZelle, neu\r\n52.0\r\n1.2\r\n3000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nV\r\nNiMH\r\n\r\n"));
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("Bleibt")});
     f.findChild<QLabel*>("verfuegbareZellenLabel")->setText("1");
     MeldungsRekorder rekorder;
@@ -120,7 +123,8 @@ void ZellenDeutschTest::ladenKommaImNamen()
 
 void ZellenDeutschTest::speichernMitPunkt()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zelle z = testzelle("A");
     z.setGewicht(52.5F);
     zellenSetzen(f, {z});
