@@ -184,8 +184,8 @@ private slots:
     {
         QFETCH(QList<QUrl>, liste);
         QFETCH(bool, genommen);
-        THauptfenster f;
-        f.show();
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         MeldungsRekorder rekorder;
         const auto daten = urls(liste);
         QCOMPARE(ablegen(f, daten.get()), genommen);
@@ -196,8 +196,8 @@ private slots:
 
     void textAblageWirdAbgelehnt()
     {
-        THauptfenster f;
-        f.show();
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         MeldungsRekorder rekorder;
         QMimeData daten;
         daten.setText(gut);
@@ -209,8 +209,8 @@ private slots:
     // A broken file dropped gets the load's message, as "...laden" gives it.
     void kaputteDateiAbgelegt()
     {
-        THauptfenster f;
-        f.show();
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         MeldungsRekorder rekorder;
         const auto daten = urls({QUrl::fromLocalFile(kaputt)});
         QVERIFY(ablegen(f, daten.get()));
@@ -236,7 +236,8 @@ private slots:
 
     void ladenUndSpeichernMerken()
     {
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         MeldungsRekorder rekorder;
         f.dateiLaden(gut);
         f.dateiLaden(kaputt);  // a failed load is not remembered
@@ -260,7 +261,8 @@ private slots:
     {
         const QString weg = ordner.filePath(QStringLiteral("gleich_weg.txt"));
         QVERIFY(dateiSchreiben(weg, datensatz("Weg")));
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         f.dateiLaden(gut);
         f.dateiLaden(weg);
         QVERIFY(QFile::remove(weg));
@@ -282,7 +284,8 @@ private slots:
         const QString unter = ordner.filePath(QStringLiteral("letzter"));
         QVERIFY(QDir().mkpath(unter));
         QVERIFY(dateiSchreiben(unter + QStringLiteral("/akkus.txt"), datensatz("Hier")));
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         MeldungsRekorder rekorder;
         mitZelldatei(unter + QStringLiteral("/akkus.txt"), [&] { f.laden_OnClick(); });
         QCOMPARE(rekorder.fehler, QStringList());
@@ -320,11 +323,12 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QRect ohneEinstellungen;
         {
-            THauptfenster leer;
-            ohneEinstellungen = leer.geometry();
+            FensterFixture leer;
+            ohneEinstellungen = leer.fenster->geometry();
         }
         QVERIFY(dateiSchreiben(ZuletztGeoeffnet::standardPfad(), inhalt));
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         QCOMPARE(f.geometry(), ohneEinstellungen);
         const QStringList eintraege = zuletztEintraege(f);
         QVERIFY(eintraege.size() <= ZuletztGeoeffnet::hoechstzahl);
@@ -345,7 +349,8 @@ private slots:
     {
         QVERIFY(QDir().mkpath(ZuletztGeoeffnet::standardPfad()));
         {
-            THauptfenster f;
+            FensterFixture fx;
+            THauptfenster& f = *fx.fenster;
             QVERIFY(zuletztEintraege(f).isEmpty());
             QVERIFY(!zuletztMenu(f)->isEnabled());
             f.dateiLaden(gut);
@@ -357,7 +362,8 @@ private slots:
 
     void dateiMenu()
     {
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         auto* datei = f.findChild<QMenu*>(QStringLiteral("menuDatei"));
         const QList<QAction*> a = datei->actions();
         const qsizetype speichern = a.indexOf(aktion(f, "speichernunter1"));
@@ -402,7 +408,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QKeySequence, taste);
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         auto* a = aktion(f, name.toLatin1().constData());
         QVERIFY(a != nullptr);
         QVERIFY2(a->shortcuts().contains(taste), qPrintable(a->shortcut().toString()));

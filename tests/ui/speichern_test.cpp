@@ -20,7 +20,6 @@
 #include "ui/Bedingungen.h"
 #include "ui/DateiDialog.h"
 #include "ui/Dokument.h"
-#include "ui/Hauptfenster.h"
 #include "ui/Vergleich.h"
 #include "ui/Zellenliste.h"
 
@@ -125,7 +124,8 @@ void SpeichernTest::speichern()
     QFETCH(QString, vorschlag);
     QFETCH(QString, ziel);
     QFile::remove(pfad("neu.txt"));
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     QVERIFY(!aktion(f, "speichern1")->isEnabled());
     const QString komma = vorher == "komma" ? kommadatei() : QString();
     const QByteArray kommaInhalt = komma.isEmpty() ? QByteArray() : dateiInhalt(komma);
@@ -170,7 +170,8 @@ void SpeichernTest::ersetzenFrage()
     QFETCH(QString, geschrieben);
     QFile::remove(pfad("frei.txt"));
     zelldatei("da.txt", {"Alt"});
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     f.dokument().zelleAnhaengen(testzelle("Neu"));
     QString frage;
     naechsteAntwort([&](const QString& text) {
@@ -267,7 +268,8 @@ void SpeichernTest::bildAlsSvg()
 // refused or cancelled, a save and a comma-variant load.
 void SpeichernTest::titel()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     const auto titel = [&] { return f.windowTitle(); };
     QCOMPARE(titel(), programm);
     f.dokument().zelleAnhaengen(testzelle("Neu"));
@@ -297,7 +299,8 @@ void SpeichernTest::titel()
 // The close question's "Speichern" writes the current file, no dialog.
 void SpeichernTest::schliessenSpeichertInAktuelleDatei()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     f.show();
     const QString a = zelldatei("schliessen.txt", {"A"});
     f.dateiLaden(a);
@@ -331,7 +334,8 @@ void SpeichernTest::rueckgaengig()
     QFETCH(QString, text);
     QFETCH(bool, undoLeert);
     QFETCH(bool, redoLeert);
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("A"), testzelle("B"), testzelle("C")});
     f.calculate_OnClick();
     const int zeilen = gridZeilen(f);
@@ -379,7 +383,8 @@ void SpeichernTest::rueckgaengig()
 // Undoing back to the saved state clears the star and the close question.
 void SpeichernTest::zurueckZumGespeicherten()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     f.show();
     f.dateiLaden(zelldatei("sauber.txt", {"A"}));
     f.dokument().zelleAnhaengen(testzelle("B"));
@@ -397,7 +402,8 @@ void SpeichernTest::zurueckZumGespeicherten()
 // the cell it changed, not the one now at its index.
 void SpeichernTest::schrittNachSortierendemSpeichern()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("C"), testzelle("A"), testzelle("B")});
     f.dokument().zelleErsetzen(0, testzelle("C2"));
     mitZelldatei(pfad("sortiert.txt"), [&] { f.speichernunter1Click(); });
@@ -413,7 +419,8 @@ void SpeichernTest::schrittNachSortierendemSpeichern()
 
 void SpeichernTest::ohneAenderungKeinSchritt()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("A")});
     f.dokument().zelleErsetzen(0, testzelle("A"));
     QVERIFY(!aktion(f, "rueckgaengig1")->isEnabled());
@@ -423,7 +430,8 @@ void SpeichernTest::ohneAenderungKeinSchritt()
 
 void SpeichernTest::ladenLeertVerlauf()
 {
-    THauptfenster f;
+    FensterFixture fx;
+    THauptfenster& f = *fx.fenster;
     f.dokument().zelleAnhaengen(testzelle("A"));
     QVERIFY(mitFrage([&] { f.dateiLaden(zelldatei("leer.txt", {"B"})); }, QStringLiteral("Verwerfen")));
     QCOMPARE(zellNamen(f), QStringList("B"));

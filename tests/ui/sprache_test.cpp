@@ -48,7 +48,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, deutsch);
         QFETCH(QString, english);
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         QObject* o = f.findChild<QObject*>(name);
         QVERIFY(o != nullptr);
         QString text;
@@ -62,7 +63,8 @@ private slots:
 
     void gitterKopf()
     {
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         const QAbstractItemModel* m = f.findChild<QTableView*>("Tabelle")->model();
         QCOMPARE(m->headerData(2, Qt::Horizontal).toString(),
                  englisch() ? QStringLiteral("Capacity[mAh]") : QStringLiteral("Kapazität[mAh]"));
@@ -116,7 +118,8 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("a.txt"));
         QVERIFY(dateiSchreiben(pfad, "{\r\nZelle\r\n52.0\r\n1.2\r\nviel\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nV\r\nNiMH\r\n\r\n"));
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         MeldungsRekorder rekorder;
         f.dateiLaden(pfad);
         QCOMPARE(rekorder.fehler, QStringList(englisch() ? QStringLiteral("Line 5: 'viel' is not a valid integer value.")
@@ -126,7 +129,8 @@ private slots:
     // The edit dialog's position and its question before leaving a changed cell.
     void zelleBlaettern()
     {
-        THauptfenster f;
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
         f.dokument().zellenUebernehmen(std::vector<zelle>{testzelle("Zwerg 850"), testzelle("B")}, QString());
         QString frage;
         QString position;
@@ -138,7 +142,7 @@ private slots:
                     return englisch() ? QStringLiteral("No") : QStringLiteral("Nein");
                 });
                 klicken(d, "pb_vor");
-                position = d->findChild<QLabel*>(QStringLiteral("lb_position"))->text();
+                position = labelText(*d, "lb_position");
                 klicken(d, "pb_abbruch");
             },
             [&] { f.zelleEditierenOnClick(); });
