@@ -27,6 +27,7 @@
 #include "datei/dateizugriff.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "ui/DateiDialog.h"
 #include "ui/PackDruck.h"
 #include "ui/packmodell.h"
 
@@ -89,21 +90,31 @@ QString textAusGrid(const FensterFixture& f, const QList<int>& zeilen)
     return aus;
 }
 
-// Handles the export's save dialog: checks filters and proposed name, then
-// types the path and accepts (or cancels when pfad is empty).
+// Checks the export's save dialog as the user sees it: filters and proposed
+// name; returns its name field.
+QLineEdit* csvDialogPruefen(QFileDialog& fd)
+{
+    QLineEdit* name = fd.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    [&] {
+        QCOMPARE(fd.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(fd.nameFilters(),
+                 QStringList({QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("Alle Dateien (*)")}));
+        QVERIFY(fd.testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(name != nullptr);
+        QCOMPARE(name->text(), QStringLiteral("packs.csv"));
+    }();
+    return name;
+}
+
+// Handles the real export dialog on screen: checks it, then types the path
+// and accepts (or cancels when pfad is empty).
 std::function<void(QDialog*)> csvDateiWaehlen(const QString& pfad)
 {
     return [pfad](QDialog* dlg) {
         auto* fd = qobject_cast<QFileDialog*>(dlg);
         QVERIFY(fd != nullptr);
-        QCOMPARE(fd->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(fd->nameFilters(),
-                 QStringList({QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("Alle Dateien (*)")}));
-        QVERIFY(fd->testOption(QFileDialog::DontUseNativeDialog));
-        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name != nullptr);
-        QCOMPARE(name->text(), QStringLiteral("packs.csv"));
-        if (pfad.isEmpty()) {
+        QLineEdit* name = csvDialogPruefen(*fd);
+        if (QTest::currentTestFailed() || pfad.isEmpty()) {
             dlg->reject();
             return;
         }
@@ -244,7 +255,14 @@ private slots:
     {
         vierPacksZeigen();
         const QStringList vorher = QDir(dir.path()).entryList(QDir::Files);
-        mitModalemDialog(csvDateiWaehlen(QString()), [&] { aktion("exportieren1")->trigger(); });
+        bool gezeigt = false;
+        DateiDialog::naechsteAntwort([&](DateiDialog& fd) {
+            gezeigt = true;
+            csvDialogPruefen(fd);
+            return QString();
+        });
+        aktion("exportieren1")->trigger();
+        QVERIFY(gezeigt);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), vorher);
         QCOMPARE(f->fenster->statusBar()->currentMessage(), QString());
     }

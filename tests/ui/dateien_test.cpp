@@ -1,5 +1,5 @@
-// Loading and saving the cell file through the main window and the real file
-// dialogs, including saves that fail and must leave the old file whole.
+// Loading and saving the cell file through the main window and its file
+// dialog, including saves that fail and must leave the old file whole.
 
 #include <QApplication>
 #include <QDir>
@@ -306,7 +306,7 @@ void DateienTest::hinUndZurueck()
     dateiSpeichernUeberDialog(f, datei);
     zellenSetzen(f, {});
     // Through the menu item, as the user does.
-    mitModalemDialog(dateiWaehlen(datei), [&] { aktion(f, "laden1")->trigger(); });
+    mitZelldatei(datei, [&] { aktion(f, "laden1")->trigger(); });
     QCOMPARE(rekorder.fehler, QStringList());
     // The negative capacity loads as saved, with its warning.
     QCOMPARE(rekorder.hinweise, QStringList("Zeile 17: Zelle „Zelle. 2“ hat einen negativen Wert („-7“)."));

@@ -425,27 +425,37 @@ private slots:
             QApplication::setActiveWindow(&f);
             QVERIFY(QTest::qWaitForWindowActive(&f));
         };
-        for (const auto& [taste, name] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_O), "laden"},
-                                         std::pair{QKeySequence(Qt::CTRL | Qt::Key_N), "hinzufügen"}}) {
+        // Each key opens its command's dialog, answered through its seam:
+        // cancelled at once.
+        const auto dateiDialog = [&](const QKeySequence& taste, const char* name) {
             // Shortcuts reach the window once it is active again.
             aktivieren();
             bool gesehen = false;
-            mitModalemDialog(
+            DateiDialog::naechsteAntwort([&](DateiDialog&) {
+                gesehen = true;
+                return QString();
+            });
+            QTest::keySequence(&f, taste);
+            DateiDialog::naechsteAntwort({});
+            QVERIFY2(gesehen, name);
+        };
+        const auto zellDialog = [&](const QKeySequence& taste, const char* name) {
+            aktivieren();
+            bool gesehen = false;
+            mitZellDialog(
                 [&](QDialog* d) {
                     gesehen = true;
                     d->reject();
                 },
                 [&] { QTest::keySequence(&f, taste); });
             QVERIFY2(gesehen, name);
-        }
+        };
+        dateiDialog(QKeySequence(Qt::CTRL | Qt::Key_O), "laden");
+        zellDialog(QKeySequence(Qt::CTRL | Qt::Key_N), "hinzufügen");
         // Edit and save need cells.
         f.dateiLaden(gut);
-        aktivieren();
-        mitModalemDialog([](QDialog* d) { d->reject(); },
-                         [&] { QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_B)); });
-        aktivieren();
-        mitModalemDialog([](QDialog* d) { d->reject(); },
-                         [&] { QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)); });
+        zellDialog(QKeySequence(Qt::CTRL | Qt::Key_B), "editieren");
+        dateiDialog(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "speichern unter");
         aktivieren();
         QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_Q));
         QTRY_VERIFY(!f.isVisible());

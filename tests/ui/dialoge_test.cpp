@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "core/fehler.h"
@@ -56,6 +58,25 @@ QStringList tabKette(QWidget* dialog, const QString& start)
         w = w->nextInFocusChain();
     } while (w != erster && w != nullptr);
     return aus;
+}
+
+// Runs `handeln` inside the event loop of a dialog the test runs itself, as
+// the commands' seam does for theirs: queued before exec(), it runs once the
+// dialog is shown. A dialog left open is closed after the time, so that the
+// test ends and fails.
+void imDialog(QDialog& dialog, const std::function<void(QDialog*)>& handeln, int wartezeitMs = 20000)
+{
+    bool bearbeitet = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        bearbeitet = true;
+        handeln(&dialog);
+    });
+    QTimer wachhund;
+    wachhund.setSingleShot(true);
+    QObject::connect(&wachhund, &QTimer::timeout, &dialog, &QDialog::reject);
+    wachhund.start(wartezeitMs);
+    dialog.exec();
+    QVERIFY2(bearbeitet, "the dialog's loop did not run");
 }
 
 ZellTabelle& tabelleMitDrei(ZellTabelle& t, std::int32_t& n)
@@ -261,7 +282,8 @@ void DialogeTest::schliessen()
     const QStringList texte = gueltigeTexte("Neu");
 
     QString fokus;
-    mitModalemDialog(
+    imDialog(
+        *dlg,
         [&](QDialog* d) {
             QCOMPARE(d, dlg.get());
             fokus = fokusFeld(d) ? fokusFeld(d)->objectName() : QString();
@@ -270,8 +292,7 @@ void DialogeTest::schliessen()
             if (wie == "Abbruch") klicken(d, "pb_abbruch");
             if (wie == "Schliessfeld") d->close();
             if (wie == "Escape") QTest::keyClick(d->findChild<QLineEdit*>("et_preis"), Qt::Key_Escape);
-        },
-        [&] { dlg->exec(); });
+        });
     QVERIFY(!dlg->isVisible());
     QCOMPARE(fokus, QStringLiteral("et_name"));
     QCOMPARE(feldTexte(dlg.get()), texte);

@@ -21,6 +21,7 @@
 #include "core/energie.h"
 #include "core/pareto.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "ui/DateiDialog.h"
 #include "ui/packmodell.h"
 #include "ui/Vergleich.h"
 
@@ -336,15 +337,18 @@ private slots:
         TVergleich* v = oeffnen();
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("dialog.svg"));
-        mitModalemDialog(
-            [&](QDialog* d) {
-                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        bool gezeigt = false;
+        DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+            gezeigt = true;
+            auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            [&] {
                 QVERIFY(name != nullptr);
                 QCOMPARE(name->text(), QStringLiteral("vergleich.png"));
-                name->setText(pfad);
-                d->accept();
-            },
-            [&] { v->findChild<QPushButton*>(QStringLiteral("pb_bildSpeichern"))->click(); });
+            }();
+            return pfad;
+        });
+        v->findChild<QPushButton*>(QStringLiteral("pb_bildSpeichern"))->click();
+        QVERIFY(gezeigt);
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QVERIFY(datei.readAll().contains("<svg"));

@@ -135,35 +135,6 @@ inline void mitZelldatei(const QString& pfad, const std::function<void()>& befeh
     QVERIFY2(gezeigt, "no file dialog was run");
 }
 
-// Handles an open or save dialog: checks the offered filters and name, then
-// types the path and accepts (or cancels when pfad is empty).
-inline std::function<void(QDialog*)> dateiWaehlen(const QString& pfad)
-{
-    return [pfad](QDialog* dlg) {
-        auto* fd = qobject_cast<QFileDialog*>(dlg);
-        QVERIFY(fd != nullptr);
-        QCOMPARE(fd->nameFilters(),
-                 QStringList({QStringLiteral("Textdateien (*.txt *.TXT)"), QStringLiteral("Alle Dateien (*)")}));
-        QVERIFY(fd->testOption(QFileDialog::DontUseNativeDialog));
-        QCOMPARE(fd->defaultSuffix(), QString());
-        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name != nullptr);
-        QCOMPARE(name->text(), QStringLiteral("akkus.txt"));
-        if (pfad.isEmpty()) {
-            dlg->reject();
-            return;
-        }
-        // As typing does: a file the dialog preselected in its folder must
-        // not win over the name typed (Qt drops it only while the name field
-        // has the focus, which offscreen it may not).
-        for (auto* ansicht : fd->findChildren<QAbstractItemView*>()) {
-            if (ansicht->selectionModel() != nullptr) ansicht->selectionModel()->clearSelection();
-        }
-        name->setText(pfad);
-        dlg->accept();
-    };
-}
-
 // The bytes of one record of testzelle(name) as the save command writes it.
 inline QByteArray datensatz(const QByteArray& name, const QByteArray& gewicht = "52.0",
                             const QByteArray& kapazitaet = "3000")
