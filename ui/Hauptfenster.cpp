@@ -83,7 +83,8 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->cb_anbieter, &QCheckBox::clicked, this, &THauptfenster::cb_anbieterOnClick);
 
     auto* weitere = new WeitereSpalten(ui->Ansicht1, this);
-    connect(weitere, &WeitereSpalten::geaendert, this, [this, weitere] { tabelle_->weitereSpaltenSetzen(weitere->spalten()); });
+    connect(weitere, &WeitereSpalten::geaendert, this,
+            [this, weitere] { tabelle_->weitereSpaltenSetzen(weitere->spalten()); });
     tabelle_->weitereSpaltenSetzen(weitere->spalten());
 
     // Labels and menu items follow the document; the grid does not.
