@@ -81,7 +81,13 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
         const QString pfad = ordner + QLatin1Char('/') + QLatin1String(name);
         return bild.save(pfad) || !nichtGeschrieben(qPrintable(pfad));
     };
-    for (const char* name : {"mehrLeistung", "mehrErwaermung"}) fenster.findChild<QAction*>(QLatin1String(name))->trigger();
+    const auto zweiSpalten = [&](bool an) {
+        for (const char* name : {"mehrLeistung", "mehrErwaermung"}) {
+            auto* aktion = fenster.findChild<QAction*>(QLatin1String(name));
+            if (aktion->isChecked() != an) aktion->trigger();
+        }
+    };
+    zweiSpalten(true);
     fenster.resize(fenster.width() + 180, fenster.height());
     fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
     beruhigen();
@@ -114,7 +120,7 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     const bool ok = speichern(vorschau.grab().toImage(), "import.png");
     vorschau.reject();
     // The pictures drawn after these start from the program's defaults.
-    for (const char* name : {"mehrLeistung", "mehrErwaermung"}) fenster.findChild<QAction*>(QLatin1String(name))->trigger();
+    zweiSpalten(false);
     QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")).remove(QStringLiteral("bedingungen"));
     return ok;
 }

@@ -30,6 +30,19 @@
     </message>
 </context>
 <context>
+    <name>Bedingungsanzeige</name>
+    <message>
+        <location filename="../ui/Bedingungsanzeige.cpp" line="+49"/>
+        <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
+        <translation>%1 of %2 packs meet the conditions.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
+        <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <location filename="../ui/Befehlszeile.cpp" line="+24"/>
@@ -184,7 +197,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Meldung</name>
     <message>
-        <location filename="../ui/plattform.cpp" line="+49"/>
+        <location filename="../ui/plattform.cpp" line="+50"/>
         <source>Gleitkommadivision durch Null</source>
         <translation>Floating point division by zero</translation>
     </message>
@@ -445,6 +458,19 @@ Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</trans
         <location line="+1"/>
         <source>Anbieter der Zelle</source>
         <translation>Supplier of the cell</translation>
+    </message>
+</context>
+<context>
+    <name>PackRaster</name>
+    <message>
+        <location filename="../ui/PackRaster.cpp" line="+38"/>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Alles kopieren</source>
+        <translation>Copy All</translation>
     </message>
 </context>
 <context>
@@ -852,19 +878,9 @@ https://www.example.org/zellomat</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+137"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+156"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
-    </message>
-    <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+110"/>
-        <source>Kopieren</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Alles kopieren</source>
-        <translation>Copy All</translation>
     </message>
     <message>
         <location filename="../ui/Hauptfenster.ui" line="-7"/>
@@ -881,26 +897,16 @@ https://www.example.org/zellomat</translation>
         <source>Zellen</source>
         <translation>Cells</translation>
     </message>
-    <message>
-        <location filename="../ui/Hauptfenster_bedingungen.cpp" line="+63"/>
-        <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
-        <translation>%1 of %2 packs meet the conditions.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
-        <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
-    </message>
 </context>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+77"/>
+        <location filename="../ui/Vergleich.cpp" line="+78"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Bild speichern...</source>
         <translation>Save image...</translation>
     </message>
@@ -915,7 +921,7 @@ https://www.example.org/zellomat</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+320"/>
+        <location line="+328"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -930,7 +936,7 @@ https://www.example.org/zellomat</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location line="-339"/>
+        <location line="-347"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
@@ -950,12 +956,12 @@ https://www.example.org/zellomat</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+354"/>
+        <location line="+362"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-77"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -1106,7 +1112,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>ZellCsvBefehle</name>
     <message>
-        <location filename="../ui/ZellCsvBefehle.cpp" line="+31"/>
+        <location filename="../ui/ZellCsvBefehle.cpp" line="+20"/>
         <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
         <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
     </message>

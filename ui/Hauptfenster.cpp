@@ -1,11 +1,7 @@
 #include "ui/Hauptfenster.h"
 
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHeaderView>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QStatusBar>
 #include <algorithm>
@@ -19,8 +15,10 @@
 #include "ui/Dokument.h"
 #include "ui/Eingaberegeln.h"
 #include "ui/packmodell.h"
+#include "ui/PackRaster.h"
 #include "ui/plattform.h"
 #include "ui/Tastenvorrang.h"
+#include "ui/WeitereSpalten.h"
 #include "ui_Hauptfenster.h"
 
 THauptfenster* Hauptfenster = nullptr;
@@ -63,20 +61,8 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
 
     dokument_ = new Dokument(this);
     modell = new PackModell(this);
-    ui->Tabelle->setModel(modell);
-    QHeaderView* kopf = ui->Tabelle->horizontalHeader();
-    kopf->setSectionResizeMode(QHeaderView::Interactive);
-    kopf->setSectionsClickable(false);
-    kopf->setSectionsMovable(false);
-    kopf->setStretchLastSection(false);
-    kopf->setMinimumSectionSize(0);
-    for (int s = 0; s < spaltenAnzahl; ++s) kopf->resizeSection(s, modell->grundBreite(s, QFontMetrics(kopf->font())));
-    ui->Tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ui->Tabelle->setWordWrap(false);
-
-    // A mouse button released anywhere over the grid, header included.
-    kopf->viewport()->installEventFilter(this);
-    ui->Tabelle->viewport()->installEventFilter(this);
+    tabelle_ = new PackRaster(*ui->Tabelle, *modell, *this);
+    connect(tabelle_, &PackRaster::losgelassen, this, &THauptfenster::Tabelle_OnMouseUp);
     ui->et_minSpannung->installEventFilter(this);
     ui->et_maxSpannung->installEventFilter(this);
     ui->centralwidget->installEventFilter(this);
@@ -87,12 +73,6 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->et_minSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_minSpannung_OnChange);
     connect(ui->et_maxSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_maxSpannung_OnChange);
     connect(ui->calculate, &QPushButton::clicked, this, &THauptfenster::calculate_OnClick);
-    connect(ui->berZellomat1, &QAction::triggered, this, &THauptfenster::berZellomat1Click);
-    connect(ui->laden1, &QAction::triggered, this, &THauptfenster::laden_OnClick);
-    connect(ui->zelleHinzufuegen, &QAction::triggered, this, &THauptfenster::zelleHinzufuegenClick);
-    connect(ui->speichernunter1, &QAction::triggered, this, &THauptfenster::speichernunter1Click);
-    connect(ui->ZelleLoeschen, &QAction::triggered, this, &THauptfenster::ZelleLoeschenClick);
-    connect(ui->ZelleEditieren, &QAction::triggered, this, &THauptfenster::zelleEditierenOnClick);
     connect(ui->cb_kapazitaet, &QCheckBox::clicked, this, &THauptfenster::cb_kapazitaetOnClick);
     connect(ui->cb_gewicht, &QCheckBox::clicked, this, &THauptfenster::cb_gewichtOnClick);
     connect(ui->cb_ri, &QCheckBox::clicked, this, &THauptfenster::cb_riOnClick);
@@ -101,27 +81,11 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->cb_preis, &QCheckBox::clicked, this, &THauptfenster::cb_preisOnClick);
     connect(ui->cb_preisAh, &QCheckBox::clicked, this, &THauptfenster::cb_preisAhOnClick);
     connect(ui->cb_anbieter, &QCheckBox::clicked, this, &THauptfenster::cb_anbieterOnClick);
-    connect(ui->exportieren1, &QAction::triggered, this, &THauptfenster::exportieren1Click);
-    connect(ui->drucken1, &QAction::triggered, this, &THauptfenster::drucken1Click);
 
-    // Copying from the grid: Ctrl+C while it has the focus, and its context
-    // menu. The menu opens on release (eventFilter), after the grid's own
-    // refresh, so that a right click still sorts and refreshes.
-    auto* kopierenAktion = new QAction(tr("Kopieren"), this);
-    kopierenAktion->setObjectName(QStringLiteral("kopieren1"));
-    kopierenAktion->setShortcut(QKeySequence::Copy);
-    kopierenAktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(kopierenAktion, &QAction::triggered, this, &THauptfenster::kopierenClick);
-    auto* allesKopieren = new QAction(tr("Alles kopieren"), this);
-    allesKopieren->setObjectName(QStringLiteral("allesKopieren1"));
-    connect(allesKopieren, &QAction::triggered, this, &THauptfenster::allesKopierenClick);
-    ui->Tabelle->addAction(kopierenAktion);
-    kontextMenu = new QMenu(this);
-    kontextMenu->setObjectName(QStringLiteral("TabellenMenu"));
-    kontextMenu->addAction(kopierenAktion);
-    kontextMenu->addAction(allesKopieren);
-    connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
-    weitereSpaltenEinrichten();
+    auto* weitere = new WeitereSpalten(ui->Ansicht1, this);
+    connect(weitere, &WeitereSpalten::geaendert, this,
+            [this, weitere] { tabelle_->weitereSpaltenSetzen(weitere->spalten()); });
+    tabelle_->weitereSpaltenSetzen(weitere->spalten());
 
     // Labels and menu items follow the document; the grid does not.
     connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenAnzeigen);
@@ -129,9 +93,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(modell, &PackModell::aktualisiert, this, &THauptfenster::ausgabeMenuSetzen);
     zellenAnzeigen();
     ausgabeMenuSetzen();
-    desktopEinrichten();
-    zellCsvEinrichten();
-    bedingungenEinrichten();
+    befehleEinrichten();
 
     // Outer position as designed; the client area between the menu bar and
     // the status bar is 784 x 430 like the form it was drawn on.
@@ -148,27 +110,7 @@ const Zellbestand& THauptfenster::bestand() const { return dokument_->bestand();
 
 bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::MouseButtonRelease) {
-        const QPoint pos = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
-        if (objekt == ui->Tabelle->horizontalHeader()->viewport()) {
-            const int spalte = ui->Tabelle->horizontalHeader()->logicalIndexAt(pos);
-            Tabelle_OnMouseUp(spalte, spalte < 0 ? -1 : 0);
-        } else if (objekt == ui->Tabelle->viewport()) {
-            const QModelIndex zelleDrunter = ui->Tabelle->indexAt(pos);
-            if (zelleDrunter.isValid())
-                Tabelle_OnMouseUp(zelleDrunter.column(), zelleDrunter.row() + 1);
-            else
-                Tabelle_OnMouseUp(-1, -1);
-            if (static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton)
-                kontextMenuZeigen(ui->Tabelle->viewport()->mapToGlobal(pos));
-        }
-    } else if (ereignis->type() == QEvent::ContextMenu && objekt == ui->Tabelle->viewport()) {
-        // A mouse asks for the menu on press here; it opens on the release
-        // above instead, which must reach the grid. The menu key opens it now.
-        auto* anfrage = static_cast<QContextMenuEvent*>(ereignis);
-        if (anfrage->reason() != QContextMenuEvent::Mouse) kontextMenuZeigen(anfrage->globalPos());
-        return true;
-    } else if (istEintrittOderAustritt(ereignis)) {
+    if (istEintrittOderAustritt(ereignis)) {
         if (objekt == ui->et_minSpannung)
             et_minSpannung_OnEnter();
         else if (objekt == ui->et_maxSpannung)
@@ -254,14 +196,8 @@ void THauptfenster::tabelleLoeschen() { modell->leeren(); }
 
 void THauptfenster::tabelleFuellen()
 {
-    const PackAnsicht vorher = modell->ansicht();
-    const TypFilter filter{ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
-                           ui->cb_andere->isChecked()};
-    const auto fehler = modell->fuellen(bestand(), filter, dezimaltrenner());
-    // A selection only means something over the rows it was made on.
-    if (modell->ansicht().packs != vorher.packs || modell->ansicht().maxStrom != vorher.maxStrom)
-        ui->Tabelle->clearSelection();
-    if (fehler) throw *fehler;
+    tabelle_->fuellen(bestand(), {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
+                                  ui->cb_andere->isChecked()});
 }
 
 void THauptfenster::zellenAnzeigen()
@@ -279,36 +215,20 @@ void THauptfenster::packsAnzeigen()
     ui->AnzahlPacksLabel->setText(QString::number(bestand().anzahlPacks()));
 }
 
-std::vector<int> THauptfenster::sichtbareSpalten() const
-{
-    std::vector<int> spalten;
-    for (int s = 0; s < modell->columnCount(); ++s) {
-        if (ui->Tabelle->horizontalHeader()->sectionSize(s) > 0) spalten.push_back(modell->tabellenSpalte(s));
-    }
-    return spalten;
-}
+std::vector<int> THauptfenster::sichtbareSpalten() const { return tabelle_->sichtbareSpalten(); }
+
+void THauptfenster::packZeigen(int zeile) { tabelle_->packZeigen(zeile); }
 
 void THauptfenster::hinweisZeigen(const QString& text)
 {
     if (!text.isEmpty()) statusBar()->showMessage(text, hinweisDauerMs);
 }
 
-namespace {
-
-void spalteZeigen(QTableView* tabelle, const QCheckBox* box, int spalte)
-{
-    const auto* modell = static_cast<const PackModell*>(tabelle->model());
-    QHeaderView* kopf = tabelle->horizontalHeader();
-    kopf->resizeSection(spalte, box->isChecked() ? modell->grundBreite(spalte, QFontMetrics(kopf->font())) : 0);
-}
-
-}  // namespace
-
-void THauptfenster::cb_kapazitaetOnClick() { spalteZeigen(ui->Tabelle, ui->cb_kapazitaet, 2); }
-void THauptfenster::cb_gewichtOnClick() { spalteZeigen(ui->Tabelle, ui->cb_gewicht, 3); }
-void THauptfenster::cb_riOnClick() { spalteZeigen(ui->Tabelle, ui->cb_ri, 5); }
-void THauptfenster::cb_IkurzOnClick() { spalteZeigen(ui->Tabelle, ui->cb_Ikurz, 7); }
-void THauptfenster::cb_entladezeitOnClick() { spalteZeigen(ui->Tabelle, ui->cb_entladezeit, 8); }
-void THauptfenster::cb_preisOnClick() { spalteZeigen(ui->Tabelle, ui->cb_preis, 9); }
-void THauptfenster::cb_preisAhOnClick() { spalteZeigen(ui->Tabelle, ui->cb_preisAh, 10); }
-void THauptfenster::cb_anbieterOnClick() { spalteZeigen(ui->Tabelle, ui->cb_anbieter, 11); }
+void THauptfenster::cb_kapazitaetOnClick() { tabelle_->spalteZeigen(2, ui->cb_kapazitaet->isChecked()); }
+void THauptfenster::cb_gewichtOnClick() { tabelle_->spalteZeigen(3, ui->cb_gewicht->isChecked()); }
+void THauptfenster::cb_riOnClick() { tabelle_->spalteZeigen(5, ui->cb_ri->isChecked()); }
+void THauptfenster::cb_IkurzOnClick() { tabelle_->spalteZeigen(7, ui->cb_Ikurz->isChecked()); }
+void THauptfenster::cb_entladezeitOnClick() { tabelle_->spalteZeigen(8, ui->cb_entladezeit->isChecked()); }
+void THauptfenster::cb_preisOnClick() { tabelle_->spalteZeigen(9, ui->cb_preis->isChecked()); }
+void THauptfenster::cb_preisAhOnClick() { tabelle_->spalteZeigen(10, ui->cb_preisAh->isChecked()); }
+void THauptfenster::cb_anbieterOnClick() { tabelle_->spalteZeigen(11, ui->cb_anbieter->isChecked()); }

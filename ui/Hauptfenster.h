@@ -13,14 +13,13 @@ class THauptfenster;
 }
 QT_END_NAMESPACE
 
+class Bedingungsanzeige;
 class DateiBefehle;
 class Dokument;
 class PackModell;
-class QLabel;
+class PackRaster;
 class TBedingungen;
-class QMenu;
 class TVergleich;
-class WeitereSpalten;
 class ZellBefehle;
 class Zellenliste;
 class ZellCsvBefehle;
@@ -31,8 +30,6 @@ class THauptfenster : public QMainWindow {
 
 public:
     explicit THauptfenster(QWidget* parent = nullptr);
-    // The cell list, once "Zellen" has opened it.
-    Zellenliste* zellenliste() const { return zellenliste_; }
     ~THauptfenster() override;
 
     Dokument& dokument() { return *dokument_; }
@@ -54,10 +51,10 @@ public:
 
     // Selects a row of the shown packs in the grid and scrolls it into view.
     void packZeigen(int zeile);
-    // The comparison window, once "Vergleich..." has created it.
+    // The non-modal windows, once their menu items have made them.
     TVergleich* vergleichsfenster() const { return vergleich_; }
-    // The conditions window, once "Bedingungen..." has created it.
-    TBedingungen* bedingungsfenster() const { return bedingungen_; }
+    TBedingungen* bedingungsfenster() const;
+    Zellenliste* zellenliste() const { return zellenliste_; }
 
 public slots:
     void et_maxStrom_OnChange();
@@ -84,22 +81,15 @@ public slots:
     void cb_anbieterOnClick();
     void zelleEditierenOnClick();
     void cb_riOnClick();
-    // Output of what the grid shows: CSV file, print preview, clipboard.
+    // Output of what the grid shows: CSV file, print preview.
     void exportieren1Click();
     void drucken1Click();
-    void kopierenClick();
-    void allesKopierenClick();
+    // The non-modal windows and the cell CSV commands.
     void vergleich1Click();
-    // Cells as a list and as CSV (Hauptfenster_zellcsv.cpp).
+    void bedingungen1Click();
     void zellen1Click();
     void importieren1Click();
     void zellenExportieren1Click();
-    void bedingungen1Click();
-
-    // Desktop commands: a file chosen from the recent files, the sample
-    // cell file.
-    void zuletztGewaehlt(const QString& pfad);
-    void beispieldatenLaden();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -110,46 +100,32 @@ private:
     // The grid's two refreshes: emptied, or refilled from the document.
     void tabelleLoeschen();
     void tabelleFuellen();
-    // Labels and menu items that follow the document.
+    // Labels and menu items that follow the document and the grid.
     void zellenAnzeigen();
     void packsAnzeigen();
+    void ausgabeMenuSetzen();
 
     // Shows a message in the status bar; an empty one shows nothing.
     void hinweisZeigen(const QString& text);
-    // Shortcuts, Return in the inputs, drops and the commands' wiring.
-    void desktopEinrichten();
+    // Keys, Return in the inputs, drops and the commands' wiring.
+    void befehleEinrichten();
     // A non-modal window offers the main window's undo, redo and save keys.
     void tastenAnbieten(QWidget& fenster) const;
     // Return or F9: the focused voltage field applies its exit rule first,
     // as a click on "Berechne" makes it do.
     void berechnenPerTaste();
-    // Enables "Packs exportieren..." and "Drucken..." while the grid shows a pack.
-    void ausgabeMenuSetzen();
-    void kopieren(bool alles);
-    void kontextMenuZeigen(const QPoint& global);
-    // "Ansicht > Weitere Spalten" and the grid columns it adds.
-    void weitereSpaltenEinrichten();
-    // The remembered conditions, the status-bar labels and their wiring.
-    void bedingungenEinrichten();
-    void bedingungenUebernehmen();
-    void statusLabelsSetzen();
 
     std::unique_ptr<Ui::THauptfenster> ui;
     Dokument* dokument_ = nullptr;
+    PackModell* modell = nullptr;
+    PackRaster* tabelle_ = nullptr;
     DateiBefehle* dateien_ = nullptr;
     ZellBefehle* zellBefehle_ = nullptr;
-    PackModell* modell = nullptr;
-    QMenu* kontextMenu = nullptr;
-    WeitereSpalten* weitereSpalten_ = nullptr;
-    // Made on first use: start-up does not pay for the chart.
+    ZellCsvBefehle* zellCsv_ = nullptr;
+    Bedingungsanzeige* bedingungen_ = nullptr;
+    // Made on first use: start-up does not pay for them.
     TVergleich* vergleich_ = nullptr;
     Zellenliste* zellenliste_ = nullptr;
-    // Menu wiring of the cell list and the CSV commands.
-    void zellCsvEinrichten();
-    ZellCsvBefehle* zellCsv_ = nullptr;
-    TBedingungen* bedingungen_ = nullptr;
-    QLabel* bedingungenLabel_ = nullptr;
-    QLabel* annahmenLabel_ = nullptr;
 };
 
 extern THauptfenster* Hauptfenster;

@@ -5,14 +5,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QItemSelectionModel>
 #include <QKeySequence>
-#include <QMenu>
 #include <QShortcut>
 #include <QStatusBar>
 
 #include "core/csv.h"
 #include "ui/Ausgabe.h"
+#include "ui/Bedingungen.h"
+#include "ui/Bedingungsanzeige.h"
 #include "ui/DateiBefehle.h"
 #include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
@@ -22,6 +22,8 @@
 #include "ui/Verlauf.h"
 #include "ui/Vergleich.h"
 #include "ui/ZellBefehle.h"
+#include "ui/ZellCsvBefehle.h"
+#include "ui/Zellenliste.h"
 #include "ui_Hauptfenster.h"
 
 namespace {
@@ -37,7 +39,7 @@ void tasteSetzen(QAction* aktion, QKeySequence::StandardKey standard, const QKey
 
 }  // namespace
 
-void THauptfenster::desktopEinrichten()
+void THauptfenster::befehleEinrichten()
 {
     tasteSetzen(ui->laden1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     tasteSetzen(ui->speichern1, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -56,20 +58,38 @@ void THauptfenster::desktopEinrichten()
         feld->setAcceptDrops(false);
     }
 
+    connect(ui->berZellomat1, &QAction::triggered, this, &THauptfenster::berZellomat1Click);
+    connect(ui->laden1, &QAction::triggered, this, &THauptfenster::laden_OnClick);
+    connect(ui->speichern1, &QAction::triggered, this, &THauptfenster::speichern1Click);
+    connect(ui->speichernunter1, &QAction::triggered, this, &THauptfenster::speichernunter1Click);
+    connect(ui->zelleHinzufuegen, &QAction::triggered, this, &THauptfenster::zelleHinzufuegenClick);
+    connect(ui->ZelleEditieren, &QAction::triggered, this, &THauptfenster::zelleEditierenOnClick);
+    connect(ui->ZelleLoeschen, &QAction::triggered, this, &THauptfenster::ZelleLoeschenClick);
+    connect(ui->exportieren1, &QAction::triggered, this, &THauptfenster::exportieren1Click);
+    connect(ui->drucken1, &QAction::triggered, this, &THauptfenster::drucken1Click);
+    connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
+    connect(ui->bedingungen1, &QAction::triggered, this, &THauptfenster::bedingungen1Click);
+    connect(ui->zellen1, &QAction::triggered, this, &THauptfenster::zellen1Click);
+    connect(ui->importieren1, &QAction::triggered, this, &THauptfenster::importieren1Click);
+    connect(ui->zellenExportieren1, &QAction::triggered, this, &THauptfenster::zellenExportieren1Click);
     connect(ui->beenden1, &QAction::triggered, this, &QWidget::close);
-    connect(ui->beispieldaten1, &QAction::triggered, this, &THauptfenster::beispieldatenLaden);
 
     dateien_ = new DateiBefehle(*dokument_, *ui->zuletzt1, *this);
     zellBefehle_ = new ZellBefehle(*dokument_, *this);
+    zellCsv_ = new ZellCsvBefehle(*dokument_, *this);
+    connect(ui->beispieldaten1, &QAction::triggered, dateien_,
+            [this] { geschuetzt([this] { dateien_->beispieldatenLaden(); }); });
+    connect(dateien_, &DateiBefehle::zuletztAngeklickt, dateien_,
+            [this](const QString& pfad) { geschuetzt([&] { dateien_->zuletztGewaehlt(pfad); }); });
     // A load empties the grid but keeps the packs: the next click over the
     // grid shows them again.
     connect(dateien_, &DateiBefehle::geladen, this, [this] {
         ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
         tabelleLoeschen();
     });
-    connect(dateien_, &DateiBefehle::zuletztAngeklickt, this, &THauptfenster::zuletztGewaehlt);
-    connect(dateien_, &DateiBefehle::hinweis, this, [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(ui->speichern1, &QAction::triggered, this, &THauptfenster::speichern1Click);
+    const auto melden = [this](const QString& text) { statusBar()->showMessage(text); };
+    connect(dateien_, &DateiBefehle::hinweis, this, melden);
+    connect(zellCsv_, &ZellCsvBefehle::hinweis, this, melden);
 
     // Undo and redo set the cells back and forth; the grid follows as the
     // kind of change asks: only appended cells keep it.
@@ -79,6 +99,15 @@ void THauptfenster::desktopEinrichten()
     });
     connect(dokument_, &Dokument::dateiZustandGeaendert, this,
             [this] { setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert())); });
+
+    // Conditions apply at once, like the column boxes: a grid that shows
+    // packs shows the new selection; an emptied grid stays empty.
+    bedingungen_ = new Bedingungsanzeige(*modell, *dokument_, *this);
+    connect(bedingungen_, &Bedingungsanzeige::geaendert, this, [this] {
+        geschuetzt([this] {
+            if (modell->vorBedingungen() > 0) tabelleFuellen();
+        });
+    });
 }
 
 void THauptfenster::tastenAnbieten(QWidget& fenster) const
@@ -108,16 +137,6 @@ void THauptfenster::laden_OnClick()
 void THauptfenster::dateiLaden(const QString& pfad)
 {
     geschuetzt([&] { dateien_->laden(pfad); });
-}
-
-void THauptfenster::zuletztGewaehlt(const QString& pfad)
-{
-    geschuetzt([&] { dateien_->zuletztGewaehlt(pfad); });
-}
-
-void THauptfenster::beispieldatenLaden()
-{
-    geschuetzt([this] { dateien_->beispieldatenLaden(); });
 }
 
 void THauptfenster::speichern1Click()
@@ -192,33 +211,7 @@ void THauptfenster::drucken1Click()
     geschuetzt([this] { Ausgabe(*modell, sichtbareSpalten()).drucken(this, bestand().eingabe()); });
 }
 
-void THauptfenster::kopierenClick()
-{
-    geschuetzt([this] { kopieren(false); });
-}
-
-void THauptfenster::allesKopierenClick()
-{
-    geschuetzt([this] { kopieren(true); });
-}
-
-void THauptfenster::kopieren(bool alles)
-{
-    std::vector<int> zeilen;
-    if (!alles) {
-        for (const QModelIndex& i : ui->Tabelle->selectionModel()->selectedIndexes()) zeilen.push_back(i.row());
-    }
-    Ausgabe(*modell, sichtbareSpalten()).kopieren(std::move(zeilen));
-}
-
-void THauptfenster::kontextMenuZeigen(const QPoint& global)
-{
-    const bool packsDa = gezeigteZeilen(modell->ansicht()) > 0;
-    for (QAction* a : kontextMenu->actions()) a->setEnabled(packsDa);
-    kontextMenu->popup(global);
-}
-
-// --- The comparison window ---
+// --- The non-modal windows and the cell CSV commands ---
 
 void THauptfenster::vergleich1Click()
 {
@@ -226,35 +219,49 @@ void THauptfenster::vergleich1Click()
         if (vergleich_ == nullptr) {
             vergleich_ = new TVergleich(*modell, this);
             tastenAnbieten(*vergleich_);
-            connect(modell, &PackModell::aktualisiert, vergleich_, &TVergleich::aktualisieren);
             connect(vergleich_, &TVergleich::packGewaehlt, this, &THauptfenster::packZeigen);
-            vergleich_->eingabenQuelle(
-                [this] {
-                    return PackDruck::eingabenZeile(dokument_->bestand().eingabe(), modell->filter(),
-                                                    modell->bedingungen());
-                });
-            // The grid's current pack while it is selected.
-            auto* auswahl = ui->Tabelle->selectionModel();
-            const auto melden = [this, auswahl] {
-                const QModelIndex i = auswahl->currentIndex();
-                vergleich_->packMarkieren(i.isValid() && auswahl->isSelected(i) ? i.row() : -1);
-            };
-            connect(auswahl, &QItemSelectionModel::selectionChanged, vergleich_, melden);
-            connect(auswahl, &QItemSelectionModel::currentChanged, vergleich_, melden);
-            melden();
+            vergleich_->eingabenQuelle([this] {
+                return PackDruck::eingabenZeile(bestand().eingabe(), modell->filter(), modell->bedingungen());
+            });
+            vergleich_->auswahlFolgen(*ui->Tabelle->selectionModel());
         }
-        vergleich_->show();
-        vergleich_->raise();
-        vergleich_->activateWindow();
+        nachVorn(*vergleich_);
     });
 }
 
-void THauptfenster::packZeigen(int zeile)
+void THauptfenster::bedingungen1Click()
 {
-    if (zeile < 0 || zeile >= modell->ansicht().zeilen()) return;
-    const QModelIndex links = modell->index(zeile, 0);
-    ui->Tabelle->selectionModel()->select(QItemSelection(links, modell->index(zeile, spaltenAnzahl - 1)),
-                                          QItemSelectionModel::ClearAndSelect);
-    ui->Tabelle->selectionModel()->setCurrentIndex(links, QItemSelectionModel::NoUpdate);
-    ui->Tabelle->scrollTo(links);
+    geschuetzt([this] { nachVorn(bedingungen_->fenster([this](QWidget& neu) { tastenAnbieten(neu); })); });
+}
+
+TBedingungen* THauptfenster::bedingungsfenster() const { return bedingungen_->fenster(); }
+
+void THauptfenster::zellen1Click()
+{
+    geschuetzt([this] {
+        if (zellenliste_ == nullptr) {
+            zellenliste_ = new Zellenliste(this);
+            const auto zeigen = [this] { zellenliste_->zellenZeigen(bestand().zellen()); };
+            connect(dokument_, &Dokument::zellenGeaendert, zellenliste_, zeigen);
+            connect(zellenliste_, &Zellenliste::bearbeiten, this,
+                    [this](int zelle) { geschuetzt([&] { zellBefehle_->editieren(zelle); }); });
+            connect(zellenliste_, &Zellenliste::loeschen, this,
+                    [this](int zelle) { geschuetzt([&] { zellBefehle_->loeschen(zelle); }); });
+            connect(zellenliste_, &Zellenliste::einfuegen, this,
+                    [this](const QString& text) { geschuetzt([&] { zellCsv_->einfuegen(text); }); });
+            tastenAnbieten(*zellenliste_);
+            zeigen();
+        }
+        nachVorn(*zellenliste_);
+    });
+}
+
+void THauptfenster::importieren1Click()
+{
+    geschuetzt([this] { zellCsv_->importieren(); });
+}
+
+void THauptfenster::zellenExportieren1Click()
+{
+    geschuetzt([this] { zellCsv_->exportieren(); });
 }

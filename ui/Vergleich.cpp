@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -75,6 +76,7 @@ TVergleich::TVergleich(const PackModell& modell, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("Vergleich"));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("Zellomat – Vergleich"));
+    connect(&modell_, &PackModell::aktualisiert, this, &TVergleich::aktualisieren);
 
     xAchse_ = new QComboBox(this);
     xAchse_->setObjectName(QStringLiteral("cb_xAchse"));
@@ -326,6 +328,17 @@ void TVergleich::listeMarkieren()
     listeSetzen_ = false;
 }
 
+void TVergleich::auswahlFolgen(const QItemSelectionModel& auswahl)
+{
+    const auto melden = [this, &auswahl] {
+        const QModelIndex i = auswahl.currentIndex();
+        packMarkieren(i.isValid() && auswahl.isSelected(i) ? i.row() : -1);
+    };
+    connect(&auswahl, &QItemSelectionModel::selectionChanged, this, melden);
+    connect(&auswahl, &QItemSelectionModel::currentChanged, this, melden);
+    melden();
+}
+
 void TVergleich::packMarkieren(int zeile)
 {
     geschuetzt([&] {
@@ -409,10 +422,7 @@ bool TVergleich::bildSpeichern(const QString& pfad)
     QString grund;
     if (dateiSpeichern(pfad, std::string_view(bild.constData(), static_cast<std::size_t>(bild.size())), grund))
         return true;
-    // The file message ends with its own full stop; the error display adds one.
-    QString meldung = meldungNichtGespeichert(pfad, grund);
-    if (meldung.endsWith(QLatin1Char('.'))) meldung.chop(1);
-    zeigeFehler(meldung);
+    zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
     return false;
 }
 

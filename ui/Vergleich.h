@@ -21,6 +21,7 @@ class QChart;
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QItemSelectionModel;
 class QPrinter;
 class QPushButton;
 class QScatterSeries;
@@ -53,6 +54,8 @@ public:
     // The grid row marked in chart and list; -1 for none.
     int markiertePackzeile() const { return markiert_; }
 
+    // Marks the grid's current pack while it is selected, from now on.
+    void auswahlFolgen(const QItemSelectionModel& auswahl);
     // The inputs line of the picture and the print ("Leerlauf-Spannung ...");
     // asked for when one is made.
     void eingabenQuelle(std::function<QString()> quelle) { eingaben_ = std::move(quelle); }

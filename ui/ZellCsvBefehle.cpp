@@ -9,17 +9,6 @@
 #include "ui/plattform.h"
 #include "ui/ZellImport.h"
 
-namespace {
-
-// The error display adds its own full stop.
-void dateiFehler(QString meldung)
-{
-    if (meldung.endsWith(QLatin1Char('.'))) meldung.chop(1);
-    zeigeFehler(meldung);
-}
-
-}  // namespace
-
 ZellCsvBefehle::ZellCsvBefehle(Dokument& dokument, QWidget& fenster)
     : QObject(&fenster), dokument_(dokument), fenster_(fenster)
 {
@@ -35,7 +24,7 @@ void ZellCsvBefehle::importieren()
     std::string inhalt;
     QString grund;
     if (!dateiLesen(pfad, inhalt, grund)) {
-        dateiFehler(meldungNichtGeoeffnet(pfad, grund));
+        zeigeDateiFehler(meldungNichtGeoeffnet(pfad, grund));
         return;
     }
     uebernehmen(zellCsvZerlegen(inhalt));
@@ -61,7 +50,7 @@ void ZellCsvBefehle::exportieren()
     const auto zellen = dokument_.bestand().zellen();
     QString meldung;
     if (!zellenExportieren(pfad, zellen, meldung)) {
-        dateiFehler(meldung);
+        zeigeDateiFehler(meldung);
         return;
     }
     emit hinweis(zellen.size() == 1 ? tr("1 Zelle nach „%1“ exportiert.").arg(pfad)

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QWidget>
 
 #include "core/text1252.h"
 
@@ -113,6 +114,13 @@ void zeigeDateiFehler(QString meldung)
 {
     if (meldung.endsWith(QLatin1Char('.'))) meldung.chop(1);
     zeigeFehler(meldung);
+}
+
+void nachVorn(QWidget& fenster)
+{
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
 }
 
 void zeigeHinweis(const QString& roh)

@@ -9,6 +9,8 @@
 
 #include "core/fehler.h"
 
+class QWidget;
+
 // Code page 1252 bytes <-> QString.
 QString ausCp1252(const std::string& text);
 // Whether code page 1252 can hold the character.
@@ -41,6 +43,9 @@ void anzeigenSetzen(Anzeigen anzeigen);
 // errors in the user's language; any other text, a cell file's contents
 // among them, comes back unchanged.
 QString plattformMeldung(const QString& deutsch);
+
+// Shows a non-modal window, brings it to the front and gives it the focus.
+void nachVorn(QWidget& fenster);
 
 // Runs an event handler's body; an error ends it and goes to the display.
 template <typename F>

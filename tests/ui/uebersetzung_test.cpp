@@ -411,7 +411,7 @@ private:
                  aus << f.fenster->statusBar()->currentMessage();
                  aus << ersteZeile(pfad(QStringLiteral("cells.csv")));
                  QApplication::clipboard()->clear();
-                 f.fenster->allesKopierenClick();
+                 aktion(*f.fenster, "allesKopieren1")->trigger();
                  aus << QApplication::clipboard()->text().split(QLatin1Char('\n')).value(0);
                  return aus;
              }},

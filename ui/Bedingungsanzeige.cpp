@@ -1,0 +1,57 @@
+#include "ui/Bedingungsanzeige.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include "core/csv.h"
+#include "ui/Bedingungen.h"
+#include "ui/Dokument.h"
+#include "ui/packmodell.h"
+
+Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, const Dokument& dokument, QMainWindow& fenster)
+    : QObject(&fenster), modell_(modell), dokument_(dokument), hauptfenster_(fenster)
+{
+    // Permanent widgets: a passing hint does not hide them.
+    bedingungenLabel_ = new QLabel(&fenster);
+    bedingungenLabel_->setObjectName(QStringLiteral("bedingungenLabel"));
+    annahmenLabel_ = new QLabel(&fenster);
+    annahmenLabel_->setObjectName(QStringLiteral("annahmenLabel"));
+    fenster.statusBar()->addPermanentWidget(annahmenLabel_);
+    fenster.statusBar()->addPermanentWidget(bedingungenLabel_);
+    modell_.bedingungenSetzen(gueltigeBedingungen(gespeicherteZeilen()));
+    connect(&modell_, &PackModell::aktualisiert, this, &Bedingungsanzeige::labelsSetzen);
+    connect(&dokument_, &Dokument::packsGeaendert, this, &Bedingungsanzeige::labelsSetzen);
+    labelsSetzen();
+}
+
+TBedingungen& Bedingungsanzeige::fenster(const std::function<void(QWidget&)>& neu)
+{
+    if (fenster_ == nullptr) {
+        fenster_ = new TBedingungen(&hauptfenster_);
+        neu(*fenster_);
+        connect(fenster_, &TBedingungen::bedingungenGeaendert, this, &Bedingungsanzeige::uebernehmen);
+    }
+    return *fenster_;
+}
+
+void Bedingungsanzeige::uebernehmen()
+{
+    modell_.bedingungenSetzen(fenster_->bedingungen());
+    emit geaendert();
+    labelsSetzen();
+}
+
+void Bedingungsanzeige::labelsSetzen()
+{
+    const bool bedingt = !modell_.bedingungen().empty();
+    bedingungenLabel_->setVisible(bedingt);
+    bedingungenLabel_->setText(tr("%1 von %2 Packs erfüllen die Bedingungen.")
+                                   .arg(gezeigteZeilen(modell_.ansicht()))
+                                   .arg(modell_.vorBedingungen()));
+    // What the shown packs were computed with: the last generation's inputs.
+    const Annahmen& a = dokument_.bestand().eingabe().annahmen;
+    annahmenLabel_->setVisible(a.packAnnahmen());
+    annahmenLabel_->setText(tr("Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.")
+                                .arg(zahlImFormat(a.verbindungMilliohm), zahlImFormat(a.zusatzGewichtGramm)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The main window's side of the conditions: the remembered conditions in the
+// grid's model, the window "Bedingungen..." that changes them, and the two
+// permanent status-bar labels that say what is active.
+
+#include <QObject>
+#include <functional>
+
+class Dokument;
+class PackModell;
+class QLabel;
+class QMainWindow;
+class TBedingungen;
+
+class Bedingungsanzeige : public QObject {
+    Q_OBJECT
+
+public:
+    Bedingungsanzeige(PackModell& modell, const Dokument& dokument, QMainWindow& fenster);
+
+    // The conditions window, made on first use; neu runs once on a new one.
+    TBedingungen& fenster(const std::function<void(QWidget&)>& neu);
+    TBedingungen* fenster() const { return fenster_; }
+
+signals:
+    // The user changed the conditions; the model holds them already.
+    void geaendert();
+
+private:
+    void uebernehmen();
+    void labelsSetzen();
+
+    PackModell& modell_;
+    const Dokument& dokument_;
+    QMainWindow& hauptfenster_;
+    TBedingungen* fenster_ = nullptr;
+    QLabel* bedingungenLabel_ = nullptr;
+    QLabel* annahmenLabel_ = nullptr;
+};

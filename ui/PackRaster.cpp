@@ -1,0 +1,142 @@
+#include "ui/PackRaster.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
+#include <algorithm>
+
+#include "core/csv.h"
+#include "core/ergebnis.h"
+#include "ui/Ausgabe.h"
+#include "ui/packmodell.h"
+#include "ui/plattform.h"
+
+PackRaster::PackRaster(QTableView& tabelle, PackModell& modell, QWidget& fenster)
+    : QObject(&fenster), tabelle_(tabelle), modell_(modell)
+{
+    tabelle_.setModel(&modell_);
+    QHeaderView* kopf = tabelle_.horizontalHeader();
+    kopf->setSectionResizeMode(QHeaderView::Interactive);
+    kopf->setSectionsClickable(false);
+    kopf->setSectionsMovable(false);
+    kopf->setStretchLastSection(false);
+    kopf->setMinimumSectionSize(0);
+    for (int s = 0; s < spaltenAnzahl; ++s) kopf->resizeSection(s, modell_.grundBreite(s, QFontMetrics(kopf->font())));
+    tabelle_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabelle_.setWordWrap(false);
+
+    // A mouse button released anywhere over the grid, header included.
+    kopf->viewport()->installEventFilter(this);
+    tabelle_.viewport()->installEventFilter(this);
+
+    // Copying: Ctrl+C while the grid has the focus, and its context menu.
+    // The menu opens on release (eventFilter), after the grid's own refresh,
+    // so that a right click still sorts and refreshes.
+    auto* kopierenAktion = new QAction(tr("Kopieren"), &fenster);
+    kopierenAktion->setObjectName(QStringLiteral("kopieren1"));
+    kopierenAktion->setShortcut(QKeySequence::Copy);
+    kopierenAktion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(kopierenAktion, &QAction::triggered, this, [this] { geschuetzt([this] { kopieren(false); }); });
+    auto* allesKopieren = new QAction(tr("Alles kopieren"), &fenster);
+    allesKopieren->setObjectName(QStringLiteral("allesKopieren1"));
+    connect(allesKopieren, &QAction::triggered, this, [this] { geschuetzt([this] { kopieren(true); }); });
+    tabelle_.addAction(kopierenAktion);
+    kontextMenu_ = new QMenu(&fenster);
+    kontextMenu_->setObjectName(QStringLiteral("TabellenMenu"));
+    kontextMenu_->addAction(kopierenAktion);
+    kontextMenu_->addAction(allesKopieren);
+}
+
+bool PackRaster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::MouseButtonRelease) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        const QPoint pos = maus->position().toPoint();
+        if (objekt == tabelle_.horizontalHeader()->viewport()) {
+            const int spalte = tabelle_.horizontalHeader()->logicalIndexAt(pos);
+            emit losgelassen(spalte, spalte < 0 ? -1 : 0);
+        } else {
+            const QModelIndex zelleDrunter = tabelle_.indexAt(pos);
+            if (zelleDrunter.isValid())
+                emit losgelassen(zelleDrunter.column(), zelleDrunter.row() + 1);
+            else
+                emit losgelassen(-1, -1);
+            if (maus->button() == Qt::RightButton) kontextMenuZeigen(tabelle_.viewport()->mapToGlobal(pos));
+        }
+    } else if (ereignis->type() == QEvent::ContextMenu && objekt == tabelle_.viewport()) {
+        // A mouse asks for the menu on press here; it opens on the release
+        // above instead, which must reach the grid. The menu key opens it now.
+        const auto* anfrage = static_cast<QContextMenuEvent*>(ereignis);
+        if (anfrage->reason() != QContextMenuEvent::Mouse) kontextMenuZeigen(anfrage->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void PackRaster::fuellen(const Zellbestand& bestand, const TypFilter& filter)
+{
+    const PackAnsicht vorher = modell_.ansicht();
+    const auto fehler = modell_.fuellen(bestand, filter, dezimaltrenner());
+    if (modell_.ansicht().packs != vorher.packs || modell_.ansicht().maxStrom != vorher.maxStrom)
+        tabelle_.clearSelection();
+    if (fehler) throw *fehler;
+}
+
+std::vector<int> PackRaster::sichtbareSpalten() const
+{
+    std::vector<int> spalten;
+    for (int s = 0; s < modell_.columnCount(); ++s) {
+        if (tabelle_.horizontalHeader()->sectionSize(s) > 0) spalten.push_back(modell_.tabellenSpalte(s));
+    }
+    return spalten;
+}
+
+void PackRaster::spalteZeigen(int spalte, bool sichtbar)
+{
+    QHeaderView* kopf = tabelle_.horizontalHeader();
+    kopf->resizeSection(spalte, sichtbar ? modell_.grundBreite(spalte, QFontMetrics(kopf->font())) : 0);
+}
+
+void PackRaster::weitereSpaltenSetzen(const std::vector<int>& spalten)
+{
+    const std::vector<int> vorher = modell_.weitereSpalten();
+    modell_.weitereSpaltenSetzen(spalten);
+    // The others keep the width the user gave them.
+    QHeaderView* kopf = tabelle_.horizontalHeader();
+    const QFontMetrics masse(kopf->font());
+    for (int s = spaltenAnzahl; s < modell_.columnCount(); ++s) {
+        const int spalte = modell_.tabellenSpalte(s);
+        if (std::find(vorher.begin(), vorher.end(), spalte) != vorher.end()) continue;
+        const QString text = modell_.headerData(s, Qt::Horizontal).toString();
+        kopf->resizeSection(s, std::max(60, masse.horizontalAdvance(text) + 16));
+    }
+}
+
+void PackRaster::packZeigen(int zeile)
+{
+    if (zeile < 0 || zeile >= modell_.ansicht().zeilen()) return;
+    const QModelIndex links = modell_.index(zeile, 0);
+    tabelle_.selectionModel()->select(QItemSelection(links, modell_.index(zeile, spaltenAnzahl - 1)),
+                                      QItemSelectionModel::ClearAndSelect);
+    tabelle_.selectionModel()->setCurrentIndex(links, QItemSelectionModel::NoUpdate);
+    tabelle_.scrollTo(links);
+}
+
+void PackRaster::kopieren(bool alles)
+{
+    std::vector<int> zeilen;
+    if (!alles) {
+        for (const QModelIndex& i : tabelle_.selectionModel()->selectedIndexes()) zeilen.push_back(i.row());
+    }
+    Ausgabe(modell_, sichtbareSpalten()).kopieren(std::move(zeilen));
+}
+
+void PackRaster::kontextMenuZeigen(const QPoint& global)
+{
+    const bool packsDa = gezeigteZeilen(modell_.ansicht()) > 0;
+    for (QAction* a : kontextMenu_->actions()) a->setEnabled(packsDa);
+    kontextMenu_->popup(global);
+}
