@@ -165,15 +165,17 @@ private slots:
         if (geaendert) QVERIFY(fenster.dokument().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
         const QString pfad = dir.filePath(datei);
         bool gefragt = false;
+        QString frage;
         const auto schliessen = [&] { fenster.close(); };
         if (antwort.isEmpty()) {
             schliessen();
         } else {
-            antwortGeben(antwort, &gefragt, zellenGeaendert);
+            antwortGeben(antwort, &gefragt, {}, &frage);
             if (!datei.isEmpty()) DateiDialog::naechsteAntwort(zellhilfe::zelldateiAntwort(datei == "-" ? QString() : pfad));
             schliessen();
         }
         QCOMPARE(gefragt, !antwort.isEmpty());
+        if (gefragt) QCOMPARE(frage.left(28), zellenGeaendert);
         QCOMPARE(fenster.isVisible(), !geschlossen);
         QCOMPARE(fenster.bestand().anzahlZellen(), geaendert ? 2 : 1);
         if (datei.endsWith(".txt")) {
@@ -190,16 +192,19 @@ private slots:
         QVERIFY(zellhilfe::dateiSchreiben(datei, zellhilfe::datensatz("Andere")));
         QVERIFY(fenster.dokument().zelleAnhaengen(testZelle("Neu", 1.2F, 1000, 5.0F)));
         bool gefragt = false;
-        antwortGeben(QStringLiteral("Abbrechen"), &gefragt, zellenGeaendert);
+        QString frage;
+        antwortGeben(QStringLiteral("Abbrechen"), &gefragt, {}, &frage);
         fenster.dateiLaden(datei);
         QVERIFY(gefragt);
+        QCOMPARE(frage.left(28), zellenGeaendert);
         QCOMPARE(fenster.bestand().anzahlZellen(), 1);
         QCOMPARE(fenster.bestand().zellen()[0].getName(), std::string("Neu"));
 
         gefragt = false;
-        antwortGeben(QStringLiteral("Verwerfen"), &gefragt, zellenGeaendert);
+        antwortGeben(QStringLiteral("Verwerfen"), &gefragt, {}, &frage);
         fenster.dateiLaden(datei);
         QVERIFY(gefragt);
+        QCOMPARE(frage.left(28), zellenGeaendert);
         QCOMPARE(fenster.bestand().zellen()[0].getName(), std::string("Andere"));
         QVERIFY(!fenster.dokument().geaendert());
         // Loaded cells are unchanged: no question.

@@ -185,11 +185,13 @@ inline void mitZellDialog(const std::function<void(QDialog*)>& handeln, const st
 
 // Answers the next question with the button of this caption and notes that
 // it was asked; with `frageEnthaelt`, only a question holding that text
-// counts as asked.
-inline void antwortGeben(const QString& knopf, bool* gefragt = nullptr, const QString& frageEnthaelt = {})
+// counts as asked. `frage`, when given, gets the question's text.
+inline void antwortGeben(const QString& knopf, bool* gefragt = nullptr, const QString& frageEnthaelt = {},
+                         QString* frage = nullptr)
 {
-    naechsteAntwort([knopf, gefragt, frageEnthaelt](const QString& frage) {
-        if (gefragt != nullptr) *gefragt = frageEnthaelt.isEmpty() || frage.contains(frageEnthaelt);
+    naechsteAntwort([knopf, gefragt, frageEnthaelt, frage](const QString& text) {
+        if (gefragt != nullptr) *gefragt = frageEnthaelt.isEmpty() || text.contains(frageEnthaelt);
+        if (frage != nullptr) *frage = text;
         return knopf;
     });
 }
