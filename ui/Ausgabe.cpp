@@ -17,13 +17,6 @@
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 
-namespace {
-
-// The headers of the file and the clipboard follow the UI's language.
-Sprache kopfSprache() { return englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch; }
-
-}  // namespace
-
 QString Ausgabe::exportieren(QWidget* fenster) const
 {
     const PackAnsicht& ansicht = modell_.ansicht();
@@ -36,7 +29,7 @@ QString Ausgabe::exportieren(QWidget* fenster) const
 
     // Same atomic path as the cell file: a failed write keeps the old file.
     QString grund;
-    if (!dateiSpeichern(pfad, packsAlsCsv(ansicht, spalten_, modell_.trenner(), kopfSprache()), grund)) {
+    if (!dateiSpeichern(pfad, packsAlsCsv(ansicht, spalten_, modell_.trenner(), oberflaechenSprache()), grund)) {
         zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
         return {};
     }
@@ -73,5 +66,5 @@ void Ausgabe::kopieren(std::vector<int> zeilen) const
         for (int z = 0; z < anzahl; ++z) zeilen[static_cast<std::size_t>(z)] = z;
     }
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(packsAlsText(ansicht, spalten_, zeilen, modell_.trenner(), kopfSprache())));
+        QString::fromStdString(packsAlsText(ansicht, spalten_, zeilen, modell_.trenner(), oberflaechenSprache())));
 }

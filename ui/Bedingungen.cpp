@@ -174,7 +174,7 @@ std::vector<Bedingung> TBedingungen::bedingungen() const { return gueltigeBeding
 
 void TBedingungen::zeileHinzufuegen(const BedingungsZeile& stand)
 {
-    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    const Sprache sprache = oberflaechenSprache();
     auto* rahmen = new QWidget(this);
     rahmen->setObjectName(QStringLiteral("bedingung"));
     auto* layout = new QHBoxLayout(rahmen);

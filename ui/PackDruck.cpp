@@ -27,7 +27,7 @@ bool rechtsbuendig(int spalte) { return (spalte >= 2 && spalte <= 10) || spalte 
 QString bedingungenText(std::span<const Bedingung> bedingungen)
 {
     if (bedingungen.empty()) return {};
-    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    const Sprache sprache = oberflaechenSprache();
     QStringList teile;
     for (const Bedingung& b : bedingungen) teile << ausCp1252(bedingungText(b, sprache, dezimaltrenner()));
     return PackDruck::tr(" · Bedingungen: %1").arg(teile.join(QStringLiteral(", ")));
@@ -40,7 +40,7 @@ PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char 
     : spalten_(std::move(spalten)), eingaben_(std::move(eingaben)), datum_(std::move(datum))
 {
     // The headers in the UI language, from the one column title table.
-    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    const Sprache sprache = oberflaechenSprache();
     for (const int s : spalten_) koepfe_.push_back(ausCp1252(spaltenKopf(s, sprache)));
     const int n = gezeigteZeilen(ansicht);
     zeilen_.reserve(static_cast<std::size_t>(n));

@@ -9,6 +9,8 @@
 
 bool englischeOberflaeche() { return benutzerSprache() == Sprache::englisch; }
 
+Sprache oberflaechenSprache() { return benutzerSprache(); }
+
 void spracheEinrichten(QCoreApplication& app)
 {
     auto* uebersetzer = new QTranslator(&app);

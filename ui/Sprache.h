@@ -4,10 +4,14 @@
 // the C/POSIX locale get German, with Qt's own German texts for the
 // standard dialogs and buttons.
 
+#include "core/spalten.h"
+
 class QCoreApplication;
 
 // Whether the first of the user's UI languages is English.
 bool englischeOberflaeche();
+// The same as the language of headers and core texts.
+Sprache oberflaechenSprache();
 
 // Installs the translators that fit the user's UI language into the
 // application, which owns them.

@@ -202,7 +202,7 @@ QColor typFarbe(int gruppe)
 
 QString achsenTitel(int spalte)
 {
-    return ausCp1252(spaltenKopf(spalte, englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch));
+    return ausCp1252(spaltenKopf(spalte, oberflaechenSprache()));
 }
 
 VergleichsDiagramm::VergleichsDiagramm(QGraphicsItem* parent) : QChart(parent)

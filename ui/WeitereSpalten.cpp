@@ -28,7 +28,7 @@ WeitereSpalten::WeitereSpalten(QMenu* ansicht, QObject* parent, QString pfad)
     menu_ = ansicht->addMenu(tr("Weitere Spalten"));
     menu_->setObjectName(QStringLiteral("weitereSpalten1"));
     const QStringList gemerkt = QSettings(pfad_, QSettings::IniFormat).value(schluessel).toStringList();
-    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    const Sprache sprache = oberflaechenSprache();
     for (int i = 0; i < weitereSpaltenAnzahl; ++i) {
         QAction* a = menu_->addAction(ausCp1252(spaltenKopf(ersteWeitereSpalte + i, sprache)));
         a->setObjectName(QLatin1String(namen[i]));

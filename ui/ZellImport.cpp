@@ -49,7 +49,7 @@ QString importStatus(int importiert, int uebersprungen)
 
 bool zellenExportieren(const QString& pfad, std::span<const zelle> zellen, QString& meldung)
 {
-    const Sprache sprache = englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch;
+    const Sprache sprache = oberflaechenSprache();
     QString grund;
     if (dateiSpeichern(pfad, zellenAlsCsv(zellen, dezimaltrenner(), sprache), grund)) return true;
     meldung = meldungNichtGespeichert(pfad, grund);

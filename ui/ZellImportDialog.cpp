@@ -18,8 +18,6 @@
 
 namespace {
 
-Sprache oberflaechenSprache() { return englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch; }
-
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace

@@ -23,7 +23,6 @@ const QString geometrieSchluessel = QStringLiteral("Zellenliste/geometrie");
 
 QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
 
-Sprache oberflaechenSprache() { return englischeOberflaeche() ? Sprache::englisch : Sprache::deutsch; }
 
 // Sorts numbers as numbers and texts byte by byte, as the program compares names.
 constexpr int sortierRolle = Qt::UserRole;
