@@ -64,7 +64,10 @@ ZellBefehle::ZellBefehle(Dokument& dokument, QWidget& fenster) : QObject(&fenste
 
 void ZellBefehle::imNaechstenDialog(std::function<void(QDialog&)> handeln)
 {
-    wartendeHandler().push_back(std::move(handeln));
+    if (handeln)
+        wartendeHandler().push_back(std::move(handeln));
+    else
+        wartendeHandler().clear();
 }
 
 void ZellBefehle::hinzufuegen()

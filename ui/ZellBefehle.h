@@ -23,6 +23,7 @@ public:
 
     // Test seam: `handeln` runs inside the event loop of the next cell
     // dialog, once it is running; each queued handler serves one dialog.
+    // An empty one takes back those still queued.
     static void imNaechstenDialog(std::function<void(QDialog&)> handeln);
 
 private:

@@ -13,6 +13,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
 #include "ui/plattform.h"
+#include "ui/ZellBefehle.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
@@ -224,19 +225,15 @@ void ZellbefehleTest::hinzufuegenVoll()
     for (int i = 0; i < maxZellen; ++i) voll.push_back(testzelle("Z" + std::to_string(i)));
     zellenSetzen(f, voll);
     MeldungsRekorder rekorder;
-    // Should a dialog open after all, this closes it so the test fails
+    // Should a dialog open after all, it is closed so the test fails
     // instead of hanging.
-    QTimer wachhund;
     bool dialogOffen = false;
-    QObject::connect(&wachhund, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            dialogOffen = true;
-            d->reject();
-        }
+    ZellBefehle::imNaechstenDialog([&](QDialog& d) {
+        dialogOffen = true;
+        d.reject();
     });
-    wachhund.start(50);
     f.zelleHinzufuegenClick();
-    wachhund.stop();
+    ZellBefehle::imNaechstenDialog({});
     QVERIFY(!dialogOffen);
     QCOMPARE(rekorder.hinweise, QStringList(ausCp1252(meldung::zelltabelleVoll)));
     QCOMPARE(rekorder.fehler, QStringList());
