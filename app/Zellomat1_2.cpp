@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         ZelleEditierenDialog = nullptr;
         Hauptfenster = nullptr;
     } catch (const Fehler& f) {
-        zeigeFehler(ausCp1252(f.what()));
+        zeigeFehler(f.meldung());
     } catch (const std::exception& e) {
         zeigeFehler(QString::fromLocal8Bit(e.what()));
     }

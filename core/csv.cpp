@@ -77,3 +77,13 @@ std::string packsAlsText(const PackAnsicht& ansicht, const std::vector<int>& spa
     for (const int z : zeilen) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, '\t', "\n", feld, sprache);
     return aus;
 }
+
+std::string packsAlsTabelle(const PackAnsicht& ansicht, const std::vector<int>& spalten,
+                            const std::vector<int>& zeilen, Sprache sprache)
+{
+    const auto feld = [](const std::string& t) { return t; };
+    std::string aus;
+    zeileAnhaengen(aus, ansicht, spalten, -1, '.', '\t', "\n", feld, sprache);
+    for (const int z : zeilen) zeileAnhaengen(aus, ansicht, spalten, z, '.', '\t', "\n", feld, sprache);
+    return aus;
+}

@@ -35,3 +35,10 @@ std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spal
 // field becomes one blank, so that it cannot split a row or a column.
 std::string packsAlsText(const PackAnsicht& ansicht, const std::vector<int>& spalten, const std::vector<int>& zeilen,
                          char dezimaltrenner, Sprache sprache = Sprache::deutsch);
+
+// The command-line tool's table: the header line and the given rows, fields
+// separated by tabs, LF after every line, the point as decimal separator.
+// Fields stand as the grid shows them, unchanged; a cell with a zero divisor
+// throws, so that no half table is written.
+std::string packsAlsTabelle(const PackAnsicht& ansicht, const std::vector<int>& spalten,
+                            const std::vector<int>& zeilen, Sprache sprache);

@@ -44,7 +44,7 @@ bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
             const auto sL = static_cast<long double>(s);
             const auto pL = static_cast<long double>(p);
             const std::int64_t kapazitaet = static_cast<std::int64_t>(p) * z.getKapazitaet();
-            if (kapazitaet < INT32_MIN || kapazitaet > INT32_MAX) throw Fehler(meldung::integerUeberlauf);
+            if (kapazitaet < INT32_MIN || kapazitaet > INT32_MAX) throw Fehler(MeldungsArt::integerUeberlauf);
             if (p == 0) nullDivisor(z.getRi());
 
             pack.setName(z.getName());

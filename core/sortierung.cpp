@@ -27,7 +27,7 @@ namespace {
 
 std::int64_t entladeSchluessel(const zelle& p, std::int32_t maxStrom)
 {
-    if (maxStrom == 0) throw Fehler(meldung::divisionDurchNullInt);
+    if (maxStrom == 0) throw Fehler(MeldungsArt::divisionDurchNullInt);
     return static_cast<std::int64_t>(p.getKapazitaet()) / maxStrom;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/kopfform.h"
 #include "core/text1252.h"
+#include "core/zeichensatz.h"
 
 namespace {
 
@@ -24,42 +26,13 @@ const Koepfe& koepfe()
     return k;
 }
 
-// Lower case, umlauts spelt out, blanks and dots dropped: the form in which
-// typed names and headers are compared. Works on code page 1252 bytes.
-std::string vergleichsForm(std::string_view text)
+// A title and a typed name match in their kopfForm, with the unit or
+// without it.
+bool passt(const std::string& gesucht, std::string_view titel1252)
 {
-    std::string aus;
-    aus.reserve(text.size() + 4);
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b == ' ' || b == '\t' || b == '.') continue;
-        if (b >= 'A' && b <= 'Z') {
-            aus += static_cast<char>(b - 'A' + 'a');
-        } else if (b == 0xC4 || b == 0xE4) {
-            aus += "ae";
-        } else if (b == 0xD6 || b == 0xF6) {
-            aus += "oe";
-        } else if (b == 0xDC || b == 0xFC) {
-            aus += "ue";
-        } else if (b == 0xDF) {
-            aus += "ss";
-        } else {
-            aus += c;
-        }
-    }
-    return aus;
-}
-
-// The header without its unit: everything before the "[".
-std::string_view ohneEinheit(std::string_view kopf)
-{
-    const auto klammer = kopf.find('[');
-    return klammer == std::string_view::npos ? kopf : kopf.substr(0, klammer);
-}
-
-bool passt(const std::string& gesucht, std::string_view kopf)
-{
-    return gesucht == vergleichsForm(kopf) || gesucht == vergleichsForm(ohneEinheit(kopf));
+    const std::string titel = cp1252ZuUtf8(titel1252);
+    return gesucht == kopfForm(titel, Einheit::behalten) ||
+           gesucht == kopfForm(titel.substr(0, titel.find('[')), Einheit::behalten);
 }
 
 }  // namespace
@@ -93,9 +66,9 @@ std::optional<int> spalteNachName(std::string_view name)
     }
 
     // Text from a terminal is UTF-8; a lone code page 1252 umlaut is not, and
-    // is taken as it is.
-    const auto umgewandelt = utf8ZuCp1252(name);
-    const std::string gesucht = vergleichsForm(umgewandelt ? std::string_view(*umgewandelt) : name);
+    // is taken as code page 1252.
+    const std::string gesucht =
+        kopfForm(gueltigesUtf8(name) ? std::string(name) : cp1252ZuUtf8(name), Einheit::behalten);
     if (gesucht.empty()) return std::nullopt;
     for (int s = 0; s < spaltenGesamt; ++s) {
         const SpaltenTitel& t = spaltenTitel[static_cast<std::size_t>(s)];

@@ -20,8 +20,8 @@ inline bool passtInSingle(long double wert) { return std::fabs(wert) < singleGre
 // result does not fit.
 inline float alsSingle(long double wert)
 {
-    if (std::isnan(wert)) throw Fehler(meldung::ungueltigeOperation);
-    if (!passtInSingle(wert)) throw Fehler(meldung::ueberlauf);
+    if (std::isnan(wert)) throw Fehler(MeldungsArt::ungueltigeOperation);
+    if (!passtInSingle(wert)) throw Fehler(MeldungsArt::ueberlauf);
     return static_cast<float>(wert);
 }
 
@@ -29,8 +29,8 @@ inline float alsSingle(long double wert)
 // "Ungültige Gleitkommaoperation" when the value does not fit.
 inline std::int32_t trunkiere(long double wert)
 {
-    if (std::isnan(wert)) throw Fehler(meldung::ungueltigeOperation);
+    if (std::isnan(wert)) throw Fehler(MeldungsArt::ungueltigeOperation);
     const long double t = std::trunc(wert);
-    if (t < -2147483648.0L || t > 2147483647.0L) throw Fehler(meldung::ungueltigeOperation);
+    if (t < -2147483648.0L || t > 2147483647.0L) throw Fehler(MeldungsArt::ungueltigeOperation);
     return static_cast<std::int32_t>(t);
 }

@@ -66,7 +66,7 @@ locale_t cLocale()
 std::int32_t StrToInt(std::string_view text)
 {
     std::int32_t wert = 0;
-    if (!intLesen(text, wert)) throw Fehler(meldung::keinInteger(std::string(text)));
+    if (!intLesen(text, wert)) throw Fehler(Meldung::mit1252(MeldungsArt::keinInteger, text));
     return wert;
 }
 
@@ -78,7 +78,7 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback)
 
 long double StrToFloat(std::string_view text, char dezimaltrenner)
 {
-    const auto fehler = [&] { return Fehler(meldung::keinGleitkomma(std::string(text))); };
+    const auto fehler = [&] { return Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text)); };
     std::size_t anfang = 0;
     std::size_t ende = text.size();
     while (anfang < ende && text[anfang] == ' ') ++anfang;
@@ -120,7 +120,7 @@ long double StrToFloat(std::string_view text, char dezimaltrenner)
 float StrToSingle(std::string_view text, char dezimaltrenner)
 {
     const long double wert = StrToFloat(text, dezimaltrenner);
-    if (!passtInSingle(wert)) throw Fehler(meldung::keinGleitkomma(std::string(text)));
+    if (!passtInSingle(wert)) throw Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text));
     return static_cast<float>(wert);
 }
 
@@ -185,7 +185,7 @@ bool istGanzeZahl(std::string_view text)
 float strtodSingle(std::string_view text)
 {
     const double wert = strtodC(text);
-    if (!passtInSingle(wert)) throw Fehler(meldung::keinGleitkomma(std::string(text)));
+    if (!passtInSingle(wert)) throw Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text));
     return static_cast<float>(wert);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/fehler.h"
+#include "core/text1252.h"
 #include "core/umwandlung.h"
 #include "core/zahlen_lesen.h"
 #include "core/zahlen_schreiben.h"
@@ -96,26 +97,29 @@ private:
 // there are more.
 class ErsteZeile {
 public:
-    explicit ErsteZeile(std::string mehrere) : mehrere_(std::move(mehrere)) {}
+    explicit ErsteZeile(MeldungsArt art) : art_(art) {}
 
-    void merken(const std::function<std::string()>& text)
+    // The parts are made for the first such line only.
+    void merken(std::size_t zeile, const std::function<std::vector<std::string>()>& texte)
     {
-        if (anzahl_ == 0) erste_ = text();
+        if (anzahl_ == 0) {
+            zeile_ = zeile;
+            texte_ = texte();
+        }
         ++anzahl_;
     }
 
-    void warnen(std::vector<std::string>& warnungen) const
+    void warnen(std::vector<Meldung>& warnungen) const
     {
         if (anzahl_ == 0) return;
-        std::string w = erste_;
-        if (anzahl_ > 1) w += " Insgesamt " + std::to_string(anzahl_) + " " + mehrere_;
-        warnungen.push_back(std::move(w));
+        warnungen.push_back({art_, texte_, {static_cast<long long>(zeile_), static_cast<long long>(anzahl_)}, {}});
     }
 
 private:
-    std::string mehrere_;
+    MeldungsArt art_;
     std::size_t anzahl_ = 0;
-    std::string erste_;
+    std::size_t zeile_ = 0;
+    std::vector<std::string> texte_;
 };
 
 // Number lines of the point variant that are not one number: they still
@@ -126,18 +130,17 @@ public:
     {
         const float wert = strtodSingle(zeile);
         if (!istGanzeZahl(zeile)) {
-            erste_.merken([&] {
-                return zeilenPraefix(leser.zeilenNummer()) + ": \x84" + zeile + "\x93 ist keine Zahl und wurde als " +
-                       kuerzesterText(wert) + " gelesen.";
+            erste_.merken(leser.zeilenNummer(), [&] {
+                return std::vector<std::string>{cp1252ZuUtf8(zeile), kuerzesterText(wert)};
             });
         }
         return wert;
     }
 
-    void warnen(std::vector<std::string>& warnungen) const { erste_.warnen(warnungen); }
+    void warnen(std::vector<Meldung>& warnungen) const { erste_.warnen(warnungen); }
 
 private:
-    ErsteZeile erste_{"solche Zeilen."};
+    ErsteZeile erste_{MeldungsArt::keineZahlGelesen};
 };
 
 // Negative values load as read; the first is reported with its cell.
@@ -147,18 +150,17 @@ public:
     Zahl pruefen(const Leser& leser, const zelle& z, const std::string& zeile, Zahl wert)
     {
         if (wert < 0) {
-            erste_.merken([&] {
-                return zeilenPraefix(leser.zeilenNummer()) + ": Zelle \x84" + z.nameRef() +
-                       "\x93 hat einen negativen Wert (\x84" + zeile + "\x93).";
+            erste_.merken(leser.zeilenNummer(), [&] {
+                return std::vector<std::string>{cp1252ZuUtf8(z.nameRef()), cp1252ZuUtf8(zeile)};
             });
         }
         return wert;
     }
 
-    void warnen(std::vector<std::string>& warnungen) const { erste_.warnen(warnungen); }
+    void warnen(std::vector<Meldung>& warnungen) const { erste_.warnen(warnungen); }
 
 private:
-    ErsteZeile erste_{"Zeilen mit negativem Wert."};
+    ErsteZeile erste_{MeldungsArt::negativerWert};
 };
 
 // The first line with a comma, and its text as a reader sees it.
@@ -190,7 +192,7 @@ Ladeergebnis alleLesen(std::string_view datei, bool komma, DatensatzLesen lesen)
     while (leser.naechsterDatensatz()) {
         datensatz = true;
         if (ergebnis.zellen.size() == static_cast<std::size_t>(maxZellen)) {
-            ergebnis.warnungen.push_back(meldung::zuVieleZellen);
+            ergebnis.warnungen.push_back(Meldung::von(MeldungsArt::zuVieleZellen));
             break;
         }
         zelle z;
@@ -199,10 +201,10 @@ Ladeergebnis alleLesen(std::string_view datei, bool komma, DatensatzLesen lesen)
             vollstaendig = lesen(leser, z);
         } catch (const Fehler& f) {
             const auto [kommaZeile, kommaText] = komma ? ersteKommazeile(datei) : std::pair<std::size_t, std::string>{};
-            throw Zelldateifehler(leser.zeilenNummer(), f.what(), kommaZeile, kommaText);
+            throw Zelldateifehler(leser.zeilenNummer(), f.meldung(), kommaZeile, kommaText);
         }
         if (!vollstaendig) {
-            ergebnis.warnungen.push_back(meldung::unvollstaendig);
+            ergebnis.warnungen.push_back(Meldung::von(MeldungsArt::unvollstaendig));
             break;
         }
         ergebnis.zellen.push_back(std::move(z));
@@ -213,18 +215,21 @@ Ladeergebnis alleLesen(std::string_view datei, bool komma, DatensatzLesen lesen)
 
 }  // namespace
 
-Zelldateifehler::Zelldateifehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile, std::string kommaText)
-    : Fehler(zeilenPraefix(zeile) + ": " + plattform + (kommaZeile > 0 ? ". " + kommaGrund(kommaZeile, kommaText) : "")),
-      zeile_(zeile), plattform_(std::move(plattform)), kommaZeile_(kommaZeile), kommaText_(std::move(kommaText))
+Zelldateifehler::Zelldateifehler(std::size_t zeile, const Meldung& plattform, std::size_t kommaZeile,
+                                 std::string_view kommaText)
+    : Fehler({MeldungsArt::zeilenFehler,
+              {cp1252ZuUtf8(kommaText)},
+              {static_cast<long long>(zeile), static_cast<long long>(kommaZeile)},
+              {plattform}})
 {
 }
 
-std::string zeilenPraefix(std::size_t zeile) { return "Zeile " + std::to_string(zeile); }
-
-std::string kommaGrund(std::size_t zeile, const std::string& text)
+std::size_t Zelldateifehler::zeile() const { return static_cast<std::size_t>(meldung().zahlen.at(0)); }
+std::string Zelldateifehler::plattform() const { return deutsch1252(meldung().innen.at(0)); }
+std::size_t Zelldateifehler::kommaZeile() const { return static_cast<std::size_t>(meldung().zahlen.at(1)); }
+std::string Zelldateifehler::kommaText() const
 {
-    return "Die Datei wird als \xE4ltere Komma-Variante gelesen, weil " + zeilenPraefix(zeile) +
-           " ein Komma enth\xE4lt (\x84" + text + "\x93)";
+    return utf8ZuCp1252(meldung().texte.at(0)).value_or(std::string());
 }
 
 bool istKommaFormat(std::string_view datei)
@@ -237,7 +242,7 @@ Ladeergebnis ladenPunktFormat(std::string_view datei)
 {
     Zahlzeilen zahlen;
     Negativzeilen negativ;
-    ErsteZeile ohneTyp("Zellen ohne Zellentyp.");
+    ErsteZeile ohneTyp(MeldungsArt::ohneZellentyp);
     Ladeergebnis ergebnis = alleLesen(datei, false, [&](Leser& l, zelle& z) {
         std::string t;
         const auto zahl = [&] { return negativ.pruefen(l, z, t, zahlen.lesen(l, t)); };
@@ -264,10 +269,7 @@ Ladeergebnis ladenPunktFormat(std::string_view datei)
         // A missing line shifts the type into the supplier and leaves the
         // empty separator line as the type.
         if (t.empty()) {
-            ohneTyp.merken([&] {
-                return zeilenPraefix(l.zeilenNummer()) + ": Zelle \x84" + z.nameRef() +
-                       "\x93 hat keinen Zellentyp \x96 fehlt eine Zeile?";
-            });
+            ohneTyp.merken(l.zeilenNummer(), [&] { return std::vector<std::string>{cp1252ZuUtf8(z.nameRef())}; });
         }
         return true;
     });

@@ -11,41 +11,29 @@
 #include "core/fehler.h"
 #include "core/zelle.h"
 
-// A value of a cell file that does not convert, with the line it stands on.
-// what() is the whole German message (code page 1252, no full stop at the
-// end): "Zeile 14: '27.0' ist kein gültiger Gleitkommawert", followed for
-// a comma-variant file by ". " and kommaGrund(). The parts stay apart so
-// that a window can translate the platform's message on its own.
+// A value of a cell file that does not convert, with the line it stands on
+// and, for a comma-variant file, the first line with a comma, which chose the
+// variant. what() is the whole German message (code page 1252, no full stop
+// at the end): "Zeile 14: '27.0' ist kein gültiger Gleitkommawert", followed
+// for a comma-variant file by ". Die Datei wird als ältere Komma-Variante
+// gelesen, weil Zeile 3 ein Komma enthält („21,5“)".
 class Zelldateifehler : public Fehler {
 public:
     // kommaZeile 0: the file was not read as the comma variant because of a
     // comma (or holds none).
-    Zelldateifehler(std::size_t zeile, std::string plattform, std::size_t kommaZeile = 0, std::string kommaText = {});
+    Zelldateifehler(std::size_t zeile, const Meldung& plattform, std::size_t kommaZeile = 0,
+                    std::string_view kommaText = {});
 
-    std::size_t zeile() const { return zeile_; }
-    // The platform's own conversion message, unchanged.
-    const std::string& plattform() const { return plattform_; }
-    // The first line with a comma, which made the file the comma variant,
-    // and its text; 0 and empty for the point variant.
-    std::size_t kommaZeile() const { return kommaZeile_; }
-    const std::string& kommaText() const { return kommaText_; }
-
-private:
-    std::size_t zeile_;
-    std::string plattform_;
-    std::size_t kommaZeile_;
-    std::string kommaText_;
+    // The parts, German texts in code page 1252.
+    std::size_t zeile() const;
+    std::string plattform() const;
+    std::size_t kommaZeile() const;
+    std::string kommaText() const;
 };
-
-// "Zeile 14"
-std::string zeilenPraefix(std::size_t zeile);
-// "Die Datei wird als ältere Komma-Variante gelesen, weil Zeile 3 ein Komma
-// enthält („21,5“)", without a full stop.
-std::string kommaGrund(std::size_t zeile, const std::string& text);
 
 struct Ladeergebnis {
     std::vector<zelle> zellen;          // at most maxZellen
-    std::vector<std::string> warnungen;  // code page 1252, shown after a good load
+    std::vector<Meldung> warnungen;  // shown after a good load
     bool kommaFormat = false;
     // No record at all (no "{"): not a cell file.
     bool keineZellen = false;

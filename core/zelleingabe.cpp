@@ -3,16 +3,17 @@
 #include <array>
 
 #include "core/fehler.h"
+#include "core/text1252.h"
 #include "core/zahlen_lesen.h"
 
 float gleitkommaFeld(const std::string& text)
 {
     const std::string punkt = kommaZuPunkt(text);
-    if (!istGanzeZahl(punkt)) throw Fehler(meldung::keinGleitkomma(text));
+    if (!istGanzeZahl(punkt)) throw Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text));
     try {
         return strtodSingle(punkt);
     } catch (const Fehler&) {
-        throw Fehler(meldung::keinGleitkomma(text));
+        throw Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text));
     }
 }
 
@@ -23,7 +24,7 @@ std::int32_t ganzzahlFeld(const std::string& text)
     try {
         return StrToInt(kommaZuPunkt(text));
     } catch (const Fehler&) {
-        throw Fehler(meldung::keinInteger(text));
+        throw Fehler(Meldung::mit1252(MeldungsArt::keinInteger, text));
     }
 }
 
@@ -73,14 +74,14 @@ FeldPruefung feldPruefen(const FeldTexte& t)
             }
         } catch (const Fehler& f) {
             p.feld = feld;
-            p.plattform = f.what();
-            p.meldung = feldName(feld) + ": " + p.plattform;
+            p.plattform = f.meldung();
+            p.meldung = deutsch1252({MeldungsArt::feldUngueltig, {cp1252ZuUtf8(feldName(feld))}, {}, {f.meldung()}});
             return p;
         }
         if (zahl < 0) {
             p.feld = feld;
             p.negativ = true;
-            p.meldung = feldName(feld) + " darf nicht negativ sein";
+            p.meldung = deutsch1252(Meldung::mit1252(MeldungsArt::feldNegativ, feldName(feld)));
             return p;
         }
     }

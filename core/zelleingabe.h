@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/meldung.h"
 #include "core/zelle.h"
 
 // In row order: name, weight, voltage, capacity, internal resistance,
@@ -26,8 +27,8 @@ struct FeldPruefung {
     // an empty field.
     std::string meldung;
     // The platform's conversion message inside it, with the text as typed;
-    // empty for an empty field and a negative number.
-    std::string plattform;
+    // a free empty text for an empty field and a negative number.
+    Meldung plattform;
     bool negativ = false;
 };
 

@@ -8,53 +8,54 @@
 
 namespace {
 
-// The C library speaks English here; the program speaks German.
-QString aufDeutsch(int fehlernummer, const QString& text)
+// The C library speaks English here; the program has its own reasons.
+Meldung grundVon(int fehlernummer, const QString& text)
 {
+    using A = MeldungsArt;
     switch (fehlernummer) {
-    case ENOENT: return QStringLiteral("Datei oder Verzeichnis nicht gefunden");
+    case ENOENT: return Meldung::von(A::nichtGefunden);
     case EACCES:
-    case EPERM: return QStringLiteral("Keine Berechtigung");
-    case ENOSPC: return QStringLiteral("Kein freier Platz auf dem Gerät");
-    case EDQUOT: return QStringLiteral("Speicherkontingent überschritten");
-    case EFBIG: return QStringLiteral("Die Datei ist zu groß");
-    case EROFS: return QStringLiteral("Das Dateisystem ist nur lesbar");
-    case EISDIR: return QStringLiteral("Ist ein Verzeichnis");
-    case ENOTDIR: return QStringLiteral("Ein Teil des Pfades ist kein Verzeichnis");
-    case ENAMETOOLONG: return QStringLiteral("Der Dateiname ist zu lang");
-    case EIO: return QStringLiteral("Ein-/Ausgabefehler");
-    default: return text.isEmpty() ? QStringLiteral("Unbekannter Fehler") : text;
+    case EPERM: return Meldung::von(A::keineBerechtigung);
+    case ENOSPC: return Meldung::von(A::keinPlatz);
+    case EDQUOT: return Meldung::von(A::kontingent);
+    case EFBIG: return Meldung::von(A::dateiZuGross);
+    case EROFS: return Meldung::von(A::nurLesbar);
+    case EISDIR: return Meldung::von(A::istVerzeichnis);
+    case ENOTDIR: return Meldung::von(A::keinVerzeichnis);
+    case ENAMETOOLONG: return Meldung::von(A::nameZuLang);
+    case EIO: return Meldung::von(A::einAusgabe);
+    default: return text.isEmpty() ? Meldung::von(A::unbekannt) : Meldung::frei(text.toStdString());
     }
 }
 
 }  // namespace
 
-bool dateiLesen(const QString& pfad, std::string& inhalt, QString& grund)
+bool dateiLesen(const QString& pfad, std::string& inhalt, Meldung& grund)
 {
     QFile datei(pfad);
     if (QFileInfo(pfad).isDir()) {
-        grund = aufDeutsch(EISDIR, {});
+        grund = grundVon(EISDIR, {});
         return false;
     }
     errno = 0;
     if (!datei.open(QIODevice::ReadOnly)) {
-        grund = aufDeutsch(errno, datei.errorString());
+        grund = grundVon(errno, datei.errorString());
         return false;
     }
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError) {
-        grund = aufDeutsch(errno, datei.errorString());
+        grund = grundVon(errno, datei.errorString());
         return false;
     }
     inhalt.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
 }
 
-bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund)
+bool dateiSpeichern(const QString& pfad, std::string_view inhalt, Meldung& grund)
 {
     // QSaveFile reports this one in English and without errno.
     if (QFileInfo(pfad).isDir()) {
-        grund = aufDeutsch(EISDIR, {});
+        grund = grundVon(EISDIR, {});
         return false;
     }
     QSaveFile datei(pfad);
@@ -62,7 +63,7 @@ bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund
     // Unbuffered: a short write (size limit, full disk) shows up here instead
     // of being lost in a buffered flush that commits a cut file.
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        grund = aufDeutsch(errno, datei.errorString());
+        grund = grundVon(errno, datei.errorString());
         return false;
     }
     const auto laenge = static_cast<qint64>(inhalt.size());
@@ -71,7 +72,7 @@ bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund
         errno = 0;
         const qint64 n = datei.write(inhalt.data() + geschrieben, laenge - geschrieben);
         if (n <= 0) {
-            grund = aufDeutsch(errno, datei.errorString());
+            grund = grundVon(errno, datei.errorString());
             datei.cancelWriting();
             return false;
         }
@@ -79,25 +80,22 @@ bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund
     }
     errno = 0;
     if (!datei.commit()) {
-        grund = aufDeutsch(errno, datei.errorString());
+        grund = grundVon(errno, datei.errorString());
         return false;
     }
     return true;
 }
 
-QString meldungNichtGeoeffnet(const QString& pfad, const QString& grund)
+Meldung meldungNichtGeoeffnet(const QString& pfad, const Meldung& grund)
 {
-    return QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden: %2.").arg(pfad, grund);
+    return {MeldungsArt::nichtGeoeffnet, {pfad.toStdString()}, {}, {grund}};
 }
 
-QString meldungNichtGespeichert(const QString& pfad, const QString& grund)
+Meldung meldungNichtGespeichert(const QString& pfad, const Meldung& grund)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: %2.").arg(pfad, grund);
+    return {MeldungsArt::nichtGespeichert, {pfad.toStdString()}, {}, {grund}};
 }
 
-QString meldungKeineZellen(const QString& pfad)
-{
-    return QStringLiteral("Die Datei „%1“ enthält keine Zellen.").arg(pfad);
-}
+Meldung meldungKeineZellen(const QString& pfad) { return {MeldungsArt::keineZellen, {pfad.toStdString()}, {}, {}}; }
 
 void dateigroessenSignalIgnorieren() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -6,23 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/meldung.h"
+
 // Reads the whole file. On failure returns false and sets grund to a short
-// German reason.
-bool dateiLesen(const QString& pfad, std::string& inhalt, QString& grund);
+// reason ("Keine Berechtigung").
+bool dateiLesen(const QString& pfad, std::string& inhalt, Meldung& grund);
 
 // Replaces the file atomically: the old file stays whole until the new one
 // is complete on disk. On failure returns false, sets grund, and leaves the
 // old file untouched.
-bool dateiSpeichern(const QString& pfad, std::string_view inhalt, QString& grund);
+bool dateiSpeichern(const QString& pfad, std::string_view inhalt, Meldung& grund);
 
-// "Die Datei „NAME“ kann nicht geöffnet werden: GRUND."
-QString meldungNichtGeoeffnet(const QString& pfad, const QString& grund);
-// "Die Datei „NAME“ konnte nicht gespeichert werden: GRUND."
-QString meldungNichtGespeichert(const QString& pfad, const QString& grund);
+// "Die Datei „NAME“ kann nicht geöffnet werden: GRUND", without full stop.
+Meldung meldungNichtGeoeffnet(const QString& pfad, const Meldung& grund);
+// "Die Datei „NAME“ konnte nicht gespeichert werden: GRUND"
+Meldung meldungNichtGespeichert(const QString& pfad, const Meldung& grund);
 
-// "Die Datei „NAME“ enthält keine Zellen." A file without a single record
+// "Die Datei „NAME“ enthält keine Zellen". A file without a single record
 // is not a cell file: loading it would silently empty the table.
-QString meldungKeineZellen(const QString& pfad);
+Meldung meldungKeineZellen(const QString& pfad);
 
 // Turns a file-size limit into a write error instead of a killed process.
 void dateigroessenSignalIgnorieren();

@@ -5,29 +5,20 @@
 // caller decides what to do with a complete result. Qt Core only.
 
 #include <QString>
-#include <QStringList>
 #include <optional>
+#include <vector>
 
-#include "core/spalten.h"
+#include "core/meldung.h"
 #include "core/zelldatei.h"
 
 struct Zelldateiladung {
     // The cells as read; no value when the file is refused.
     std::optional<Ladeergebnis> gelesen;
     // The reader's warnings, each with its own full stop.
-    QStringList warnungen;
-    // Why the file is refused, in German, without the full stop that the
-    // error display adds.
-    QString fehler;
-    // A value that does not convert: its line and the platform's message as
-    // they stand inside `fehler`, so that a window can translate the message
-    // and put its own prefix before it; 0 and empty for any other refusal.
-    int fehlerZeile = 0;
-    QString plattformFehler;
-    // For a comma-variant file: the first line with a comma, which chose the
-    // variant, and its text; 0 and empty otherwise.
-    int kommaZeile = 0;
-    QString kommaText;
+    std::vector<Meldung> warnungen;
+    // Why the file is refused, without the full stop that the error display
+    // adds.
+    Meldung fehler;
 
     bool geladen() const { return gelesen.has_value(); }
 };
@@ -40,8 +31,8 @@ bool istZellCsv(const QString& pfad);
 // without a clue take the given one), every row checked as the add dialog
 // checks. Rows that fail are warnings (in `warnungen` only; the reader's
 // own list stays empty); a file without any good row is refused as holding
-// no cells. The warnings are in the given language.
-Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner, Sprache sprache = Sprache::deutsch);
+// no cells.
+Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner);
 
 // Reads and checks the whole file. A file that cannot be read, holds no
 // record, or has a value that does not convert is refused with its message.

@@ -43,13 +43,11 @@ std::vector<zelle> nachNamen(std::vector<zelle> zellen)
     return zellen;
 }
 
-// "Zeile N: Zelle „NAME“ ...": a warning about one cell's values, not about
+// A warning about one cell's values (no type, a negative value), not about
 // the file's form.
-bool istZellzweifel(const std::string& warnung)
+bool istZellzweifel(const Meldung& warnung)
 {
-    const std::size_t doppelpunkt = warnung.find(": ");
-    return warnung.starts_with("Zeile ") && doppelpunkt != std::string::npos &&
-           warnung.compare(doppelpunkt + 2, 7, "Zelle \x84") == 0;
+    return warnung.art == MeldungsArt::ohneZellentyp || warnung.art == MeldungsArt::negativerWert;
 }
 
 // As the save command: sorted by name, point variant.
@@ -83,7 +81,7 @@ void rundreise(std::string_view datei, char trenner)
     // A saved file holds only whole numbers and whole records; what may still
     // be reported is a cell's own doubt (no type, a negative value), which
     // saving keeps as it is.
-    for (const std::string& w : zweites.warnungen) PRUEFE(istZellzweifel(w), w, gespeichert);
+    for (const Meldung& w : zweites.warnungen) PRUEFE(istZellzweifel(w), deutsch1252(w), gespeichert);
     PRUEFE(zweites.zellen.size() == erstes.zellen.size());
     // Saving loses no number: the file holds each one exactly.
     const std::vector<zelle> sortiert = nachNamen(erstes.zellen);

@@ -51,7 +51,7 @@ std::vector<zelle> lesen(const ZellCsv& csv, char vorgabe, bool fehlerfrei)
     PRUEFE(p.zellen.size() == p.zeilen.size(), "Zeilen und Zellen");
     if (fehlerfrei) {
         PRUEFE(fehlendeFelder(z.spalten).empty(), "eigene Kopfzeile nicht erkannt");
-        PRUEFE(p.fehler.empty(), p.fehler.front().meldung);
+        PRUEFE(p.fehler.empty(), meldungsText(p.fehler.front().meldung, Sprache::deutsch));
     }
     return p.zellen;
 }

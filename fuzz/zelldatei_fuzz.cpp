@@ -68,9 +68,11 @@ std::optional<Ladeergebnis> lesen(std::string_view datei, char trenner)
     }
     PRUEFE(l.zellen.size() <= static_cast<std::size_t>(maxZellen));
     PRUEFE(l.kommaFormat == istKommaFormat(datei));
-    for (const std::string& w : l.warnungen) {
-        const auto zurueck = utf8ZuCp1252(cp1252ZuUtf8(w));
-        PRUEFE(zurueck && *zurueck == w, w);
+    // A warning's parts come from the file: its German text in code page
+    // 1252 says the same as the one in UTF-8.
+    for (const Meldung& m : l.warnungen) {
+        const std::string w = deutsch1252(m);
+        PRUEFE(cp1252ZuUtf8(w) == meldungsText(m, Sprache::deutsch), w);
     }
     return l;
 }

@@ -28,9 +28,9 @@ QString Ausgabe::exportieren(QWidget* fenster) const
     if (pfad.isEmpty()) return {};
 
     // Same atomic path as the cell file: a failed write keeps the old file.
-    QString grund;
+    Meldung grund;
     if (!dateiSpeichern(pfad, packsAlsCsv(ansicht, spalten_, modell_.trenner(), oberflaechenSprache()), grund)) {
-        zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
+        zeigeFehler(meldungNichtGespeichert(pfad, grund));
         return {};
     }
     return anzahl == 1 ? tr("1 Pack nach „%1“ exportiert.").arg(pfad)

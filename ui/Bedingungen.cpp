@@ -43,7 +43,7 @@ std::optional<double> zahlLesen(const QString& text, QString& grund)
         if (std::isfinite(wert)) return wert;
         grund = TBedingungen::tr("Keine endliche Zahl.");
     } catch (const Fehler& f) {
-        grund = plattformMeldung(ausCp1252(f.what()));
+        grund = meldungsText(f.meldung());
     }
     return std::nullopt;
 }

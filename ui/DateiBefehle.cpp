@@ -51,21 +51,6 @@ QString menuText(int nummer, const QString& pfad)
     return QStringLiteral("&%1 %2").arg(nummer).arg(text);
 }
 
-// A value that does not convert: the platform's message in the user's
-// language first, then the line before it and the reason for the comma
-// variant after it, so that no part stays German under English.
-QString ladeFehler(const Zelldateiladung& ladung)
-{
-    if (ladung.fehlerZeile == 0) return ladung.fehler;
-    QString text = DateiBefehle::tr("Zeile %1: %2").arg(ladung.fehlerZeile).arg(plattformMeldung(ladung.plattformFehler));
-    if (ladung.kommaZeile > 0)
-        text += QStringLiteral(". ") +
-                DateiBefehle::tr("Die Datei wird als ältere Komma-Variante gelesen, weil Zeile %1 ein Komma enthält („%2“)")
-                    .arg(ladung.kommaZeile)
-                    .arg(ladung.kommaText);
-    return text;
-}
-
 }  // namespace
 
 DateiBefehle::DateiBefehle(Dokument& dokument, QMenu& zuletztMenu, QWidget& fenster)
@@ -112,13 +97,13 @@ void DateiBefehle::laden(const QString& pfad)
 {
     const Zelldateiladung ladung = zelldateiLaden(pfad, dezimaltrenner());
     if (!ladung.geladen()) {
-        zeigeFehler(ladeFehler(ladung));
+        zeigeFehler(ladung.fehler);
         return;
     }
     if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
     dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad, ladung.gelesen->kommaFormat);
     emit geladen();
-    for (const QString& warnung : ladung.warnungen) zeigeHinweis(warnung);
+    for (const Meldung& warnung : ladung.warnungen) zeigeHinweis(warnung);
     zuletztMerken(pfad);
 }
 
@@ -158,9 +143,9 @@ bool DateiBefehle::speichernUnter()
 bool DateiBefehle::schreiben(const QString& pfad)
 {
     // The old file stays whole unless the new one is complete on disk.
-    QString grund;
+    Meldung grund;
     if (!dateiSpeichern(pfad, dokument_.zelldateiErstellen(), grund)) {
-        zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
+        zeigeFehler(meldungNichtGespeichert(pfad, grund));
         return false;
     }
     dokument_.gespeichert(pfad);

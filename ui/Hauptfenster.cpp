@@ -165,10 +165,10 @@ void THauptfenster::calculate_OnClick()
         try {
             tabelleFuellen();
         } catch (const Fehler&) {
-            if (voll) zeigeHinweis(ausCp1252(meldung::packtabelleVoll));
+            if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
             throw;
         }
-        if (voll) zeigeHinweis(ausCp1252(meldung::packtabelleVoll));
+        if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
     });
 }
 

@@ -419,10 +419,10 @@ bool TVergleich::bildSpeichern(const QString& pfad)
         }
         png.save(&puffer, "PNG");
     }
-    QString grund;
+    Meldung grund;
     if (dateiSpeichern(pfad, std::string_view(bild.constData(), static_cast<std::size_t>(bild.size())), grund))
         return true;
-    zeigeDateiFehler(meldungNichtGespeichert(pfad, grund));
+    zeigeFehler(meldungNichtGespeichert(pfad, grund));
     return false;
 }
 

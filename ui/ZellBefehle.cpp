@@ -74,7 +74,7 @@ void ZellBefehle::hinzufuegen()
 {
     // The table has room for 100 cells; the user is told before typing.
     if (dokument_.bestand().zellenVoll()) {
-        zeigeHinweis(ausCp1252(meldung::zelltabelleVoll));
+        zeigeHinweis(Meldung::von(MeldungsArt::zelltabelleVoll));
         return;
     }
     zellDialogAusfuehren(ZelleHinzufuegenDialog, static_cast<TZelleHinzufuegenDialog*>(nullptr),

@@ -22,9 +22,9 @@ void ZellCsvBefehle::importieren()
     const QString pfad = dialog.waehlen();
     if (pfad.isEmpty()) return;
     std::string inhalt;
-    QString grund;
+    Meldung grund;
     if (!dateiLesen(pfad, inhalt, grund)) {
-        zeigeDateiFehler(meldungNichtGeoeffnet(pfad, grund));
+        zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
         return;
     }
     uebernehmen(zellCsvZerlegen(inhalt));
@@ -38,7 +38,7 @@ void ZellCsvBefehle::uebernehmen(const ZellCsv& csv)
     if (!ergebnis) return;
     dokument_.zellenImportieren(ergebnis->zellen);
     emit hinweis(ergebnis->status);
-    if (!ergebnis->warnung.isEmpty()) zeigeHinweis(ergebnis->warnung);
+    if (ergebnis->warnung) zeigeHinweis(*ergebnis->warnung);
 }
 
 void ZellCsvBefehle::exportieren()
@@ -48,9 +48,9 @@ void ZellCsvBefehle::exportieren()
     const QString pfad = dialog.waehlen();
     if (pfad.isEmpty()) return;
     const auto zellen = dokument_.bestand().zellen();
-    QString meldung;
+    Meldung meldung;
     if (!zellenExportieren(pfad, zellen, meldung)) {
-        zeigeDateiFehler(meldung);
+        zeigeFehler(meldung);
         return;
     }
     emit hinweis(zellen.size() == 1 ? tr("1 Zelle nach „%1“ exportiert.").arg(pfad)

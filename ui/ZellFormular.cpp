@@ -137,7 +137,7 @@ std::optional<zelle> ZellFormular::pruefen()
         // The core's message is German; in English it is built from the
         // translated label and the translated platform message.
         zeigeFehler(p.negativ ? tr("%1 darf nicht negativ sein").arg(name)
-                              : name + QStringLiteral(": ") + plattformMeldung(ausCp1252(p.plattform)));
+                              : name + QStringLiteral(": ") + meldungsText(p.plattform));
     } else {
         zeigeFehler(ausCp1252(p.meldung));
     }

@@ -31,7 +31,7 @@ std::optional<ZellImportErgebnis> zellenImportieren(ZellCsv csv, std::span<const
     e.zellen = u.zellen;
     e.status = importStatus(u.hinzugefuegt + u.ersetzt,
                             static_cast<int>(p.fehler.size()) + u.uebersprungen + u.ueberGrenze);
-    e.warnung = QString::fromStdString(u.warnung);
+    e.warnung = u.warnung;
     return e;
 }
 
@@ -47,10 +47,10 @@ QString importStatus(int importiert, int uebersprungen)
     return QCoreApplication::translate("ZellImport", "%1, %2.").arg(zellen, zeilen);
 }
 
-bool zellenExportieren(const QString& pfad, std::span<const zelle> zellen, QString& meldung)
+bool zellenExportieren(const QString& pfad, std::span<const zelle> zellen, Meldung& meldung)
 {
     const Sprache sprache = oberflaechenSprache();
-    QString grund;
+    Meldung grund;
     if (dateiSpeichern(pfad, zellenAlsCsv(zellen, dezimaltrenner(), sprache), grund)) return true;
     meldung = meldungNichtGespeichert(pfad, grund);
     return false;

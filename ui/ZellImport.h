@@ -17,7 +17,7 @@ class ZellImportDialog;
 struct ZellImportErgebnis {
     std::vector<zelle> zellen;  // the whole table afterwards
     QString status;             // "12 Zellen importiert, 2 Zeilen übersprungen."
-    QString warnung;            // the load's limit warning, or empty
+    std::optional<Meldung> warnung;  // the load's limit warning
 };
 
 // Shows the preview for the split file or pasted text; nothing when the
@@ -34,4 +34,4 @@ QString importStatus(int importiert, int uebersprungen);
 // The cells as CSV in the export dialect of the user's decimal separator,
 // headers in the UI language, replacing the file atomically. False with the
 // reason ("Die Datei … konnte nicht gespeichert werden: …") on failure.
-bool zellenExportieren(const QString& pfad, std::span<const zelle> zellen, QString& meldung);
+bool zellenExportieren(const QString& pfad, std::span<const zelle> zellen, Meldung& meldung);

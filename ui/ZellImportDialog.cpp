@@ -164,10 +164,10 @@ void ZellImportDialog::neuPruefen()
         fehlend_->setText(tr("Keine Spalte für: %1. Bitte zuordnen.").arg(liste.join(QStringLiteral(", "))));
         fehlend_->show();
     }
-    pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen(), oberflaechenSprache());
+    pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen());
 
     zeilenfehler_->clear();
-    for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(utf8(f.meldung));
+    for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(meldungsText(f.meldung));
     zeilenfehler_->setVisible(!pruefung_.fehler.empty());
     if (fehlend.empty()) {
         zusammenfassung_->setText(tr("Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2")

@@ -19,17 +19,18 @@ bool inCp1252(QChar zeichen);
 // them. Should one slip through, it becomes "?".
 std::string nachCp1252(const QString& text);
 
-// The decimal separator of the user's locale, as the windows use it.
+// The decimal separator of the user's locale (benutzerDezimaltrenner).
 char dezimaltrenner();
 
 // The default exception display: a modal critical box titled "Zellomat1_2"
 // with the message and a full stop. zeigeHinweis tells the user something
 // that is not an error (a warning box, same title, full stop as given).
+// A QString is the window's own text, already in the user's language; a
+// Meldung is rendered in it.
 void zeigeFehler(const QString& meldung);
+void zeigeFehler(const Meldung& meldung);
 void zeigeHinweis(const QString& meldung);
-// A file message ends with its own full stop; this shows it through
-// zeigeFehler without doubling it.
-void zeigeDateiFehler(QString meldung);
+void zeigeHinweis(const Meldung& meldung);
 
 // Test seam: record messages instead of opening boxes. Passing empty
 // functions restores the boxes.
@@ -39,10 +40,8 @@ struct Anzeigen {
 };
 void anzeigenSetzen(Anzeigen anzeigen);
 
-// The program's own messages of conversion, arithmetic, table and file
-// errors in the user's language; any other text, a cell file's contents
-// among them, comes back unchanged.
-QString plattformMeldung(const QString& deutsch);
+// A message of the catalogue in the user's language.
+QString meldungsText(const Meldung& meldung);
 
 // Shows a non-modal window, brings it to the front and gives it the focus.
 void nachVorn(QWidget& fenster);
@@ -54,7 +53,7 @@ void geschuetzt(F&& rumpf)
     try {
         rumpf();
     } catch (const Fehler& f) {
-        zeigeFehler(ausCp1252(f.what()));
+        zeigeFehler(f.meldung());
     } catch (const std::exception& e) {
         zeigeFehler(QString::fromLocal8Bit(e.what()));
     }

@@ -107,7 +107,7 @@ TEST(Bedingungen, AnsichtMitNullDivisor)
     a.maxStrom = 10;
     a.fehlerZeile = 1;
     a.fehlerSpalte = 10;
-    a.fehler = Fehler("Gleitkommadivision durch Null");
+    a.fehler = Fehler(MeldungsArt::divisionDurchNullFloat);
     const std::vector<Bedingung> gewicht = {{spalteGewicht, Vergleich::hoechstens, 100.0}};
     PackAnsicht g = nurErfuellende(a, gewicht);
     EXPECT_EQ(namen(g), (std::vector<std::string>{"a", "b"}));

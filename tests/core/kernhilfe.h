@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/fehler.h"
 #include "core/zelle.h"
@@ -28,4 +29,12 @@ std::optional<std::string> meldungVon(F&& f)
         return std::string(e.what());
     }
     return std::nullopt;
+}
+
+// Messages in their German text, code page 1252, as the readers wrote them.
+inline std::vector<std::string> deutsch(const std::vector<Meldung>& meldungen)
+{
+    std::vector<std::string> aus;
+    for (const Meldung& m : meldungen) aus.push_back(deutsch1252(m));
+    return aus;
 }

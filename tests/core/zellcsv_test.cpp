@@ -50,11 +50,20 @@ zelle zelleNamens(const std::string& name, float preis = 1.0F)
 }
 
 // Reads a file the way the import does, without the preview's corrections.
-ZellPruefung lesen(const std::string& datei, char vorgabe = '.', Sprache sprache = Sprache::deutsch)
+ZellPruefung lesen(const std::string& datei, char vorgabe = '.')
 {
     const ZellCsv csv = zellCsvZerlegen(datei);
     const Zuordnung z = zuordnungNachKopf(csv);
-    return zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe), sprache);
+    return zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe));
+}
+
+// Messages as the user reads them.
+std::string text(const Meldung& m, Sprache sprache = Sprache::deutsch) { return meldungsText(m, sprache); }
+std::vector<std::string> texte(const std::vector<Meldung>& m, Sprache sprache = Sprache::deutsch)
+{
+    std::vector<std::string> aus;
+    for (const Meldung& e : m) aus.push_back(meldungsText(e, sprache));
+    return aus;
 }
 
 const std::string kopfDe = "Name;Gewicht [g];Leerlauf-Spannung [V];Kapazit\xC3\xA4t [mAh];Innenwiderstand [Ohm];"
@@ -115,7 +124,7 @@ TEST_P(ZellCsvRundreise, ExportUndImportSindBitgleich)
     };
     const std::string datei = zellenAlsCsv(zellen, GetParam().dezimal, GetParam().sprache);
     const ZellPruefung p = lesen(datei);
-    ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+    ASSERT_TRUE(p.fehler.empty()) << text(p.fehler.front().meldung);
     ASSERT_EQ(p.zellen.size(), zellen.size());
     for (std::size_t i = 0; i < zellen.size(); ++i) EXPECT_TRUE(bitgleich(p.zellen[i], zellen[i])) << i;
     EXPECT_EQ(p.zeilen, (std::vector<int>{2, 3, 4, 5}));
@@ -219,7 +228,7 @@ TEST_P(ZellCsvLesen, ErgibtDieZelle)
     EXPECT_EQ(csv.feldtrenner, f.trenner);
     EXPECT_EQ(csv.utf8, f.utf8);
     const ZellPruefung p = lesen(f.datei);
-    ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+    ASSERT_TRUE(p.fehler.empty()) << text(p.fehler.front().meldung);
     ASSERT_EQ(p.zellen.size(), 1U);
     EXPECT_TRUE(bitgleich(p.zellen[0], f.erwartet));
 }
@@ -235,7 +244,7 @@ TEST(ZellCsvLesen, ZeilennummernZaehlenUmbruecheInZitaten)
     EXPECT_EQ(p.fehler[0].zeile, 2);
     EXPECT_EQ(p.fehler[0].feld, 0);  // a line break cannot stand in the cell file
     EXPECT_EQ(p.fehler[1].zeile, 4);
-    EXPECT_EQ(p.fehler[1].meldung, "Zeile 4, Kapazit\xC3\xA4t: \xE2\x80\x9E-1\xE2\x80\x9C ist negativ.");
+    EXPECT_EQ(text(p.fehler[1].meldung), "Zeile 4, Kapazit\xC3\xA4t: \xE2\x80\x9E-1\xE2\x80\x9C ist negativ.");
 }
 
 // --- headers ----------------------------------------------------------------
@@ -362,15 +371,15 @@ TEST_P(ZellCsvZeilenfehler, WirdGemeldetUndNichtUebernommen)
     ASSERT_EQ(p.fehler.size(), 1U);
     EXPECT_EQ(p.fehler[0].zeile, 3);
     EXPECT_EQ(p.fehler[0].feld, GetParam().feld);
-    EXPECT_EQ(p.fehler[0].meldung, GetParam().meldung);
+    EXPECT_EQ(text(p.fehler[0].meldung), GetParam().meldung);
     EXPECT_EQ(p.zellen.size(), 2U);
     EXPECT_EQ(p.zeilen, (std::vector<int>{2, 4}));
 
     const ZellPruefung e =
-        lesen(kopfDe + "\r\n" + gut + GetParam().zeile + "\r\n" + gut, '.', Sprache::englisch);
+        lesen(kopfDe + "\r\n" + gut + GetParam().zeile + "\r\n" + gut, '.');
     ASSERT_EQ(e.fehler.size(), 1U);
     EXPECT_EQ(e.fehler[0].feld, GetParam().feld);
-    EXPECT_EQ(e.fehler[0].meldung, GetParam().english);
+    EXPECT_EQ(text(e.fehler[0].meldung, Sprache::englisch), GetParam().english);
     EXPECT_EQ(e.zellen.size(), 2U);
 }
 
@@ -464,7 +473,7 @@ TEST_P(ZellCsvDoppelte, WahlGiltFuerAlle)
     EXPECT_EQ(u.ersetzt, GetParam().ersetzt);
     EXPECT_EQ(u.uebersprungen, GetParam().uebersprungen);
     EXPECT_EQ(u.ueberGrenze, 0);
-    EXPECT_TRUE(u.warnung.empty());
+    EXPECT_FALSE(u.warnung.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -492,7 +501,7 @@ TEST(ZellCsvGrenze, ImportiertBisHundertMitDerWarnungDesLadens)
     EXPECT_EQ(u.ersetzt, 1);
     EXPECT_EQ(u.hinzugefuegt, 2);
     EXPECT_EQ(u.ueberGrenze, 2);
-    EXPECT_EQ(u.warnung, "Die Datei enth\xC3\xA4lt mehr als 100 Zellen; nur die ersten 100 wurden geladen.");
+    EXPECT_EQ(text(u.warnung.value()), "Die Datei enth\xC3\xA4lt mehr als 100 Zellen; nur die ersten 100 wurden geladen.");
 }
 
 TEST(ZellCsvGrenze, LadenOhneVorschauHaeltDieGrenzeUndMeldetZeilen)
@@ -503,10 +512,10 @@ TEST(ZellCsvGrenze, LadenOhneVorschauHaeltDieGrenzeUndMeldetZeilen)
     const ZellCsvErgebnis e = zellCsvLaden(datei);
     ASSERT_EQ(e.zellen.size(), 100U);
     EXPECT_EQ(e.zellen[99].nameRef(), "Z99");
-    EXPECT_EQ(e.warnungen, (std::vector<std::string>{
+    EXPECT_EQ(texte(e.warnungen), (std::vector<std::string>{
                                "Zeile 105, Zellentyp: fehlt.",
                                "Die Datei enth\xC3\xA4lt mehr als 100 Zellen; nur die ersten 100 wurden geladen."}));
-    EXPECT_EQ(zellCsvLaden(datei, '.', Sprache::englisch).warnungen,
+    EXPECT_EQ(texte(zellCsvLaden(datei, '.').warnungen, Sprache::englisch),
               (std::vector<std::string>{"Line 105, Cell type: missing.",
                                         "The file holds more than 100 cells; only the first 100 were loaded."}));
 }
@@ -515,10 +524,10 @@ TEST(ZellCsvGrenze, LadenOhneVorschauNenntFehlendeSpalten)
 {
     const ZellCsvErgebnis e = zellCsvLaden("Name;Gewicht;Preis;Typ\na;1;2;y\n");
     EXPECT_TRUE(e.zellen.empty());
-    EXPECT_EQ(e.warnungen, (std::vector<std::string>{
+    EXPECT_EQ(texte(e.warnungen), (std::vector<std::string>{
                                "Es fehlen Spalten f\xC3\xBCr: Leerlauf-Spannung, Kapazit\xC3\xA4t, Innenwiderstand, "
                                "Strom maximal, Spitzenstrom (kurzzeitig), Anbieter."}));
-    EXPECT_EQ(zellCsvLaden("Name;Gewicht;Preis;Typ\na;1;2;y\n", '.', Sprache::englisch).warnungen,
+    EXPECT_EQ(texte(zellCsvLaden("Name;Gewicht;Preis;Typ\na;1;2;y\n", '.').warnungen, Sprache::englisch),
               (std::vector<std::string>{"Columns missing for: Open-circuit voltage, Capacity, Internal resistance, "
                                         "Maximum current, Peak current (short), Supplier."}));
 }
@@ -582,7 +591,7 @@ TEST(ZellCsvEinfuegen, EigeneKopieKommtBitgleichZurueck)
         const ZellCsv csv = zellTextZerlegen(zellenAlsText(zellen, dezimal, Sprache::deutsch));
         const Zuordnung z = zuordnungNachKopf(csv);
         const ZellPruefung p = zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, dezimal));
-        ASSERT_TRUE(p.fehler.empty()) << p.fehler.front().meldung;
+        ASSERT_TRUE(p.fehler.empty()) << text(p.fehler.front().meldung);
         ASSERT_EQ(p.zellen.size(), 2U);
         EXPECT_TRUE(bitgleich(p.zellen[0], zellen[0]));
         EXPECT_TRUE(bitgleich(p.zellen[1], zellen[1]));

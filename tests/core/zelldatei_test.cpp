@@ -130,7 +130,7 @@ TEST(Zelldatei, FixturesLesen)
         std::vector<zelle> soll;
         for (const auto& w : f.zellen) soll.push_back(aus(w));
         EXPECT_EQ(e.zellen, soll);
-        EXPECT_EQ(e.warnungen, f.warnungen);
+        EXPECT_EQ(deutsch(e.warnungen), f.warnungen);
     }
 }
 
@@ -251,7 +251,7 @@ TEST(Zelldatei, ZweifelWarnungen)
         SCOPED_TRACE(f.was);
         const Ladeergebnis e = zelldateiLesen(f.datei, f.trenner);
         EXPECT_FALSE(e.zellen.empty());
-        EXPECT_EQ(e.warnungen, f.warnungen);
+        EXPECT_EQ(deutsch(e.warnungen), f.warnungen);
     }
 }
 
@@ -314,7 +314,7 @@ TEST(Zelldatei, UnvollstaendigerLetzterDatensatz)
         SCOPED_TRACE(f.was);
         const auto e = f.komma ? ladenKommaFormat(f.rest, ',') : ladenPunktFormat(voll + f.rest);
         EXPECT_EQ(e.zellen.size(), f.zellen);
-        EXPECT_EQ(e.warnungen, f.warnung ? std::vector<std::string>{meldung::unvollstaendig}
+        EXPECT_EQ(deutsch(e.warnungen), f.warnung ? std::vector<std::string>{meldung::unvollstaendig}
                                          : std::vector<std::string>{});
     }
 }
@@ -328,7 +328,7 @@ TEST(Zelldatei, HoechstensHundertZellen)
         const auto e = ladenPunktFormat(datei);
         ASSERT_EQ(e.zellen.size(), static_cast<std::size_t>(std::min(n, 100)));
         EXPECT_EQ(e.zellen.back().getName(), "Z" + std::to_string(std::min(n, 100) - 1));
-        EXPECT_EQ(e.warnungen, n > 100 ? std::vector<std::string>{meldung::zuVieleZellen}
+        EXPECT_EQ(deutsch(e.warnungen), n > 100 ? std::vector<std::string>{meldung::zuVieleZellen}
                                        : std::vector<std::string>{});
     }
 }
@@ -412,7 +412,7 @@ TEST(Zelldatei, RundreiseBehaeltJedeZahl)
     ASSERT_EQ(gelesen.zellen.size(), zellen.size());
     // The third cell has no type and negative values: they load as written,
     // with their warnings.
-    EXPECT_EQ(gelesen.warnungen,
+    EXPECT_EQ(deutsch(gelesen.warnungen),
               (std::vector<std::string>{
                   "Zeile 35: Zelle \x84\x93 hat keinen Zellentyp \x96 fehlt eine Zeile?",
                   "Zeile 27: Zelle \x84\x93 hat einen negativen Wert (\x84-1.25\x93). Insgesamt 2 Zeilen mit negativem Wert."}));
@@ -531,7 +531,7 @@ TEST(Zelldatei, ZahlzeilenWarnung)
         SCOPED_TRACE(f.was);
         const Ladeergebnis e = ladenPunktFormat(f.datei);
         ASSERT_FALSE(e.zellen.empty());
-        EXPECT_EQ(e.warnungen, f.warnungen);
+        EXPECT_EQ(deutsch(e.warnungen), f.warnungen);
         EXPECT_EQ(e.zellen[0].getGewicht(), f.gewicht);
         EXPECT_FALSE(e.keineZellen);
     }

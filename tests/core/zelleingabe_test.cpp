@@ -37,7 +37,7 @@ TEST_P(FeldPruefenTest, MeldungUndFeld)
     EXPECT_EQ(p.feld, f.abgelehnt);
     EXPECT_EQ(p.ergebnis.has_value(), f.abgelehnt < 0);
     EXPECT_EQ(p.meldung, f.meldung);
-    EXPECT_EQ(p.plattform, f.plattform);
+    EXPECT_EQ(deutsch1252(p.plattform), f.plattform);
     EXPECT_EQ(p.negativ, f.negativ);
 }
 

@@ -18,15 +18,24 @@ QString dateiMit(const QTemporaryDir& ordner, const QByteArray& inhalt)
     return pfad;
 }
 
+// Messages as the German user reads them.
+QString text(const Meldung& m) { return QString::fromStdString(meldungsText(m, Sprache::deutsch)); }
+QStringList texte(const std::vector<Meldung>& m)
+{
+    QStringList aus;
+    for (const Meldung& e : m) aus << text(e);
+    return aus;
+}
+
 TEST(ZelldateiLaden, PunktvarianteOhneWarnung)
 {
     const Zelldateiladung l = zelldateiLaden(daten + QStringLiteral("punkt.txt"), ',');
-    ASSERT_TRUE(l.geladen()) << l.fehler.toStdString();
+    ASSERT_TRUE(l.geladen()) << text(l.fehler).toStdString();
     EXPECT_FALSE(l.gelesen->kommaFormat);
     ASSERT_EQ(l.gelesen->zellen.size(), 3U);
     EXPECT_EQ(l.gelesen->zellen[0].getName(), "Sanyo 2400");
-    EXPECT_TRUE(l.warnungen.isEmpty());
-    EXPECT_TRUE(l.fehler.isEmpty());
+    EXPECT_TRUE(l.warnungen.empty());
+    EXPECT_TRUE(text(l.fehler).isEmpty());
 }
 
 // The comma variant follows the separator given: with "," it loads, with
@@ -34,7 +43,7 @@ TEST(ZelldateiLaden, PunktvarianteOhneWarnung)
 TEST(ZelldateiLaden, KommavarianteMitDemGegebenenTrenner)
 {
     const Zelldateiladung komma = zelldateiLaden(daten + QStringLiteral("komma.txt"), ',');
-    ASSERT_TRUE(komma.geladen()) << komma.fehler.toStdString();
+    ASSERT_TRUE(komma.geladen()) << text(komma.fehler).toStdString();
     EXPECT_TRUE(komma.gelesen->kommaFormat);
     ASSERT_EQ(komma.gelesen->zellen.size(), 2U);
     EXPECT_EQ(komma.gelesen->zellen[0].getGewicht(), 50.5F);
@@ -44,7 +53,7 @@ TEST(ZelldateiLaden, WarnungenInUtf16MitPunkt)
 {
     const Zelldateiladung l = zelldateiLaden(daten + QStringLiteral("unvollstaendig.txt"), '.');
     ASSERT_TRUE(l.geladen());
-    EXPECT_EQ(l.warnungen,
+    EXPECT_EQ(texte(l.warnungen),
               QStringList{QStringLiteral("Der letzte Datensatz ist unvollständig und wurde nicht geladen.")});
     EXPECT_EQ(l.gelesen->warnungen.size(), 1U);
 }
@@ -82,12 +91,15 @@ TEST(ZelldateiLaden, Verweigert)
         SCOPED_TRACE(f.pfad.toStdString());
         const Zelldateiladung l = zelldateiLaden(f.pfad, '.');
         EXPECT_FALSE(l.geladen());
-        EXPECT_TRUE(l.warnungen.isEmpty());
-        EXPECT_EQ(l.fehler.toStdString(), f.fehler.toStdString());
-        EXPECT_EQ(l.fehlerZeile, f.fehlerZeile);
-        EXPECT_EQ(l.plattformFehler.toStdString(), f.plattformFehler.toStdString());
-        EXPECT_EQ(l.kommaZeile, f.kommaZeile);
-        EXPECT_EQ(l.kommaText.toStdString(), f.kommaText.toStdString());
+        EXPECT_TRUE(l.warnungen.empty());
+        EXPECT_EQ(text(l.fehler).toStdString(), f.fehler.toStdString());
+        // The parts of a value that does not convert.
+        const bool zeile = l.fehler.art == MeldungsArt::zeilenFehler;
+        EXPECT_EQ(zeile ? l.fehler.zahlen.at(0) : 0, f.fehlerZeile);
+        EXPECT_EQ(zeile ? text(l.fehler.innen.at(0)).toStdString() : "", f.plattformFehler.toStdString());
+        EXPECT_EQ(zeile ? l.fehler.zahlen.at(1) : 0, f.kommaZeile);
+        EXPECT_EQ(zeile && f.kommaZeile > 0 ? l.fehler.texte.at(0) : std::string(),
+                  f.kommaText.toStdString());
     }
 }
 
@@ -97,12 +109,12 @@ TEST(ZelldateiLaden, ZellCsv)
     EXPECT_TRUE(istZellCsv(QStringLiteral("a/zellen.CSV")));
     EXPECT_FALSE(istZellCsv(QStringLiteral("zellen.csv.txt")));
     const Zelldateiladung l = zellCsvDateiLaden(daten + QStringLiteral("zellen.csv"), '.');
-    ASSERT_TRUE(l.geladen()) << l.fehler.toStdString();
+    ASSERT_TRUE(l.geladen()) << text(l.fehler).toStdString();
     ASSERT_EQ(l.gelesen->zellen.size(), 2U);
     EXPECT_EQ(l.gelesen->zellen[1].getName(), "Kokam 1500");
     EXPECT_EQ(l.gelesen->zellen[1].getGewicht(), 32.5F);
     EXPECT_TRUE(l.gelesen->warnungen.empty());
-    EXPECT_EQ(l.warnungen, (QStringList{QStringLiteral("Zeile 3, Gewicht: „viel“ ist keine Zahl."),
+    EXPECT_EQ(texte(l.warnungen), (QStringList{QStringLiteral("Zeile 3, Gewicht: „viel“ ist keine Zahl."),
                                         QStringLiteral("Zeile 5, Kapazität: „-5“ ist negativ.")}));
 
     QTemporaryDir ordner;
@@ -110,8 +122,8 @@ TEST(ZelldateiLaden, ZellCsv)
     const QString halb = dateiMit(ordner, QByteArray("Name,Gewicht\r\nA,1\r\n"));
     const Zelldateiladung h = zellCsvDateiLaden(halb, '.');
     EXPECT_FALSE(h.geladen());
-    EXPECT_EQ(h.warnungen.size(), 1);
-    EXPECT_EQ(h.fehler, QStringLiteral("Die Datei „%1“ enthält keine Zellen").arg(halb));
+    EXPECT_EQ(h.warnungen.size(), 1U);
+    EXPECT_EQ(text(h.fehler), QStringLiteral("Die Datei „%1“ enthält keine Zellen").arg(halb));
 }
 
 }  // namespace

@@ -39,6 +39,6 @@ int main(int argc, char** argv)
                   << '|' << kuerzesterText(c.getPreis()) << '|' << cp1252ZuUtf8(c.anbieterRef()) << '|'
                   << cp1252ZuUtf8(c.akkutypRef()) << "\n";
     }
-    for (const CsvZeilenfehler& f : p.fehler) std::cout << f.meldung << "\n";
+    for (const CsvZeilenfehler& f : p.fehler) std::cout << meldungsText(f.meldung, Sprache::deutsch) << "\n";
     return 0;
 }

@@ -7,9 +7,13 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/meldung.h"
+#include "datei/dateizugriff.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
 #include "ui/Sprache.h"
+
+Q_DECLARE_METATYPE(Meldung)
 
 using namespace zellhilfe;
 
@@ -88,28 +92,38 @@ private slots:
                  englisch() ? QStringLiteral("Open") : QStringLiteral("Öffnen"));
     }
 
-    // The platform's messages are translated; the cell file's text inside
-    // them never is.
+    // The platform's messages are in the user's language; the cell file's
+    // text inside them never is translated.
     void meldungen_data()
     {
+        QTest::addColumn<Meldung>("meldung");
         QTest::addColumn<QString>("deutsch");
         QTest::addColumn<QString>("english");
-        QTest::newRow("Division") << "Division durch Null" << "Division by zero";
-        QTest::newRow("Überlauf") << "Gleitkommaüberlauf" << "Floating point overflow";
-        QTest::newRow("Integer") << "'12a' ist kein gültiger Integerwert" << "'12a' is not a valid integer value";
+        const auto mit = [](MeldungsArt art, const char* text) { return Meldung::mit1252(art, text); };
+        QTest::newRow("Division") << Meldung::von(MeldungsArt::divisionDurchNullInt) << "Division durch Null"
+                                  << "Division by zero";
+        QTest::newRow("Überlauf") << Meldung::von(MeldungsArt::ueberlauf) << "Gleitkommaüberlauf"
+                                  << "Floating point overflow";
+        QTest::newRow("Integer") << mit(MeldungsArt::keinInteger, "12a") << "'12a' ist kein gültiger Integerwert"
+                                 << "'12a' is not a valid integer value";
         QTest::newRow("Text aus der Datei")
+            << mit(MeldungsArt::keinGleitkomma, "Division durch Null")
             << "'Division durch Null' ist kein gültiger Gleitkommawert"
             << "'Division durch Null' is not a valid floating point value";
-        QTest::newRow("Prozent im Text") << "'%2 %1' ist kein gültiger Integerwert" << "'%2 %1' is not a valid integer value";
-        QTest::newRow("Datei") << "Die Datei „/a/%2.txt“ kann nicht geöffnet werden: Keine Berechtigung"
+        QTest::newRow("Prozent im Text") << mit(MeldungsArt::keinInteger, "%2 %1") << "'%2 %1' ist kein gültiger Integerwert"
+                                         << "'%2 %1' is not a valid integer value";
+        QTest::newRow("Datei") << meldungNichtGeoeffnet(QStringLiteral("/a/%2.txt"),
+                                                        Meldung::von(MeldungsArt::keineBerechtigung))
+                               << "Die Datei „/a/%2.txt“ kann nicht geöffnet werden: Keine Berechtigung"
                                << "The file \"/a/%2.txt\" cannot be opened: Permission denied";
-        QTest::newRow("unbekannt") << "Irgendein Text" << "Irgendein Text";
+        QTest::newRow("unbekannt") << Meldung::frei("Irgendein Text") << "Irgendein Text" << "Irgendein Text";
     }
     void meldungen()
     {
+        QFETCH(Meldung, meldung);
         QFETCH(QString, deutsch);
         QFETCH(QString, english);
-        QCOMPARE(plattformMeldung(deutsch), englisch() ? english : deutsch);
+        QCOMPARE(meldungsText(meldung), englisch() ? english : deutsch);
     }
 
     // Through the window: a broken number in a loaded file.

@@ -143,7 +143,7 @@ private slots:
         for (const zelle& z : e->zellen) ist << QString::fromStdString(z.nameRef());
         QCOMPARE(ist, namen);
         QCOMPARE(e->status, status);
-        QVERIFY(e->warnung.isEmpty());
+        QVERIFY(!e->warnung.has_value());
     }
 
     void abbrechenAendertNichts()

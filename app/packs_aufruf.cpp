@@ -1,0 +1,265 @@
+#include "app/packs_aufruf.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/packs_hilfe.h"
+#include "core/fehler.h"
+#include "core/pareto.h"
+#include "core/text1252.h"
+#include "core/version.h"
+#include "core/zahlen_lesen.h"
+
+namespace {
+
+// The language of the messages, set by aufrufLesen.
+Sprache sprache = Sprache::deutsch;
+
+std::string tx(std::string_view deutsch, std::string_view englisch)
+{
+    return std::string(sprache == Sprache::englisch ? englisch : deutsch);
+}
+
+void schreibe(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
+
+void meldeUtf8(std::string_view text)
+{
+    schreibe(stderr, text);
+    schreibe(stderr, "\n");
+}
+
+[[noreturn]] void aufrufFehler(const std::string& grund)
+{
+    meldeUtf8("zellomat-packs: " + grund);
+    meldeUtf8(aufrufZeile(sprache));
+    meldeUtf8(tx("Mehr mit: zellomat-packs --help", "More with: zellomat-packs --help"));
+    std::exit(exitAufruf);
+}
+
+std::int32_t ganzeZahl(std::string_view option, std::string_view text)
+{
+    try {
+        return StrToInt(text);
+    } catch (const Fehler&) {
+        aufrufFehler(tx("„" + std::string(text) + "“ ist für " + std::string(option) + " keine ganze Zahl.",
+                        "\"" + std::string(text) + "\" is not a whole number for " + std::string(option) + "."));
+    }
+}
+
+TypFilter typenLesen(std::string_view liste)
+{
+    TypFilter filter{false, false, false};
+    std::size_t anfang = 0;
+    while (true) {
+        const std::size_t komma = liste.find(',', anfang);
+        const std::string_view typ = liste.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang);
+        if (typ == "NiCd") {
+            filter.niCd = true;
+        } else if (typ == "NiMH") {
+            filter.niMH = true;
+        } else if (typ == "LiPo") {
+            filter.liPo = true;
+        } else if (typ == "andere") {
+            filter.andere = true;
+        } else {
+            aufrufFehler(tx("unbekannter Zellentyp „" + std::string(typ) + "“ bei --typ (erlaubt: NiCd, NiMH, LiPo, andere).",
+                            "unknown cell type \"" + std::string(typ) +
+                                "\" for --typ (allowed: NiCd, NiMH, LiPo, andere)."));
+        }
+        if (komma == std::string_view::npos) break;
+        anfang = komma + 1;
+    }
+    return filter;
+}
+
+// "0 Name, 1 Schaltung, ...": the columns that an option takes, with the
+// German header that names them.
+std::string spaltenListe(bool (*erlaubt)(int))
+{
+    std::string liste;
+    for (int s = 0; s < spaltenGesamt; ++s) {
+        if (!erlaubt(s)) continue;
+        if (!liste.empty()) liste += ", ";
+        liste += std::to_string(s) + " " + cp1252ZuUtf8(spaltenKopf(s, sprache));
+    }
+    return liste;
+}
+
+bool istSortierSpalte(int spalte) { return istSpalte(spalte); }
+
+// A column by number or header name (German or English, unit optional).
+std::optional<int> spalteLesen(std::string_view text, bool (*erlaubt)(int))
+{
+    const std::optional<int> spalte = spalteNachName(text);
+    if (!spalte || !erlaubt(*spalte)) return std::nullopt;
+    return spalte;
+}
+
+int sortierSpalteLesen(std::string_view text)
+{
+    const std::optional<int> spalte = spalteLesen(text, istSortierSpalte);
+    if (!spalte) {
+        aufrufFehler(tx("--sortiere erwartet eine Spalte von 0 bis 18 oder ihren Kopf (erhalten: „" + std::string(text) +
+                            "“). Spalten: ",
+                        "--sortiere expects a column from 0 to 18 or its header (got \"" + std::string(text) +
+                            "\"). Columns: ") +
+                     spaltenListe(istSortierSpalte) + ".");
+    }
+    return *spalte;
+}
+
+// "X,Y": two columns of the comparison quantities, by number or name.
+ParetoSpalten paretoLesen(std::string_view text)
+{
+    const auto fehler = [&] {
+        aufrufFehler(tx("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 18 (erhalten: „" +
+                            std::string(text) + "“). Spalten: ",
+                        "--pareto expects two columns X,Y out of 2, 3, 5 to 10, 12 to 18 (got \"" + std::string(text) +
+                            "\"). Columns: ") +
+                     spaltenListe(istVergleichsSpalte) + ".");
+    };
+    const std::size_t komma = text.find(',');
+    if (komma == std::string_view::npos) fehler();
+    const std::optional<int> x = spalteLesen(text.substr(0, komma), istVergleichsSpalte);
+    const std::optional<int> y = spalteLesen(text.substr(komma + 1), istVergleichsSpalte);
+    if (!x || !y) fehler();
+    return {*x, *y};
+}
+
+// A non-negative number with "." or "," as the decimal separator.
+double annahmeLesen(std::string_view option, std::string_view text)
+{
+    long double wert = -1;
+    try {
+        wert = StrToFloat(kommaZuPunkt(std::string(text)), '.');
+    } catch (const Fehler&) {
+    }
+    if (!(wert >= 0) || wert > 1e9L) {
+        aufrufFehler(tx("„" + std::string(text) + "“ ist für " + std::string(option) +
+                            " keine Zahl von 0 an (mit Punkt oder Komma).",
+                        "\"" + std::string(text) + "\" is not a number of 0 or more for " + std::string(option) +
+                            " (with point or comma)."));
+    }
+    return static_cast<double>(wert);
+}
+
+// "TYP=C": the heat capacity of one cell type in J/(kg·K).
+void waermeLesen(std::string_view text, Waermekapazitaeten& waerme)
+{
+    const std::size_t gleich = text.find('=');
+    const std::string_view typ = text.substr(0, gleich == std::string_view::npos ? 0 : gleich);
+    double* ziel = typ == "NiCd"     ? &waerme.niCd
+                   : typ == "NiMH"   ? &waerme.niMH
+                   : typ == "LiPo"   ? &waerme.liPo
+                   : typ == "andere" ? &waerme.andere
+                                     : nullptr;
+    if (ziel == nullptr) {
+        aufrufFehler(tx("--waerme erwartet TYP=C mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" + std::string(text) +
+                            "“).",
+                        "--waerme expects TYPE=C with TYPE out of NiCd, NiMH, LiPo, andere (got \"" +
+                            std::string(text) + "\")."));
+    }
+    *ziel = annahmeLesen("--waerme", text.substr(gleich + 1));
+}
+
+}  // namespace
+
+Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
+{
+    sprache = spracheDesNutzers;
+    Aufruf a;
+    std::vector<std::string> dateien;
+    bool nurNochDateien = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (nurNochDateien || arg.size() < 2 || arg[0] != '-') {
+            dateien.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            nurNochDateien = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            schreibe(stdout, hilfeText(sprache));
+            std::exit(std::fflush(stdout) == 0 ? 0 : exitFehler);
+        }
+        if (arg == "--version") {
+            schreibe(stdout, std::string("zellomat-packs ") + zellomatVersion + "\n");
+            std::exit(std::fflush(stdout) == 0 ? 0 : exitFehler);
+        }
+        if (arg == "--alle") {
+            a.alle = true;
+            continue;
+        }
+        if (arg == "--csv") {
+            a.csv = true;
+            continue;
+        }
+        if (arg == "--energie") {
+            a.energie = true;
+            continue;
+        }
+        if (arg == "--mehr") {
+            a.mehr = true;
+            continue;
+        }
+        if (arg == "--zellen-csv") {
+            a.zellenCsv = true;
+            continue;
+        }
+        // Options with a value: "--min 8" or "--min=8".
+        std::string wert;
+        const std::size_t gleich = arg.find('=');
+        if (gleich != std::string::npos) {
+            wert = arg.substr(gleich + 1);
+            arg.resize(gleich);
+        } else if (arg == "--min" || arg == "--max" || arg == "--strom" || arg == "--typ" || arg == "--sortiere" ||
+                   arg == "--speichern" || arg == "--pareto" || arg == "--bedingung" || arg == "--verbindung" ||
+                   arg == "--zusatzgewicht" || arg == "--waerme") {
+            if (i + 1 >= argc) aufrufFehler(tx("zu " + arg + " fehlt der Wert.", arg + " needs a value."));
+            wert = argv[++i];
+        }
+        if (arg == "--min") {
+            a.eingabe.minSpannung = ganzeZahl(arg, wert);
+        } else if (arg == "--max") {
+            a.eingabe.maxSpannung = ganzeZahl(arg, wert);
+        } else if (arg == "--strom") {
+            a.eingabe.maxStrom = ganzeZahl(arg, wert);
+        } else if (arg == "--typ") {
+            a.filter = typenLesen(wert);
+        } else if (arg == "--sortiere") {
+            a.sortierSpalte = sortierSpalteLesen(wert);
+        } else if (arg == "--pareto") {
+            a.pareto = paretoLesen(wert);
+        } else if (arg == "--bedingung") {
+            std::string grund;
+            const std::optional<Bedingung> b = bedingungLesen(wert, sprache, grund);
+            if (!b) aufrufFehler("--bedingung: " + cp1252ZuUtf8(grund) + ".");
+            a.bedingungen.push_back(*b);
+        } else if (arg == "--verbindung") {
+            a.eingabe.annahmen.verbindungMilliohm = annahmeLesen(arg, wert);
+        } else if (arg == "--zusatzgewicht") {
+            a.eingabe.annahmen.zusatzGewichtGramm = annahmeLesen(arg, wert);
+        } else if (arg == "--waerme") {
+            waermeLesen(wert, a.eingabe.annahmen.waerme);
+        } else if (arg == "--speichern") {
+            if (wert.empty()) aufrufFehler(tx("--speichern braucht einen Dateinamen.", "--speichern needs a file name."));
+            a.ziel = wert;
+        } else {
+            aufrufFehler(tx("unbekannte Option „" + arg + "“.", "unknown option \"" + arg + "\"."));
+        }
+    }
+    if (dateien.size() != 1) {
+        aufrufFehler(dateien.empty() ? tx("keine Zellendatei angegeben.", "no cell file given.")
+                                     : tx("nur eine Zellendatei erlaubt.", "only one cell file allowed."));
+    }
+    // The CSV holds the grid's twelve columns and every shown pack.
+    if (a.csv && (a.energie || a.mehr || a.pareto))
+        aufrufFehler(tx("--csv lässt sich nicht mit --energie, --mehr oder --pareto verbinden.",
+                        "--csv does not go with --energie, --mehr or --pareto."));
+    a.datei = dateien.front();
+    return a;
+}
+

@@ -1,0 +1,216 @@
+#include "core/meldung.h"
+
+#include <array>
+
+#include "core/text1252.h"
+
+namespace {
+
+// „…“ in German.
+const std::string auf = "\xE2\x80\x9E";
+const std::string zu = "\xE2\x80\x9C";
+const std::string strich = "\xE2\x80\x93";
+
+const std::array<std::string, 10> bezeichnungen = {
+    "Name", "Gewicht", "Leerlauf-Spannung", "Kapazit\xC3\xA4t", "Innenwiderstand",
+    "Strom maximal", "Spitzenstrom (kurzzeitig)", "Preis", "Anbieter", "Zellentyp"};
+const std::array<std::string, 10> bezeichnungenEnglisch = {
+    "Name", "Weight", "Open-circuit voltage", "Capacity", "Internal resistance",
+    "Maximum current", "Peak current (short)", "Price", "Supplier", "Cell type"};
+
+std::string_view fest(MeldungsArt art, bool en)
+{
+    using A = MeldungsArt;
+    switch (art) {
+    case A::divisionDurchNullFloat: return en ? "Floating point division by zero" : "Gleitkommadivision durch Null";
+    case A::ungueltigeOperation: return en ? "Invalid floating point operation" : "Ung\xC3\xBCltige Gleitkommaoperation";
+    case A::divisionDurchNullInt: return en ? "Division by zero" : "Division durch Null";
+    case A::ueberlauf: return en ? "Floating point overflow" : "Gleitkomma\xC3\xBC" "berlauf";
+    case A::integerUeberlauf: return en ? "Integer overflow" : "Integer\xC3\xBC" "berlauf";
+    case A::packtabelleVoll:
+        return en ? "The pack table is full: only the first 1000 packs were made."
+                  : "Die Packtabelle ist voll: nur die ersten 1000 Packs wurden erzeugt.";
+    case A::zuVieleZellen:
+        return en ? "The file holds more than 100 cells; only the first 100 were loaded."
+                  : "Die Datei enth\xC3\xA4lt mehr als 100 Zellen; nur die ersten 100 wurden geladen.";
+    case A::unvollstaendig:
+        return en ? "The last record is incomplete and was not loaded."
+                  : "Der letzte Datensatz ist unvollst\xC3\xA4ndig und wurde nicht geladen.";
+    case A::zelltabelleVoll: return en ? "The cell table is full (100 cells)." : "Die Zellentabelle ist voll (100 Zellen).";
+    case A::nichtGefunden: return en ? "No such file or directory" : "Datei oder Verzeichnis nicht gefunden";
+    case A::keineBerechtigung: return en ? "Permission denied" : "Keine Berechtigung";
+    case A::keinPlatz: return en ? "No space left on device" : "Kein freier Platz auf dem Ger\xC3\xA4t";
+    case A::kontingent: return en ? "Disk quota exceeded" : "Speicherkontingent \xC3\xBC" "berschritten";
+    case A::dateiZuGross: return en ? "File too large" : "Die Datei ist zu gro\xC3\x9F";
+    case A::nurLesbar: return en ? "Read-only file system" : "Das Dateisystem ist nur lesbar";
+    case A::istVerzeichnis: return en ? "Is a directory" : "Ist ein Verzeichnis";
+    case A::keinVerzeichnis: return en ? "Not a directory" : "Ein Teil des Pfades ist kein Verzeichnis";
+    case A::nameZuLang: return en ? "File name too long" : "Der Dateiname ist zu lang";
+    case A::einAusgabe: return en ? "Input/output error" : "Ein-/Ausgabefehler";
+    case A::unbekannt: return en ? "Unknown error" : "Unbekannter Fehler";
+    default: return {};
+    }
+}
+
+// Long texts are shortened in row messages, at a character boundary.
+std::string gezeigt(std::string_view text)
+{
+    constexpr std::size_t grenze = 60;
+    if (text.size() <= grenze) return std::string(text);
+    std::size_t n = grenze;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return std::string(text.substr(0, n)) + "\xE2\x80\xA6";
+}
+
+std::string zitiert(std::string_view text, bool en)
+{
+    // „…“ in German, “…” in English.
+    if (en) return "\xE2\x80\x9C" + gezeigt(text) + "\xE2\x80\x9D";
+    return auf + gezeigt(text) + zu;
+}
+
+std::string csvGrund(CsvGrund grund, std::string_view text, bool en)
+{
+    const std::string z = zitiert(text, en);
+    switch (grund) {
+    case CsvGrund::keiner: return {};
+    case CsvGrund::fehlt: return en ? "missing" : "fehlt";
+    case CsvGrund::steuerzeichen:
+        return z + (en ? " contains a control character" : " enth\xC3\xA4lt ein Steuerzeichen");
+    case CsvGrund::nichtIn1252:
+        return z + (en ? " contains a character that the cell file cannot store"
+                       : " enth\xC3\xA4lt ein Zeichen, das die Zellendatei nicht speichern kann");
+    case CsvGrund::zuLang: return z + (en ? " is longer than 254 characters" : " ist l\xC3\xA4nger als 254 Zeichen");
+    case CsvGrund::keineGanzeZahl: return z + (en ? " is not a whole number" : " ist keine ganze Zahl");
+    case CsvGrund::keineZahl: return z + (en ? " is not a number" : " ist keine Zahl");
+    case CsvGrund::keineZahlMitKomma:
+        return z + (en ? " is not a number with a decimal comma" : " ist keine Zahl mit Dezimalkomma");
+    case CsvGrund::keineZahlMitPunkt:
+        return z + (en ? " is not a number with a decimal point" : " ist keine Zahl mit Dezimalpunkt");
+    case CsvGrund::negativ: return z + (en ? " is negative" : " ist negativ");
+    case CsvGrund::zuGross: return z + (en ? " is too large" : " ist zu gro\xC3\x9F");
+    case CsvGrund::ungueltig: return z + (en ? " is not valid" : " ist ung\xC3\xBCltig");
+    }
+    return {};
+}
+
+class Teile {
+public:
+    explicit Teile(const Meldung& m) : m_(m) {}
+    const std::string& text(std::size_t i) const
+    {
+        static const std::string leer;
+        return i < m_.texte.size() ? m_.texte[i] : leer;
+    }
+    long long zahl(std::size_t i) const { return i < m_.zahlen.size() ? m_.zahlen[i] : 0; }
+    std::string nummer(std::size_t i) const { return std::to_string(zahl(i)); }
+    std::string innen(Sprache sprache) const { return m_.innen.empty() ? std::string() : meldungsText(m_.innen.front(), sprache); }
+
+private:
+    const Meldung& m_;
+};
+
+// " Insgesamt 3 solche Zeilen." after the first of several alike lines.
+std::string insgesamt(const Teile& t, bool en, std::string_view deutsch, std::string_view englisch)
+{
+    if (t.zahl(1) <= 1) return {};
+    return en ? " " + t.nummer(1) + " " + std::string(englisch) : " Insgesamt " + t.nummer(1) + " " + std::string(deutsch);
+}
+
+}  // namespace
+
+Meldung Meldung::mit1252(MeldungsArt art, std::string_view text) { return {art, {cp1252ZuUtf8(text)}, {}, {}}; }
+
+Meldung Meldung::frei(std::string_view utf8) { return {MeldungsArt::frei, {std::string(utf8)}, {}, {}}; }
+
+const std::string& feldBezeichnung(int feld, Sprache sprache)
+{
+    return (sprache == Sprache::englisch ? bezeichnungenEnglisch : bezeichnungen).at(static_cast<std::size_t>(feld));
+}
+
+std::string meldungsText(const Meldung& m, Sprache sprache)
+{
+    using A = MeldungsArt;
+    const bool en = sprache == Sprache::englisch;
+    const Teile t(m);
+    const std::string zeile = (en ? "Line " : "Zeile ") + t.nummer(0);
+    switch (m.art) {
+    case A::frei: return t.text(0);
+    case A::keinInteger:
+        return "'" + t.text(0) + (en ? "' is not a valid integer value" : "' ist kein g\xC3\xBCltiger Integerwert");
+    case A::keinGleitkomma:
+        return "'" + t.text(0) +
+               (en ? "' is not a valid floating point value" : "' ist kein g\xC3\xBCltiger Gleitkommawert");
+    case A::nichtGeoeffnet:
+        return en ? "The file \"" + t.text(0) + "\" cannot be opened: " + t.innen(sprache)
+                  : "Die Datei " + auf + t.text(0) + zu + " kann nicht ge\xC3\xB6" "ffnet werden: " + t.innen(sprache);
+    case A::nichtGespeichert:
+        return en ? "The file \"" + t.text(0) + "\" could not be saved: " + t.innen(sprache)
+                  : "Die Datei " + auf + t.text(0) + zu + " konnte nicht gespeichert werden: " + t.innen(sprache);
+    case A::keineZellen:
+        return en ? "The file \"" + t.text(0) + "\" holds no cells"
+                  : "Die Datei " + auf + t.text(0) + zu + " enth\xC3\xA4lt keine Zellen";
+    case A::zeilenFehler: {
+        std::string s = zeile + ": " + t.innen(sprache);
+        if (t.zahl(1) > 0) {
+            s += en ? ". The file is read as the older comma variant because line " + t.nummer(1) +
+                          " holds a comma (\"" + t.text(0) + "\")"
+                    : ". Die Datei wird als \xC3\xA4ltere Komma-Variante gelesen, weil Zeile " + t.nummer(1) +
+                          " ein Komma enth\xC3\xA4lt (" + auf + t.text(0) + zu + ")";
+        }
+        return s;
+    }
+    case A::keineZahlGelesen:
+        return en ? zeile + ": \"" + t.text(0) + "\" is not a number and was read as " + t.text(1) + "." +
+                        insgesamt(t, en, "", "such lines in all.")
+                  : zeile + ": " + auf + t.text(0) + zu + " ist keine Zahl und wurde als " + t.text(1) + " gelesen." +
+                        insgesamt(t, en, "solche Zeilen.", "");
+    case A::ohneZellentyp:
+        return en ? zeile + ": cell \"" + t.text(0) + "\" has no cell type " + strich + " is a line missing?" +
+                        insgesamt(t, en, "", "cells without a cell type in all.")
+                  : zeile + ": Zelle " + auf + t.text(0) + zu + " hat keinen Zellentyp " + strich +
+                        " fehlt eine Zeile?" + insgesamt(t, en, "Zellen ohne Zellentyp.", "");
+    case A::negativerWert:
+        return en ? zeile + ": cell \"" + t.text(0) + "\" has a negative value (\"" + t.text(1) + "\")." +
+                        insgesamt(t, en, "", "lines with a negative value in all.")
+                  : zeile + ": Zelle " + auf + t.text(0) + zu + " hat einen negativen Wert (" + auf + t.text(1) + zu +
+                        ")." + insgesamt(t, en, "Zeilen mit negativem Wert.", "");
+    case A::feldUngueltig: return t.text(0) + ": " + t.innen(sprache);
+    case A::feldNegativ: return t.text(0) + (en ? " must not be negative" : " darf nicht negativ sein");
+    case A::csvFeld:
+    case A::csvDialog: {
+        std::string s = zeile;
+        if (t.zahl(1) >= 0) s += ", " + feldBezeichnung(static_cast<int>(t.zahl(1)), sprache);
+        s += ": ";
+        if (m.art == A::csvFeld) {
+            s += csvGrund(static_cast<CsvGrund>(t.zahl(2)), t.text(0), en);
+        } else if (en) {
+            // The dialog's message names the German label; English gives the reason alone.
+            s += csvGrund(t.zahl(2) != 0 ? CsvGrund::negativ : CsvGrund::ungueltig, t.text(0), en);
+        } else {
+            s += t.innen(sprache);
+        }
+        return s + ".";
+    }
+    case A::csvZuVieleFelder:
+        return zeile + ": " + t.nummer(1) + (en ? " fields, the header has " : " Felder, die Kopfzeile hat ") +
+               t.nummer(2) + ".";
+    case A::spaltenFehlen: {
+        std::string s = en ? "Columns missing for: " : "Es fehlen Spalten f\xC3\xBCr: ";
+        for (std::size_t i = 0; i < m.zahlen.size(); ++i) {
+            if (i > 0) s += ", ";
+            s += feldBezeichnung(static_cast<int>(m.zahlen[i]), sprache);
+        }
+        return s + ".";
+    }
+    default: return std::string(fest(m.art, en));
+    }
+}
+
+std::string deutsch1252(const Meldung& m)
+{
+    std::string utf8 = meldungsText(m, Sprache::deutsch);
+    // Every part came from code page 1252 text, except a free text that did not.
+    auto cp = utf8ZuCp1252(utf8);
+    return cp ? std::move(*cp) : utf8;
+}

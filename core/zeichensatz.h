@@ -1,0 +1,15 @@
+#pragma once
+// UTF-8 and UTF-16 as text arrives from spreadsheets and the clipboard.
+
+#include <string>
+#include <string_view>
+
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
+bool gueltigesUtf8(std::string_view t);
+
+// UTF-16 (after its byte-order mark) as UTF-8; a lone surrogate becomes
+// U+FFFD, which no cell text can hold.
+std::string utf16ZuUtf8(std::string_view t, bool kleinEndian);
+
+// Blanks, tabs and no-break spaces (UTF-8) around the text removed.
+std::string_view getrimmt(std::string_view t);

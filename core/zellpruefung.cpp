@@ -1,0 +1,161 @@
+#include "core/zellpruefung.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/fehler.h"
+#include "core/text1252.h"
+#include "core/zahlen.h"
+#include "core/zeichensatz.h"
+#include "core/zelleingabe.h"
+
+namespace {
+
+// The longest text the cell file writes on one line.
+constexpr std::size_t textGrenze = 254;
+
+CsvZeilenfehler feldFehler(int zeile, int feld, std::string_view text, CsvGrund grund)
+{
+    CsvZeilenfehler f;
+    f.zeile = zeile;
+    f.feld = feld;
+    f.text = std::string(text);
+    f.meldung = {MeldungsArt::csvFeld, {f.text}, {zeile, feld, static_cast<long long>(grund)}, {}};
+    return f;
+}
+
+// One field of a row: its cp1252 value (texts) or the number text in C
+// notation, or the reason it fails.
+struct FeldErgebnis {
+    std::string wert;
+    CsvGrund grund = CsvGrund::keiner;
+};
+
+FeldErgebnis textPruefen(const std::string& t)
+{
+    if (t.empty()) return {{}, CsvGrund::fehlt};
+    if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return {{}, CsvGrund::steuerzeichen};
+    const std::optional<std::string> cp = utf8ZuCp1252(t);
+    if (!cp) return {{}, CsvGrund::nichtIn1252};
+    if (cp->size() > textGrenze) return {{}, CsvGrund::zuLang};
+    return {kommaZuPunkt(*cp), {}};
+}
+
+FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal)
+{
+    const std::string_view s = getrimmt(t);
+    if (s.empty()) return {{}, CsvGrund::fehlt};
+    const char andere = dezimal == ',' ? '.' : ',';
+    const bool ganz = feld == 3;
+    const CsvGrund keineZahl = ganz ? CsvGrund::keineGanzeZahl : CsvGrund::keineZahl;
+    if (s.find(andere) != std::string_view::npos) {
+        if (ganz) return {{}, keineZahl};
+        return {{}, dezimal == ',' ? CsvGrund::keineZahlMitKomma : CsvGrund::keineZahlMitPunkt};
+    }
+    std::string c(s);
+    std::replace(c.begin(), c.end(), dezimal, '.');
+    if (ganz) {
+        std::int32_t wert = 0;
+        try {
+            wert = StrToInt(c);
+        } catch (const Fehler&) {
+            return {{}, keineZahl};
+        }
+        if (wert < 0) return {{}, CsvGrund::negativ};
+        return {c, {}};
+    }
+    if (!istGanzeZahl(c)) return {{}, keineZahl};
+    float wert = 0;
+    try {
+        wert = gleitkommaFeld(c);
+    } catch (const Fehler&) {
+        return {{}, CsvGrund::zuGross};
+    }
+    if (wert < 0) return {{}, CsvGrund::negativ};
+    return {c, {}};
+}
+
+// -0 is 0 to the user; keeping its sign would not survive the file.
+float ohneVorzeichenNull(float v) { return v == 0 ? 0.0F : v; }
+
+}  // namespace
+
+ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner)
+{
+    ZellPruefung p;
+    if (!fehlendeFelder(zuordnung).empty()) return p;
+    // The column of each field: the first one mapped to it.
+    std::array<std::size_t, zellFelder> spalteVon{};
+    std::array<bool, zellFelder> gesetzt{};
+    for (std::size_t s = 0; s < zuordnung.size(); ++s) {
+        const int f = zuordnung[s];
+        if (f < 0 || f >= zellFelder || gesetzt[static_cast<std::size_t>(f)]) continue;
+        gesetzt[static_cast<std::size_t>(f)] = true;
+        spalteVon[static_cast<std::size_t>(f)] = s;
+    }
+    const std::size_t breite = std::max(zuordnung.size(), static_cast<std::size_t>(csv.spalten));
+    for (const CsvSatz& s : csv.saetze) {
+        if (s.felder.size() > breite) {
+            const bool mehr = std::any_of(s.felder.begin() + static_cast<std::ptrdiff_t>(breite), s.felder.end(),
+                                          [](const std::string& f) { return !getrimmt(f).empty(); });
+            if (mehr) {
+                CsvZeilenfehler f;
+                f.zeile = s.zeile;
+                f.meldung = {MeldungsArt::csvZuVieleFelder,
+                             {},
+                             {s.zeile, static_cast<long long>(s.felder.size()), static_cast<long long>(breite)},
+                             {}};
+                p.fehler.push_back(std::move(f));
+                continue;
+            }
+        }
+        FeldTexte texte;
+        std::optional<CsvZeilenfehler> fehlschlag;
+        for (int f = 0; f < zellFelder && !fehlschlag; ++f) {
+            const std::size_t sp = spalteVon[static_cast<std::size_t>(f)];
+            static const std::string leer;
+            const std::string& t = sp < s.felder.size() ? s.felder[sp] : leer;
+            const FeldErgebnis e = istTextFeld(f) ? textPruefen(t) : zahlPruefen(f, t, dezimaltrenner);
+            if (e.grund != CsvGrund::keiner) {
+                fehlschlag = feldFehler(s.zeile, f, t, e.grund);
+            } else {
+                texte[static_cast<std::size_t>(f)] = e.wert;
+            }
+        }
+        if (!fehlschlag) {
+            // The add dialog's own check has the last word.
+            FeldPruefung pr = feldPruefen(texte);
+            if (pr.ergebnis) {
+                zelle& z = *pr.ergebnis;
+                z.setGewicht(ohneVorzeichenNull(z.getGewicht()));
+                z.setSpannung(ohneVorzeichenNull(z.getSpannung()));
+                z.setRi(ohneVorzeichenNull(z.getRi()));
+                z.setMaxStromDauer(ohneVorzeichenNull(z.getMaxStromDauer()));
+                z.setMaxStromKurz(ohneVorzeichenNull(z.getMaxStromKurz()));
+                z.setPreis(ohneVorzeichenNull(z.getPreis()));
+                p.zellen.push_back(std::move(z));
+                p.zeilen.push_back(s.zeile);
+                continue;
+            }
+            const int f = pr.feld < 0 ? 0 : pr.feld;
+            const std::size_t sp = spalteVon[static_cast<std::size_t>(f)];
+            const std::string text = sp < s.felder.size() ? s.felder[sp] : std::string();
+            if (pr.meldung.empty()) {
+                fehlschlag = feldFehler(s.zeile, f, text, CsvGrund::fehlt);
+            } else {
+                // The dialog's own message, with its label and the platform's reason.
+                const std::string name = cp1252ZuUtf8(feldName(f));
+                const Meldung dialog = pr.negativ ? Meldung{MeldungsArt::feldNegativ, {name}, {}, {}}
+                                                  : Meldung{MeldungsArt::feldUngueltig, {name}, {}, {pr.plattform}};
+                fehlschlag = feldFehler(s.zeile, f, text, CsvGrund::keiner);
+                fehlschlag->meldung = {MeldungsArt::csvDialog, {text}, {s.zeile, f, pr.negativ ? 1 : 0}, {dialog}};
+            }
+        }
+        p.fehler.push_back(std::move(*fehlschlag));
+    }
+    return p;
+}
+

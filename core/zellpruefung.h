@@ -1,0 +1,33 @@
+#pragma once
+// Every row of a cell table checked by the rules of the add dialog.
+
+#include <string>
+#include <vector>
+
+#include "core/csvsaetze.h"
+#include "core/meldung.h"
+#include "core/zelle.h"
+
+struct CsvZeilenfehler {
+    int zeile = 0;
+    int feld = keinFeld;  // keinFeld: the row as a whole
+    std::string text;     // the field as in the file
+    // "Zeile 7, Kapazität: „2.000 mAh“ ist keine ganze Zahl.", in English
+    // "Line 7, Capacity: “2.000 mAh” is not a whole number."
+    Meldung meldung;
+};
+
+struct ZellPruefung {
+    std::vector<zelle> zellen;  // the good rows, in file order
+    std::vector<int> zeilen;    // their lines
+    std::vector<CsvZeilenfehler> fehler;
+};
+
+// Every record by the add dialog's rules: every field filled, numbers that
+// convert, nothing negative; texts through kommaZuPunkt. Further row errors:
+// a number that holds the other decimal mark, a text with a character code
+// page 1252 cannot hold, a control character, or more than 254 bytes, and
+// a record with non-empty fields beyond the header. A column mapped to a
+// field that an earlier column has is ignored. With fields missing from the
+// mapping nothing is checked.
+ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner);
