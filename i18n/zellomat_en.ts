@@ -4,7 +4,7 @@
 <context>
     <name>Ausgabe</name>
     <message>
-        <location filename="../ui/Ausgabe.cpp" line="+32"/>
+        <location filename="../ui/Ausgabe.cpp" line="+25"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -93,17 +93,7 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Zeile %1: %2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Die Datei wird als ältere Komma-Variante gelesen, weil Zeile %1 ein Komma enthält („%2“)</source>
-        <translation>The file is read as the older comma variant because line %1 contains a comma (“%2”)</translation>
-    </message>
-    <message>
-        <location line="+55"/>
+        <location line="+76"/>
         <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
         <translation>The cells have been changed. Save before loading?</translation>
     </message>
@@ -192,129 +182,6 @@ Do you want to replace it?</translation>
         <location line="+1"/>
         <source>Obere Grenze %1 lag über %2 – auf %3 gesetzt.</source>
         <translation>Upper bound %1 was above %2 – set to %3.</translation>
-    </message>
-</context>
-<context>
-    <name>Meldung</name>
-    <message>
-        <location filename="../ui/plattform.cpp" line="+50"/>
-        <source>Gleitkommadivision durch Null</source>
-        <translation>Floating point division by zero</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ungültige Gleitkommaoperation</source>
-        <translation>Invalid floating point operation</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Division durch Null</source>
-        <translation>Division by zero</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Gleitkommaüberlauf</source>
-        <translation>Floating point overflow</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Integerüberlauf</source>
-        <translation>Integer overflow</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Die Packtabelle ist voll: nur die ersten 1000 Packs wurden erzeugt.</source>
-        <translation>The pack table is full: only the first 1000 packs were made.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Die Datei enthält mehr als 100 Zellen; nur die ersten 100 wurden geladen.</source>
-        <translation>The file holds more than 100 cells; only the first 100 were loaded.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Der letzte Datensatz ist unvollständig und wurde nicht geladen.</source>
-        <translation>The last record is incomplete and was not loaded.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Die Zellentabelle ist voll (100 Zellen).</source>
-        <translation>The cell table is full (100 cells).</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Datei oder Verzeichnis nicht gefunden</source>
-        <translation>No such file or directory</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Keine Berechtigung</source>
-        <translation>Permission denied</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kein freier Platz auf dem Gerät</source>
-        <translation>No space left on device</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Speicherkontingent überschritten</source>
-        <translation>Disk quota exceeded</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Die Datei ist zu groß</source>
-        <translation>File too large</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Das Dateisystem ist nur lesbar</source>
-        <translation>Read-only file system</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ist ein Verzeichnis</source>
-        <translation>Is a directory</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ein Teil des Pfades ist kein Verzeichnis</source>
-        <translation>Not a directory</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Der Dateiname ist zu lang</source>
-        <translation>File name too long</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ein-/Ausgabefehler</source>
-        <translation>Input/output error</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Unbekannter Fehler</source>
-        <translation>Unknown error</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
-        <translation>&apos;%1&apos; is not a valid integer value</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&apos;%1&apos; ist kein gültiger Gleitkommawert</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Die Datei „%1“ kann nicht geöffnet werden: %2</source>
-        <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Die Datei „%1“ konnte nicht gespeichert werden: %2</source>
-        <translation>The file &quot;%1&quot; could not be saved: %2</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1134,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>ZellImportDialog</name>
     <message>
-        <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
+        <location filename="../ui/ZellImportDialog.cpp" line="+29"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
@@ -1345,7 +1212,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>Zellenliste</name>
     <message>
-        <location filename="../ui/Zellenliste.cpp" line="+197"/>
+        <location filename="../ui/Zellenliste.cpp" line="+196"/>
         <source>1 Zelle</source>
         <translation>1 cell</translation>
     </message>

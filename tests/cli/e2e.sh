@@ -42,6 +42,18 @@ erwarte_leer() { erwarte "$1" </dev/null; }
 
 kopf=$'Name\tSchaltung\tKapazität[mAh]\tGewicht[g]\tU[V]\tUlast[V]\tIdauer[A]\tIkurz[A]\tEntladezeit[min]\tPreis[€]\tPreis/Ah[€/Ah]\tAnbieter'
 zeile() { local IFS=$'\t'; echo "$*"; }
+# komma.txt read with the decimal comma, every type shown.
+komma_tabelle() {
+  printf '%s\n' "$kopf" \
+    "$(zeile "Zäh 1700" 7s1p 1700 353.5 8.4 8.4 20.0 20.0 10.2 15.8 9.3 -)" \
+    "$(zeile "Zäh 1700" 8s1p 1700 404.0 9.6 9.6 20.0 20.0 10.2 18.0 10.6 -)" \
+    "$(zeile "Zäh 1700" 9s1p 1700 454.5 10.8 10.8 20.0 20.0 10.2 20.3 11.9 -)" \
+    "$(zeile "Zäh 1700" 10s1p 1700 505.0 12.0 12.0 20.0 20.0 10.2 22.5 13.2 -)" \
+    "$(zeile "Akku, rund" 7s1p 2400 217.0 8.4 8.4 30.0 30.0 14.4 31.5 13.1 -)" \
+    "$(zeile "Akku, rund" 8s1p 2400 248.0 9.6 9.6 30.0 30.0 14.4 36.0 15.0 -)" \
+    "$(zeile "Akku, rund" 9s1p 2400 279.0 10.8 10.8 30.0 30.0 14.4 40.5 16.9 -)" \
+    "$(zeile "Akku, rund" 10s1p 2400 310.0 12.0 12.0 30.0 30.0 14.4 45.0 18.8 -)"
+}
 
 sanyo7=$(zeile "Sanyo 2400" 7s1p 2400 217.0 8.4 8.0 30.0 60.0 14.4 31.5 13.1 Hobbyshop)
 sanyo8=$(zeile "Sanyo 2400" 8s1p 2400 248.0 9.6 9.1 30.0 60.0 14.4 36.0 15.0 Hobbyshop)
@@ -426,17 +438,17 @@ komma)
     echo "-- $umgebung"
     laufe "$umgebung" -- --alle "$daten/komma.txt"
     erwarte_rc 0
-    printf '%s\n' "$kopf" \
-      "$(zeile "Zäh 1700" 7s1p 1700 353.5 8.4 8.4 20.0 20.0 10.2 15.8 9.3 -)" \
-      "$(zeile "Zäh 1700" 8s1p 1700 404.0 9.6 9.6 20.0 20.0 10.2 18.0 10.6 -)" \
-      "$(zeile "Zäh 1700" 9s1p 1700 454.5 10.8 10.8 20.0 20.0 10.2 20.3 11.9 -)" \
-      "$(zeile "Zäh 1700" 10s1p 1700 505.0 12.0 12.0 20.0 20.0 10.2 22.5 13.2 -)" \
-      "$(zeile "Akku, rund" 7s1p 2400 217.0 8.4 8.4 30.0 30.0 14.4 31.5 13.1 -)" \
-      "$(zeile "Akku, rund" 8s1p 2400 248.0 9.6 9.6 30.0 30.0 14.4 36.0 15.0 -)" \
-      "$(zeile "Akku, rund" 9s1p 2400 279.0 10.8 10.8 30.0 30.0 14.4 40.5 16.9 -)" \
-      "$(zeile "Akku, rund" 10s1p 2400 310.0 12.0 12.0 30.0 30.0 14.4 45.0 18.8 -)" | erwarte out
+    komma_tabelle | erwarte out
     erwarte_leer err
   done
+  ;;
+komma_fremd)
+  # A locale the system lacks still has its separator: fr_FR gives the
+  # comma, as it does in the window.
+  laufe LC_ALL=fr_FR.UTF-8 -- --alle "$daten/komma.txt"
+  erwarte_rc 0
+  komma_tabelle | erwarte out
+  erwarte_leer err
   ;;
 komma_c)
   # Under a locale with the full stop, "50,5" is no number; LC_ALL wins over

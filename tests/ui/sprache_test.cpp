@@ -140,6 +140,22 @@ private slots:
                                                          : QStringLiteral("Zeile 5: 'viel' ist kein gültiger Integerwert.")));
     }
 
+    // The reader's line warnings after a load, in the user's language; the
+    // file's text inside them stays as it is.
+    void warnungBeimLaden()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("a.txt"));
+        QVERIFY(dateiSchreiben(pfad, "{\r\nZelle\r\n52 g\r\n1.2\r\n2000\r\n0.0045\r\n30.0\r\n60.0\r\n5.5\r\nV\r\nNiMH\r\n\r\n"));
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
+        MeldungsRekorder rekorder;
+        f.dateiLaden(pfad);
+        QCOMPARE(rekorder.hinweise,
+                 QStringList(englisch() ? QStringLiteral("Line 3: \"52 g\" is not a number and was read as 52.")
+                                        : QStringLiteral("Zeile 3: „52 g“ ist keine Zahl und wurde als 52 gelesen.")));
+    }
+
     // The edit dialog's position and its question before leaving a changed cell.
     void zelleBlaettern()
     {
