@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "datei/dateizugriff.h"
+#include "datei/einstellungen.h"
 #include "ui/AboutBox.h"
 #include "ui/Befehlszeile.h"
 #include "ui/Hauptfenster.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zellomat.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("zellomat"));
     dateigroessenSignalIgnorieren();
+    // Settings of older versions join the one settings file before any
+    // window reads it.
+    Einstellungen::altesUebernehmen();
 
     try {
         auto hauptfenster = std::make_unique<THauptfenster>();

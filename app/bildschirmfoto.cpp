@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+
+#include "datei/einstellungen.h"
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
@@ -61,7 +63,7 @@ void beruhigen()
 // that the main window reads when it is made.
 void beispielBedingungen()
 {
-    QSettings s(QStringLiteral("Zellomat"), QStringLiteral("Zellomat"));
+    QSettings s = Einstellungen::oeffnen();
     s.beginWriteArray(QStringLiteral("bedingungen/zeilen"));
     s.setArrayIndex(0);
     s.setValue(QStringLiteral("spalte"), spalteEntladezeit);
@@ -121,7 +123,7 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     vorschau.reject();
     // The pictures drawn after these start from the program's defaults.
     zweiSpalten(false);
-    QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")).remove(QStringLiteral("bedingungen"));
+    Einstellungen::oeffnen().remove(QStringLiteral("bedingungen"));
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/packs_hilfe.h"
+#include "core/chemie.h"
 #include "core/fehler.h"
 #include "core/pareto.h"
 #include "core/text1252.h"
@@ -54,14 +55,8 @@ TypFilter typenLesen(std::string_view liste)
     while (true) {
         const std::size_t komma = liste.find(',', anfang);
         const std::string_view typ = liste.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang);
-        if (typ == "NiCd") {
-            filter.niCd = true;
-        } else if (typ == "NiMH") {
-            filter.niMH = true;
-        } else if (typ == "LiPo") {
-            filter.liPo = true;
-        } else if (typ == "andere") {
-            filter.andere = true;
+        if (const auto c = chemieNachName(typ)) {
+            filter[*c] = true;
         } else {
             aufrufFehler(tx("unbekannter Zellentyp „" + std::string(typ) + "“ bei --typ (erlaubt: NiCd, NiMH, LiPo, andere).",
                             "unknown cell type \"" + std::string(typ) +
@@ -149,18 +144,14 @@ void waermeLesen(std::string_view text, Waermekapazitaeten& waerme)
 {
     const std::size_t gleich = text.find('=');
     const std::string_view typ = text.substr(0, gleich == std::string_view::npos ? 0 : gleich);
-    double* ziel = typ == "NiCd"     ? &waerme.niCd
-                   : typ == "NiMH"   ? &waerme.niMH
-                   : typ == "LiPo"   ? &waerme.liPo
-                   : typ == "andere" ? &waerme.andere
-                                     : nullptr;
-    if (ziel == nullptr) {
+    const auto chemie = chemieNachName(typ);
+    if (!chemie) {
         aufrufFehler(tx("--waerme erwartet TYP=C mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" + std::string(text) +
                             "“).",
                         "--waerme expects TYPE=C with TYPE out of NiCd, NiMH, LiPo, andere (got \"" +
                             std::string(text) + "\")."));
     }
-    *ziel = annahmeLesen("--waerme", text.substr(gleich + 1));
+    waerme[*chemie] = annahmeLesen("--waerme", text.substr(gleich + 1));
 }
 
 }  // namespace

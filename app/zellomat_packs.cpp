@@ -16,7 +16,6 @@
 
 #include "app/packs_aufruf.h"
 #include "core/csv.h"
-#include "core/energie.h"
 #include "core/fehler.h"
 #include "core/pareto.h"
 #include "core/sortierung.h"

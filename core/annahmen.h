@@ -5,23 +5,15 @@
 
 #include <string_view>
 
-// Specific heat capacity in J/(kg·K) per cell type. The same types as the
-// type filter: "NiCd", "NiMH", "LiPo" compared exactly, every other type is
-// "andere".
-struct Waermekapazitaeten {
-    static constexpr double vorgabe = 1000.0;
-    double niCd = vorgabe;
-    double niMH = vorgabe;
-    double liPo = vorgabe;
-    double andere = vorgabe;
+#include "core/chemie.h"
 
-    double fuer(std::string_view akkutyp) const
-    {
-        if (akkutyp == "NiCd") return niCd;
-        if (akkutyp == "NiMH") return niMH;
-        if (akkutyp == "LiPo") return liPo;
-        return andere;
-    }
+// Specific heat capacity in J/(kg·K) per cell type (core/chemie.h).
+struct Waermekapazitaeten : JeChemie<double> {
+    static constexpr double vorgabe = 1000.0;
+
+    Waermekapazitaeten() : JeChemie<double>{{vorgabe, vorgabe, vorgabe, vorgabe}} {}
+
+    double fuer(std::string_view akkutyp) const { return (*this)[chemieVon(akkutyp)]; }
     bool operator==(const Waermekapazitaeten&) const = default;
 };
 

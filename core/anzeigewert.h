@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/zellbestand.h"
+#include "core/packansicht.h"
 
 // The value FloatToStrF(wert, 1, '.') stands for, read back as the nearest
 // double: one rounding, half away from zero, of the exact binary value at

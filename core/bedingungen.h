@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/spalten.h"
-#include "core/zellbestand.h"
+#include "core/packansicht.h"
 
 enum class Vergleich { mindestens, hoechstens };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/spalten.h"
-#include "core/zellbestand.h"
+#include "core/packansicht.h"
 
 // Rows of the view that show at least one cell: after a zero divisor the
 // grid shows the rows up to the failing one and nothing below it.

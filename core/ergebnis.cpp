@@ -16,9 +16,7 @@ const std::array<int, spaltenAnzahl> spaltenBreiten = {110, 60, 80, 60, 40, 50, 
 
 bool wirdGezeigt(const zelle& pack, const TypFilter& filter)
 {
-    const std::string& typ = pack.akkutypRef();
-    return (filter.niCd && typ == "NiCd") || (filter.niMH && typ == "NiMH") || (filter.liPo && typ == "LiPo") ||
-           (filter.andere && typ != "NiCd" && typ != "NiMH" && typ != "LiPo");
+    return filter[chemieVon(pack.akkutypRef())];
 }
 
 long double lastSpannung(const zelle& pack, std::int32_t maxStrom)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/chemie.h"
 #include "core/spalten.h"
 #include "core/zelle.h"
 
@@ -17,13 +18,14 @@ static_assert(spaltenAnzahl == ersteWeitereSpalte);
 extern const std::array<std::string, spaltenAnzahl> spaltenKoepfe;
 extern const std::array<int, spaltenAnzahl> spaltenBreiten;
 
+// Which types the grid shows, by core/chemie.h. "andere" is off unless asked
+// for, so that a filter of the three named types keeps its meaning:
+// TypFilter{true, true, true} shows those three.
 struct TypFilter {
-    bool niCd = true;
-    bool niMH = true;
-    bool liPo = true;
-    // Every other type, "-" and "" included. Off unless asked for, so that a
-    // filter of the three named types keeps its meaning.
-    bool andere = false;
+    std::array<bool, chemieAnzahl> an = {true, true, true, false};
+
+    bool& operator[](Chemie c) { return an[chemieIndex(c)]; }
+    bool operator[](Chemie c) const { return an[chemieIndex(c)]; }
 };
 
 // Exact comparison with "NiCd", "NiMH", "LiPo": case counts, nothing trimmed.

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/energie.h"
 #include "core/zahlen.h"
 
 namespace {
@@ -22,6 +21,18 @@ std::optional<double> endlich(double wert)
 }
 
 }  // namespace
+
+double energie(const zelle& pack)
+{
+    return static_cast<double>(pack.getSpannung()) * static_cast<double>(pack.getKapazitaet()) / 1000.0;
+}
+
+std::optional<double> energiedichte(const zelle& pack)
+{
+    const double gewicht = pack.getGewicht();
+    if (gewicht == 0) return std::nullopt;
+    return energie(pack) / gewicht * 1000.0;
+}
 
 double leistung(const zelle& pack, std::int32_t maxStrom) { return ulast(pack, maxStrom) * strom(maxStrom); }
 

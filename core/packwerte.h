@@ -21,6 +21,10 @@
 #include "core/spalten.h"
 #include "core/zelle.h"
 
+// U x capacity / 1000, in Wh: the nominal energy at the open-circuit voltage.
+double energie(const zelle& pack);
+// Energy / weight x 1000, in Wh/kg; nothing for a weight of 0.
+std::optional<double> energiedichte(const zelle& pack);
 // Ulast x I = (U - I x ri) x I, in W.
 double leistung(const zelle& pack, std::int32_t maxStrom);
 // I² x ri, in W: the heat produced in the pack.

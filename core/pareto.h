@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "core/zellbestand.h"
+#include "core/packansicht.h"
 
 // The quantities a front can be taken over, as column numbers: Kapazität,
 // Gewicht, Ulast, Idauer, Ikurz, Entladezeit, Preis, Preis/Ah, and the seven

@@ -53,6 +53,9 @@ inline constexpr int spaltenGesamt = 19;
 // the order of the grid's "Weitere Spalten" menu.
 inline constexpr int ersteWeitereSpalte = spalteEnergie;
 inline constexpr int weitereSpaltenAnzahl = spaltenGesamt - ersteWeitereSpalte;
+// The grid's columns with the two energy columns after them: what the
+// command-line tool prints with --energie.
+inline constexpr int spaltenMitEnergie = spalteEnergiedichte + 1;
 
 inline constexpr std::array<SpaltenTitel, spaltenGesamt> spaltenTitel = {{
     {"Name", "Name", Besser::keins},

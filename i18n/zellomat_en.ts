@@ -247,9 +247,9 @@ Do you want to replace it?</translation>
     <message>
         <location line="+2"/>
         <source>Temperaturanstieg einer Zelle über eine volle Entladung beim Strom „max. Strom“, ohne Kühlung: eine obere Abschätzung, in K.
-Angenommene Wärmekapazität c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, andere %4</source>
+Angenommene Wärmekapazität c in J/(kg·K): %1</source>
         <translation>Temperature rise of a cell over one full discharge at the required current, without cooling: an upper estimate, in K.
-Assumed heat capacity c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, other %4</translation>
+Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+
+#include "datei/einstellungen.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -19,20 +21,13 @@
 
 namespace {
 
-// The same settings as the comparison window's.
-QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
 
 const QString zeilenSchluessel = QStringLiteral("bedingungen/zeilen");
-const char* const waermeTypen[4] = {"NiCd", "NiMH", "LiPo", "andere"};
 
-double& waermeVon(Annahmen& a, int typ)
+// The settings key of a type's heat capacity: "annahmen/waermeNiCd", ...
+QString waermeSchluessel(Chemie c)
 {
-    switch (typ) {
-    case 0: return a.waerme.niCd;
-    case 1: return a.waerme.niMH;
-    case 2: return a.waerme.liPo;
-    default: return a.waerme.andere;
-    }
+    return QStringLiteral("annahmen/waerme") + QLatin1String(chemieName(c).data(), static_cast<qsizetype>(chemieName(c).size()));
 }
 
 // A number in the user's format; on failure nothing and the reason.
@@ -68,7 +63,7 @@ QString zahlImFormat(double wert)
 
 std::vector<BedingungsZeile> gespeicherteZeilen()
 {
-    QSettings s = einstellungen();
+    QSettings s = Einstellungen::oeffnen();
     std::vector<BedingungsZeile> zeilen;
     const int n = s.beginReadArray(zeilenSchluessel);
     for (int i = 0; i < std::min(n, 100); ++i) {
@@ -88,13 +83,12 @@ std::vector<BedingungsZeile> gespeicherteZeilen()
 
 Annahmen gespeicherteAnnahmen()
 {
-    QSettings s = einstellungen();
+    QSettings s = Einstellungen::oeffnen();
     Annahmen a;
     a.verbindungMilliohm = gespeicherteZahl(s, QStringLiteral("annahmen/verbindungMilliohm"), 0.0, true);
     a.zusatzGewichtGramm = gespeicherteZahl(s, QStringLiteral("annahmen/zusatzGewichtGramm"), 0.0, true);
-    for (int t = 0; t < 4; ++t)
-        waermeVon(a, t) = gespeicherteZahl(s, QStringLiteral("annahmen/waerme%1").arg(QLatin1String(waermeTypen[t])),
-                                           Waermekapazitaeten::vorgabe, false);
+    for (const Chemie c : alleChemien)
+        a.waerme[c] = gespeicherteZahl(s, waermeSchluessel(c), Waermekapazitaeten::vorgabe, false);
     return a;
 }
 
@@ -148,10 +142,13 @@ TBedingungen::TBedingungen(QWidget* parent) : QWidget(parent, Qt::Window)
     };
     verbindung_ = feld("verbindung", annahmen_.verbindungMilliohm, tr("Verbindungswiderstand je Zellverbindung [mΩ]"));
     zusatz_ = feld("zusatzgewicht", annahmen_.zusatzGewichtGramm, tr("Zusatzgewicht je Zelle [g]"));
-    for (int t = 0; t < 4; ++t) {
-        const QString typ = t == 3 ? tr("andere") : QLatin1String(waermeTypen[t]);
-        waerme_[t] = feld(t == 0 ? "waermeNiCd" : t == 1 ? "waermeNiMH" : t == 2 ? "waermeLiPo" : "waermeAndere",
-                          waermeVon(annahmen_, t), tr("Wärmekapazität c %1 [J/(kg·K)]").arg(typ));
+    for (const Chemie c : alleChemien) {
+        const char* name = c == Chemie::niCd   ? "waermeNiCd"
+                           : c == Chemie::niMH ? "waermeNiMH"
+                           : c == Chemie::liPo ? "waermeLiPo"
+                                               : "waermeAndere";
+        waerme_[chemieIndex(c)] = feld(name, annahmen_.waerme[c],
+                                       tr("Wärmekapazität c %1 [J/(kg·K)]").arg(chemieAnzeige(c)));
     }
     haupt->addWidget(annahmenGruppe);
     haupt->addStretch();
@@ -246,7 +243,7 @@ void TBedingungen::zeilePruefen(const Zeile& z)
 
 void TBedingungen::geaendert()
 {
-    QSettings s = einstellungen();
+    QSettings s = Einstellungen::oeffnen();
     s.beginWriteArray(zeilenSchluessel);
     int i = 0;
     for (const BedingungsZeile& z : zeilenStand()) {
@@ -274,11 +271,10 @@ void TBedingungen::annahmeGeaendert()
     };
     lesen(verbindung_, annahmen_.verbindungMilliohm, true);
     lesen(zusatz_, annahmen_.zusatzGewichtGramm, true);
-    for (int t = 0; t < 4; ++t) lesen(waerme_[t], waermeVon(annahmen_, t), false);
-    QSettings s = einstellungen();
+    for (const Chemie c : alleChemien) lesen(waerme_[chemieIndex(c)], annahmen_.waerme[c], false);
+    QSettings s = Einstellungen::oeffnen();
     s.setValue(QStringLiteral("annahmen/verbindungMilliohm"), annahmen_.verbindungMilliohm);
     s.setValue(QStringLiteral("annahmen/zusatzGewichtGramm"), annahmen_.zusatzGewichtGramm);
-    for (int t = 0; t < 4; ++t)
-        s.setValue(QStringLiteral("annahmen/waerme%1").arg(QLatin1String(waermeTypen[t])), waermeVon(annahmen_, t));
+    for (const Chemie c : alleChemien) s.setValue(waermeSchluessel(c), annahmen_.waerme[c]);
     emit annahmenGeaendert();
 }

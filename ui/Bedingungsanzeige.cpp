@@ -9,7 +9,7 @@
 #include "ui/Dokument.h"
 #include "ui/packmodell.h"
 
-Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, const Dokument& dokument, QMainWindow& fenster)
+Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, Dokument& dokument, QMainWindow& fenster)
     : QObject(&fenster), modell_(modell), dokument_(dokument), hauptfenster_(fenster)
 {
     // Permanent widgets: a passing hint does not hide them.
@@ -19,7 +19,10 @@ Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, const Dokument& dokumen
     annahmenLabel_->setObjectName(QStringLiteral("annahmenLabel"));
     fenster.statusBar()->addPermanentWidget(annahmenLabel_);
     fenster.statusBar()->addPermanentWidget(bedingungenLabel_);
-    modell_.bedingungenSetzen(gueltigeBedingungen(gespeicherteZeilen()));
+    connect(&dokument_, &Dokument::bedingungenGeaendert, this,
+            [this] { modell_.bedingungenSetzen(dokument_.bedingungen()); });
+    dokument_.bedingungenSetzen(gueltigeBedingungen(gespeicherteZeilen()));
+    dokument_.annahmenSetzen(gespeicherteAnnahmen());
     connect(&modell_, &PackModell::aktualisiert, this, &Bedingungsanzeige::labelsSetzen);
     connect(&dokument_, &Dokument::packsGeaendert, this, &Bedingungsanzeige::labelsSetzen);
     labelsSetzen();
@@ -31,13 +34,15 @@ TBedingungen& Bedingungsanzeige::fenster(const std::function<void(QWidget&)>& ne
         fenster_ = new TBedingungen(&hauptfenster_);
         neu(*fenster_);
         connect(fenster_, &TBedingungen::bedingungenGeaendert, this, &Bedingungsanzeige::uebernehmen);
+        connect(fenster_, &TBedingungen::annahmenGeaendert, this,
+                [this] { dokument_.annahmenSetzen(fenster_->annahmen()); });
     }
     return *fenster_;
 }
 
 void Bedingungsanzeige::uebernehmen()
 {
-    modell_.bedingungenSetzen(fenster_->bedingungen());
+    dokument_.bedingungenSetzen(fenster_->bedingungen());
     emit geaendert();
     labelsSetzen();
 }

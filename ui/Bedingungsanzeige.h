@@ -1,7 +1,8 @@
 #pragma once
-// The main window's side of the conditions: the remembered conditions in the
-// grid's model, the window "Bedingungen..." that changes them, and the two
-// permanent status-bar labels that say what is active.
+// The main window's side of the conditions and assumptions: the remembered
+// ones taken into the document at start, the window "Bedingungen..." that
+// changes them there, the grid's model following the document's conditions,
+// and the two permanent status-bar labels that say what is active.
 
 #include <QObject>
 #include <functional>
@@ -16,14 +17,15 @@ class Bedingungsanzeige : public QObject {
     Q_OBJECT
 
 public:
-    Bedingungsanzeige(PackModell& modell, const Dokument& dokument, QMainWindow& fenster);
+    Bedingungsanzeige(PackModell& modell, Dokument& dokument, QMainWindow& fenster);
 
     // The conditions window, made on first use; neu runs once on a new one.
     TBedingungen& fenster(const std::function<void(QWidget&)>& neu);
     TBedingungen* fenster() const { return fenster_; }
 
 signals:
-    // The user changed the conditions; the model holds them already.
+    // The user changed the conditions; the document and the model hold
+    // them already.
     void geaendert();
 
 private:
@@ -31,7 +33,7 @@ private:
     void labelsSetzen();
 
     PackModell& modell_;
-    const Dokument& dokument_;
+    Dokument& dokument_;
     QMainWindow& hauptfenster_;
     TBedingungen* fenster_ = nullptr;
     QLabel* bedingungenLabel_ = nullptr;

@@ -172,3 +172,16 @@ void Dokument::packsUebernehmen(std::span<const zelle> neu)
 }
 
 void Dokument::sortieren(int spalte) { bestand_.sortieren(spalte); }
+
+void Dokument::annahmenSetzen(const Annahmen& annahmen)
+{
+    if (annahmen == annahmen_) return;
+    annahmen_ = annahmen;
+    emit annahmenGeaendert();
+}
+
+void Dokument::bedingungenSetzen(std::vector<Bedingung> bedingungen)
+{
+    bedingungen_ = std::move(bedingungen);
+    emit bedingungenGeaendert();
+}

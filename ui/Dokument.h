@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/annahmen.h"
+#include "core/bedingungen.h"
 #include "core/zellbestand.h"
 
 class QUndoStack;
@@ -69,7 +71,19 @@ public:
     // the order when the window refreshes it.
     void sortieren(int spalte);
 
+    // --- Inputs beyond the three fields ---
+    // The assumptions the next generation uses and the conditions the grid
+    // applies. The settings only remember them between runs.
+    const Annahmen& annahmen() const { return annahmen_; }
+    void annahmenSetzen(const Annahmen& annahmen);
+    const std::vector<Bedingung>& bedingungen() const { return bedingungen_; }
+    void bedingungenSetzen(std::vector<Bedingung> bedingungen);
+
 signals:
+    // The assumptions for the next generation are different now.
+    void annahmenGeaendert();
+    // The conditions were set (also to the same ones).
+    void bedingungenGeaendert();
     // The cell table changed: taken over, a cell added, replaced or removed,
     // or the table sorted.
     void zellenGeaendert();
@@ -96,4 +110,6 @@ private:
     QString speicherDatei_;
     QUndoStack* verlauf_ = nullptr;
     bool dateiWechsel_ = false;
+    Annahmen annahmen_;
+    std::vector<Bedingung> bedingungen_;
 };

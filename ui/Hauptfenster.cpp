@@ -158,7 +158,7 @@ void THauptfenster::calculate_OnClick()
     geschuetzt([&] {
         const Generierung eingabe{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
                                   trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
-                                  gespeicherteAnnahmen()};
+                                  dokument_->annahmen()};
         const bool voll = dokument_->generieren(eingabe);
         // New results start at the top, wherever the user had scrolled.
         ui->Tabelle->scrollToTop();

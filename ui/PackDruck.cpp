@@ -56,10 +56,9 @@ QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& fi
                                  std::span<const Bedingung> bedingungen)
 {
     QStringList typen;
-    if (filter.niCd) typen << QStringLiteral("NiCd");
-    if (filter.niMH) typen << QStringLiteral("NiMH");
-    if (filter.liPo) typen << QStringLiteral("LiPo");
-    if (filter.andere) typen << tr("andere");
+    for (const Chemie c : alleChemien) {
+        if (filter[c]) typen << chemieAnzeige(c);
+    }
     return tr("Leerlauf-Spannung %1 bis %2 V · max. Strom %3 A · Zellentypen: %4")
         .arg(eingabe.minSpannung)
         .arg(eingabe.maxSpannung)

@@ -17,7 +17,7 @@
 #include "core/bedingungen.h"
 #include "core/ergebnis.h"
 #include "core/generierung.h"
-#include "core/zellbestand.h"
+#include "core/packansicht.h"
 
 class QPainter;
 class QPrinter;

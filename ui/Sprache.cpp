@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 #include <QTranslator>
 
 #include "datei/sprache.h"
@@ -10,6 +11,12 @@
 bool englischeOberflaeche() { return benutzerSprache() == Sprache::englisch; }
 
 Sprache oberflaechenSprache() { return benutzerSprache(); }
+
+QString chemieAnzeige(Chemie c)
+{
+    const std::string_view name = chemieName(c, oberflaechenSprache());
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 void spracheEinrichten(QCoreApplication& app)
 {

@@ -4,7 +4,10 @@
 // the C/POSIX locale get German, with Qt's own German texts for the
 // standard dialogs and buttons.
 
+#include "core/chemie.h"
 #include "core/spalten.h"
+
+class QString;
 
 class QCoreApplication;
 
@@ -12,6 +15,9 @@ class QCoreApplication;
 bool englischeOberflaeche();
 // The same as the language of headers and core texts.
 Sprache oberflaechenSprache();
+
+// The name of a cell type in the language of the windows ("andere" / "other").
+QString chemieAnzeige(Chemie c);
 
 // Installs the translators that fit the user's UI language into the
 // application, which owns them.

@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+
+#include "datei/einstellungen.h"
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QToolTip>
@@ -33,7 +35,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/energie.h"
 #include "core/pareto.h"
 #include "core/spalten.h"
 #include "datei/dateizugriff.h"
@@ -54,7 +55,6 @@ constexpr int breitesterName = 220;
 // Resolution the picture's scene is laid out for (a screen's).
 constexpr double bildDpi = 96;
 
-QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
 
 void achsenAuswahl(QComboBox* box, int vorgabe)
 {
@@ -86,12 +86,12 @@ TVergleich::TVergleich(const PackModell& modell, QWidget* parent) : QWidget(pare
     achsenAuswahl(yAchse_, vorgabeY);
     namen_ = new QCheckBox(tr("Namen zeigen"), this);
     namen_->setObjectName(QStringLiteral("cb_namen"));
-    namen_->setChecked(einstellungen().value(namenSchluessel, true).toBool());
+    namen_->setChecked(Einstellungen::oeffnen().value(namenSchluessel, true).toBool());
     groesse_ = new QComboBox(this);
     groesse_->setObjectName(QStringLiteral("cb_bildGroesse"));
     for (const QSize& g : {QSize(800, 500), QSize(1200, 750), QSize(1600, 1000), QSize(2400, 1500), QSize(3200, 2000)})
         groesse_->addItem(QStringLiteral("%1 × %2").arg(g.width()).arg(g.height()), g);
-    const int gemerkt = groesse_->findData(einstellungen().value(groesseSchluessel, vorgabeGroesse).toSize());
+    const int gemerkt = groesse_->findData(Einstellungen::oeffnen().value(groesseSchluessel, vorgabeGroesse).toSize());
     groesse_->setCurrentIndex(gemerkt >= 0 ? gemerkt : groesse_->findData(vorgabeGroesse));
     groesse_->setToolTip(tr("Größe des gespeicherten Bildes in Pixeln"));
     bildKnopf_ = new QPushButton(tr("Bild speichern..."), this);
@@ -167,15 +167,15 @@ TVergleich::TVergleich(const PackModell& modell, QWidget* parent) : QWidget(pare
     connect(yAchse_, &QComboBox::currentIndexChanged, this, neu);
     connect(namen_, &QCheckBox::toggled, this, [this](bool an) {
         diagramm_->namenZeigen(an);
-        einstellungen().setValue(namenSchluessel, an);
+        Einstellungen::oeffnen().setValue(namenSchluessel, an);
     });
     connect(groesse_, &QComboBox::currentIndexChanged, this,
-            [this] { einstellungen().setValue(groesseSchluessel, bildGroesse()); });
+            [this] { Einstellungen::oeffnen().setValue(groesseSchluessel, bildGroesse()); });
     connect(bildKnopf_, &QPushButton::clicked, this, &TVergleich::bildSpeichernClick);
     connect(druckKnopf_, &QPushButton::clicked, this, &TVergleich::druckenClick);
 
     resize(900, 560);
-    platzieren(restoreGeometry(einstellungen().value(geometrieSchluessel).toByteArray()));
+    platzieren(restoreGeometry(Einstellungen::oeffnen().value(geometrieSchluessel).toByteArray()));
 }
 
 TVergleich::~TVergleich()
@@ -206,7 +206,7 @@ void TVergleich::hideEvent(QHideEvent* ereignis)
     QWidget::hideEvent(ereignis);
 }
 
-void TVergleich::geometrieMerken() const { einstellungen().setValue(geometrieSchluessel, saveGeometry()); }
+void TVergleich::geometrieMerken() const { Einstellungen::oeffnen().setValue(geometrieSchluessel, saveGeometry()); }
 
 QRect TVergleich::eingepasst(const QRect& fenster, const QRect& verfuegbar)
 {
@@ -275,8 +275,8 @@ void TVergleich::listeFuellen()
     for (int z : front()) {
         const zelle& pack = packs.packs[static_cast<std::size_t>(z)];
         auto* eintrag = new QTreeWidgetItem(QStringList{ausCp1252(pack.nameRef()), ausCp1252(pack.schaltungRef()),
-                                                        ausCp1252(vergleichsText(packs, z, sx, trenner)),
-                                                        ausCp1252(vergleichsText(packs, z, sy, trenner))});
+                                                        ausCp1252(packs.text(z, sx, trenner)),
+                                                        ausCp1252(packs.text(z, sy, trenner))});
         eintrag->setData(0, Qt::UserRole, z);
         eintrag->setIcon(0, farbFeld(typFarbe(typGruppe(pack.akkutypRef()))));
         eintrag->setTextAlignment(2, Qt::AlignRight);
@@ -361,7 +361,7 @@ QString TVergleich::tooltipText(int zeile) const
     const char trenner = modell_.trenner();
     const zelle& pack = packs.packs[static_cast<std::size_t>(zeile)];
     const auto wert = [&](int spalte) {
-        return achsenTitel(spalte) + QStringLiteral(": ") + ausCp1252(vergleichsText(packs, zeile, spalte, trenner));
+        return achsenTitel(spalte) + QStringLiteral(": ") + ausCp1252(packs.text(zeile, spalte, trenner));
     };
     return ausCp1252(pack.nameRef()) + QLatin1Char(' ') + ausCp1252(pack.schaltungRef()) + QLatin1Char('\n') +
            wert(spalteX()) + QLatin1Char('\n') + wert(spalteY());

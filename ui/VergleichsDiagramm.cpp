@@ -18,7 +18,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/energie.h"
 #include "core/pareto.h"
 #include "core/spalten.h"
 #include "ui/plattform.h"
@@ -114,15 +113,11 @@ QFont pixelSchrift(double pixel, bool fett = false)
     return schrift;
 }
 
-// "NiCd", "NiMH", "LiPo", "andere" (the last one translated).
+// The legend name of a type group, in the language of the windows.
 QString typName(int gruppe)
 {
-    switch (gruppe) {
-    case 0: return QStringLiteral("NiCd");
-    case 1: return QStringLiteral("NiMH");
-    case 2: return QStringLiteral("LiPo");
-    default: return VergleichsDiagramm::tr("andere");
-    }
+    const Chemie c = alleChemien[static_cast<std::size_t>(std::clamp(gruppe, 0, typGruppen - 1))];
+    return chemieAnzeige(c);
 }
 
 // The locale of the tick labels: the user's separator, no group separator.
@@ -186,10 +181,7 @@ void achseEinrichten(QValueAxis* achse, double min, double max)
 
 int typGruppe(const std::string& akkutyp)
 {
-    if (akkutyp == "NiCd") return 0;
-    if (akkutyp == "NiMH") return 1;
-    if (akkutyp == "LiPo") return 2;
-    return 3;
+    return static_cast<int>(chemieIndex(chemieVon(akkutyp)));
 }
 
 QColor typFarbe(int gruppe)

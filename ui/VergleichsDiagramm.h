@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/zellbestand.h"
+#include "core/packansicht.h"
 
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
@@ -27,7 +27,7 @@ class QValueAxis;
 
 // The type groups of the chart, in legend order: NiCd, NiMH, LiPo and every
 // other type (also "-" and none) as "andere".
-inline constexpr int typGruppen = 4;
+inline constexpr int typGruppen = static_cast<int>(chemieAnzahl);
 int typGruppe(const std::string& akkutyp);
 // Fixed colours from the Okabe-Ito palette, which people with red-green
 // colour blindness can tell apart.

@@ -7,7 +7,7 @@
 
 #include "core/spalten.h"
 #include "ui/Sprache.h"
-#include "ui/ZuletztGeoeffnet.h"
+#include "datei/einstellungen.h"
 #include "ui/plattform.h"
 
 namespace {
@@ -22,12 +22,11 @@ const QString schluessel = QStringLiteral("Ansicht/weitereSpalten");
 
 }  // namespace
 
-WeitereSpalten::WeitereSpalten(QMenu* ansicht, QObject* parent, QString pfad)
-    : QObject(parent), pfad_(pfad.isEmpty() ? ZuletztGeoeffnet::standardPfad() : std::move(pfad))
+WeitereSpalten::WeitereSpalten(QMenu* ansicht, QObject* parent) : QObject(parent)
 {
     menu_ = ansicht->addMenu(tr("Weitere Spalten"));
     menu_->setObjectName(QStringLiteral("weitereSpalten1"));
-    const QStringList gemerkt = QSettings(pfad_, QSettings::IniFormat).value(schluessel).toStringList();
+    const QStringList gemerkt = Einstellungen::oeffnen().value(schluessel).toStringList();
     const Sprache sprache = oberflaechenSprache();
     for (int i = 0; i < weitereSpaltenAnzahl; ++i) {
         QAction* a = menu_->addAction(ausCp1252(spaltenKopf(ersteWeitereSpalte + i, sprache)));
@@ -64,6 +63,5 @@ void WeitereSpalten::speichern() const
     for (const QAction* a : aktionen_) {
         if (a->isChecked()) gewaehlt << a->objectName();
     }
-    QSettings einstellungen(pfad_, QSettings::IniFormat);
-    einstellungen.setValue(schluessel, gewaehlt);
+    Einstellungen::oeffnen().setValue(schluessel, gewaehlt);
 }

@@ -15,9 +15,8 @@ class WeitereSpalten : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the submenu to `ansicht`; reads the choice from the settings file
-    // at `pfad` (ZuletztGeoeffnet::standardPfad() by default).
-    explicit WeitereSpalten(QMenu* ansicht, QObject* parent = nullptr, QString pfad = {});
+    // Adds the submenu to `ansicht`; reads the choice from the settings.
+    explicit WeitereSpalten(QMenu* ansicht, QObject* parent = nullptr);
 
     QMenu* menu() const { return menu_; }
     // Column numbers of the title table (core/spalten.h) of the ticked
@@ -35,5 +34,4 @@ private:
 
     QMenu* menu_ = nullptr;
     std::vector<QAction*> aktionen_;
-    QString pfad_;
 };

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSettings>
+
+#include "datei/einstellungen.h"
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -20,9 +22,6 @@
 namespace {
 
 const QString geometrieSchluessel = QStringLiteral("Zellenliste/geometrie");
-
-QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
-
 
 // Sorts numbers as numbers and texts byte by byte, as the program compares names.
 constexpr int sortierRolle = Qt::UserRole;
@@ -111,7 +110,7 @@ Zellenliste::Zellenliste(QWidget* parent)
         if (index.isValid()) emit bearbeiten(sortierung_->mapToSource(index).row());
     });
     resize(760, 360);
-    restoreGeometry(einstellungen().value(geometrieSchluessel).toByteArray());
+    restoreGeometry(Einstellungen::oeffnen().value(geometrieSchluessel).toByteArray());
     titelSetzen();
 }
 
@@ -180,13 +179,13 @@ bool Zellenliste::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Zellenliste::closeEvent(QCloseEvent* ereignis)
 {
-    einstellungen().setValue(geometrieSchluessel, saveGeometry());
+    Einstellungen::oeffnen().setValue(geometrieSchluessel, saveGeometry());
     QWidget::closeEvent(ereignis);
 }
 
 void Zellenliste::showEvent(QShowEvent* ereignis)
 {
-    restoreGeometry(einstellungen().value(geometrieSchluessel).toByteArray());
+    restoreGeometry(Einstellungen::oeffnen().value(geometrieSchluessel).toByteArray());
     QWidget::showEvent(ereignis);
 }
 

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QVariant>
+
+#include "datei/einstellungen.h"
 
 namespace {
 
@@ -40,17 +41,11 @@ QStringList bereinigt(const QVariant& wert)
 
 }  // namespace
 
-ZuletztGeoeffnet::ZuletztGeoeffnet(QString pfad) : pfad_(std::move(pfad))
+ZuletztGeoeffnet::ZuletztGeoeffnet()
 {
-    const QSettings einstellungen(pfad_, QSettings::IniFormat);
+    const QSettings einstellungen = Einstellungen::oeffnen();
     dateien_ = bereinigt(einstellungen.value(schluesselDateien));
     ordner_ = gueltigerPfad(einstellungen.value(schluesselOrdner));
-}
-
-QString ZuletztGeoeffnet::standardPfad()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/zellomat/zellomat.conf");
 }
 
 void ZuletztGeoeffnet::merken(const QString& datei)
@@ -80,7 +75,7 @@ void ZuletztGeoeffnet::ordnerMerken(const QString& ordner)
 // program goes on without them next time.
 void ZuletztGeoeffnet::schreiben() const
 {
-    QSettings einstellungen(pfad_, QSettings::IniFormat);
+    QSettings einstellungen = Einstellungen::oeffnen();
     einstellungen.setValue(schluesselDateien, dateien_);
     einstellungen.setValue(schluesselOrdner, ordner_);
 }

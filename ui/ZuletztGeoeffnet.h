@@ -11,12 +11,8 @@ class ZuletztGeoeffnet {
 public:
     static constexpr int hoechstzahl = 6;
 
-    // Reads the list and the folder from the settings file at `pfad`.
-    explicit ZuletztGeoeffnet(QString pfad = standardPfad());
-
-    // The settings file of the program, under the user's configuration
-    // folder (a private one while QStandardPaths' test mode is on).
-    static QString standardPfad();
+    // Reads the list and the folder from the settings.
+    ZuletztGeoeffnet();
 
     const QStringList& dateien() const { return dateien_; }
     const QString& ordner() const { return ordner_; }
@@ -29,7 +25,6 @@ public:
 private:
     void schreiben() const;
 
-    QString pfad_;
     QStringList dateien_;
     QString ordner_;
 };

@@ -1,10 +1,12 @@
 #include "ui/packmodell.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 
 #include "core/spalten.h"
 #include "ui/Sprache.h"
+#include "core/chemie.h"
 #include "core/csv.h"
 #include "ui/plattform.h"
 
@@ -21,7 +23,12 @@ QString waermeText(double wert)
 // The header tooltip of a pack quantity: what it means and its formula.
 QString weitereErklaerung(int spalte, const Waermekapazitaeten& waerme)
 {
-    const auto c = [](double wert) { return waermeText(wert); };
+    // "NiCd 1000, NiMH 1000, LiPo 1000, andere 1000", from the chemistry table.
+    const auto jeTyp = [&waerme] {
+        QStringList teile;
+        for (const Chemie c : alleChemien) teile << chemieAnzeige(c) + QLatin1Char(' ') + waermeText(waerme[c]);
+        return teile.join(QStringLiteral(", "));
+    };
     switch (spalte) {
     case spalteEnergie: return PackModell::tr("Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh");
     case spalteEnergiedichte: return PackModell::tr("Energie je Kilogramm: Energie ÷ Gewicht × 1000, in Wh/kg");
@@ -32,8 +39,8 @@ QString weitereErklaerung(int spalte, const Waermekapazitaeten& waerme)
     case spalteErwaermung:
         return PackModell::tr("Temperaturanstieg einer Zelle über eine volle Entladung beim Strom „max. Strom“, "
                               "ohne Kühlung: eine obere Abschätzung, in K.\n"
-                              "Angenommene Wärmekapazität c in J/(kg·K): NiCd %1, NiMH %2, LiPo %3, andere %4")
-            .arg(c(waerme.niCd), c(waerme.niMH), c(waerme.liPo), c(waerme.andere));
+                              "Angenommene Wärmekapazität c in J/(kg·K): %1")
+            .arg(jeTyp());
     case spalteReserve:
         return PackModell::tr("Wie weit Idauer über dem Strom „max. Strom“ liegt: (Idauer ÷ I − 1) × 100, in %");
     default: return {};
@@ -108,7 +115,7 @@ QVariant PackModell::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole) return ausCp1252(ansicht_.text(index.row(), spalte, trenner_));
         if (role == Qt::ToolTipRole && spalte == spalteErwaermung) {
             const std::string& typ = pack.akkutypRef();
-            const bool anderer = typ != "NiCd" && typ != "NiMH" && typ != "LiPo";
+            const bool anderer = chemieVon(typ) == Chemie::andere;
             return tr("Gerechnet mit c = %1 J/(kg·K) für %2")
                 .arg(waermeText(ansicht_.annahmen.waerme.fuer(typ)),
                      anderer ? tr("andere Typen") : ausCp1252(typ));

@@ -82,7 +82,7 @@ TEST(Anzeigewert, AnsichtWieDerText)
     for (int runde = 0; runde < 30; ++runde) {
         PackAnsicht a;
         a.maxStrom = runde % 10 == 0 ? 0 : runde;
-        a.annahmen.waerme.niMH = 880.0;
+        a.annahmen.waerme[Chemie::niMH] = 880.0;
         for (int i = 0; i < 50; ++i) {
             zelle p;
             p.setName("123");

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/energie.h"
-#include "core/zellbestand.h"
+#include "core/packwerte.h"
+#include "core/packansicht.h"
+#include "core/spalten.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
 
@@ -51,10 +52,10 @@ TEST(Energie, TexteWieDieGleitkommaspalten)
         SCOPED_TRACE(std::to_string(f.spannung) + " V " + std::to_string(f.kapazitaet) + " mAh " +
                      std::to_string(f.gewicht) + " g");
         const zelle p = pack(f.spannung, f.kapazitaet, f.gewicht);
-        EXPECT_EQ(energieText(p, '.'), f.energie);
-        EXPECT_EQ(energiedichteText(p, '.'), f.dichte);
+        EXPECT_EQ(packWertText(p, spalteEnergie, 0, {}, '.'), f.energie);
+        EXPECT_EQ(packWertText(p, spalteEnergiedichte, 0, {}, '.'), f.dichte);
     }
-    EXPECT_EQ(energieText(pack(11.1F, 2200, 180.0F), ','), "24,4");
+    EXPECT_EQ(packWertText(pack(11.1F, 2200, 180.0F), spalteEnergie, 0, {}, ','), "24,4");
     EXPECT_FALSE(energiedichte(pack(11.1F, 2200, 0.0F)).has_value());
 }
 
@@ -67,11 +68,11 @@ TEST(Energie, DoppelteGenauigkeit)
 
 TEST(Energie, KoepfeUndAnsicht)
 {
-    EXPECT_EQ(kopfText(spalteEnergie), "Energie[Wh]");
-    EXPECT_EQ(kopfText(spalteEnergiedichte), "Energiedichte[Wh/kg]");
-    EXPECT_EQ(kopfText(3), "Gewicht[g]");
-    EXPECT_EQ(kopfText(spalteLeistung), "Leistung[W]");
-    EXPECT_EQ(kopfText(spaltenGesamt), "");
+    EXPECT_EQ(spaltenKopf(spalteEnergie), "Energie[Wh]");
+    EXPECT_EQ(spaltenKopf(spalteEnergiedichte), "Energiedichte[Wh/kg]");
+    EXPECT_EQ(spaltenKopf(3), "Gewicht[g]");
+    EXPECT_EQ(spaltenKopf(spalteLeistung), "Leistung[W]");
+    EXPECT_EQ(spaltenKopf(spaltenGesamt), "");
 
     // The second pack stops the refresh at its price per Ah: its energy is
     // still shown, the third pack's is not.
@@ -80,10 +81,10 @@ TEST(Energie, KoepfeUndAnsicht)
     a.maxStrom = 10;
     a.fehlerZeile = 1;
     a.fehlerSpalte = 10;
-    EXPECT_EQ(vergleichsText(a, 0, spalteEnergie, '.'), "24.4");
-    EXPECT_EQ(vergleichsText(a, 1, spalteEnergie, '.'), "0.0");
-    EXPECT_EQ(vergleichsText(a, 1, spalteEnergiedichte, '.'), "");
-    EXPECT_EQ(vergleichsText(a, 2, spalteEnergie, '.'), "");
-    EXPECT_EQ(vergleichsText(a, 0, 3, '.'), "180.0");
-    EXPECT_EQ(vergleichsText(a, 1, 10, '.'), "");
+    EXPECT_EQ(a.text(0, spalteEnergie, '.'), "24.4");
+    EXPECT_EQ(a.text(1, spalteEnergie, '.'), "0.0");
+    EXPECT_EQ(a.text(1, spalteEnergiedichte, '.'), "");
+    EXPECT_EQ(a.text(2, spalteEnergie, '.'), "");
+    EXPECT_EQ(a.text(0, 3, '.'), "180.0");
+    EXPECT_EQ(a.text(1, 10, '.'), "");
 }

@@ -80,7 +80,7 @@ TEST_P(Packwerte, Formeln)
 Annahmen waermeNiMH(double c)
 {
     Annahmen a;
-    a.waerme.niMH = c;
+    a.waerme[Chemie::niMH] = c;
     return a;
 }
 
@@ -175,7 +175,7 @@ TEST(Packwerte, AnsichtZeigtSieWieDieEnergie)
     a.packs = {einfach, einfach, einfach};
     a.packs[1].setKapazitaet(0);
     a.maxStrom = 8;
-    a.annahmen.waerme.liPo = 2000.0;
+    a.annahmen.waerme[Chemie::liPo] = 2000.0;
     a.fehlerZeile = 1;
     a.fehlerSpalte = 10;
     EXPECT_EQ(a.text(0, spalteErwaermung, '.'), "18.0");

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/energie.h"
 #include "core/pareto.h"
 #include "core/zellbestand.h"
 #include "core/zelle.h"
@@ -174,7 +173,7 @@ TEST(Pareto, PackwerteGegenDefinition)
     for (int runde = 0; runde < 20; ++runde) {
         PackAnsicht a;
         a.maxStrom = 10 + runde;
-        a.annahmen.waerme.andere = 0.0;
+        a.annahmen.waerme[Chemie::andere] = 0.0;
         for (int i = 0; i < 60; ++i) {
             zelle p;
             p.setName("p");

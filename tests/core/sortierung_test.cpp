@@ -300,7 +300,7 @@ TEST(PacksSortieren, PackwerteOhneWertZuletzt)
     auto t = tabelle();
     t[4].setAkkutyp("NiMH");
     Annahmen a;
-    a.waerme.niMH = 100.0;  // 450 K
+    a.waerme[Chemie::niMH] = 100.0;  // 450 K
     packsSortieren(t, spalteErwaermung, 10, a);
     EXPECT_EQ(ids(t), (std::vector<std::string>{"0", "1", "4", "2", "3"}));
 }

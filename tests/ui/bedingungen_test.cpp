@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtCharts/QScatterSeries>
 
+#include "datei/einstellungen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "ui/Bedingungen.h"
 #include "ui/PackDruck.h"
@@ -35,7 +36,7 @@ zelle pack(const std::string& name, std::int32_t kapazitaet)
 // Capacities 500, 1000, 2000, 3000.
 std::vector<zelle> vierPacks() { return {pack("A", 2000), pack("B", 1000), pack("C", 500), pack("D", 3000)}; }
 
-QSettings einstellungen() { return QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")); }
+QSettings einstellungen() { return Einstellungen::oeffnen(); }
 
 struct Zeile {
     int spalte;

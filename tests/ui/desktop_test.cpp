@@ -21,6 +21,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
 #include "ui/Befehlszeile.h"
+#include "datei/einstellungen.h"
 #include "ui/ZuletztGeoeffnet.h"
 
 using namespace zellhilfe;
@@ -31,8 +32,8 @@ namespace {
 // Starts every test that touches the settings from an empty file.
 void einstellungenLeeren()
 {
-    QFile::remove(ZuletztGeoeffnet::standardPfad());
-    QDir().mkpath(QFileInfo(ZuletztGeoeffnet::standardPfad()).absolutePath());
+    QFile::remove(Einstellungen::pfad());
+    QDir().mkpath(QFileInfo(Einstellungen::pfad()).absolutePath());
 }
 
 QMenu* zuletztMenu(THauptfenster& f) { return f.findChild<QMenu*>(QStringLiteral("zuletzt1")); }
@@ -326,7 +327,7 @@ private slots:
             FensterFixture leer;
             ohneEinstellungen = leer.fenster->geometry();
         }
-        QVERIFY(dateiSchreiben(ZuletztGeoeffnet::standardPfad(), inhalt));
+        QVERIFY(dateiSchreiben(Einstellungen::pfad(), inhalt));
         FensterFixture fx;
         THauptfenster& f = *fx.fenster;
         QCOMPARE(f.geometry(), ohneEinstellungen);
@@ -347,7 +348,7 @@ private slots:
     // list empty and the window working.
     void einstellungenUnlesbar()
     {
-        QVERIFY(QDir().mkpath(ZuletztGeoeffnet::standardPfad()));
+        QVERIFY(QDir().mkpath(Einstellungen::pfad()));
         {
             FensterFixture fx;
             THauptfenster& f = *fx.fenster;
@@ -357,7 +358,7 @@ private slots:
             QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QStringLiteral("2"));
             QCOMPARE(zuletztEintraege(f), QStringList(gut));
         }
-        QVERIFY(QDir(ZuletztGeoeffnet::standardPfad()).removeRecursively());
+        QVERIFY(QDir(Einstellungen::pfad()).removeRecursively());
     }
 
     void dateiMenu()

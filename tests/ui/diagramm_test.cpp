@@ -34,7 +34,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/energie.h"
+#include "datei/einstellungen.h"
 #include "core/pareto.h"
 #include "core/spalten.h"
 #include "tests/ui/hauptfenster_hilfe.h"
@@ -188,13 +188,13 @@ private slots:
     {
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")).clear();
+        Einstellungen::oeffnen().clear();
         spracheEinrichten(*QCoreApplication::instance());
     }
     void init()
     {
         // Every test starts at the window's default size and place.
-        QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")).remove(QStringLiteral("Vergleich/geometrie"));
+        Einstellungen::oeffnen().remove(QStringLiteral("Vergleich/geometrie"));
         f = std::make_unique<FensterFixture>();
         QVERIFY(f->bereit);
     }
@@ -568,7 +568,7 @@ private slots:
             QTreeWidget* l = liste(v);
             QCOMPARE(l->headerItem()->text(3), y->currentText());
             const int z = l->topLevelItem(0)->data(0, Qt::UserRole).toInt();
-            const QString wert = ausCp1252(vergleichsText(a, z, p.y, dezimaltrenner()));
+            const QString wert = ausCp1252(a.text(z, p.y, dezimaltrenner()));
             QVERIFY(!wert.isEmpty());
             QCOMPARE(l->topLevelItem(0)->text(3), wert);
             QVERIFY(v->tooltipText(z).endsWith(y->currentText() + QStringLiteral(": ") + wert));

@@ -18,7 +18,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "core/energie.h"
+#include "datei/einstellungen.h"
 #include "core/pareto.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "ui/DateiDialog.h"
@@ -85,7 +85,7 @@ private slots:
     {
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")).clear();
+        Einstellungen::oeffnen().clear();
     }
     void init()
     {
@@ -370,7 +370,7 @@ private slots:
         v = oeffnen();
         QCOMPARE(v->geometry(), vorher);
         // Only the test area was written.
-        QVERIFY(QSettings(QStringLiteral("Zellomat"), QStringLiteral("Zellomat")).fileName().contains(
+        QVERIFY(Einstellungen::oeffnen().fileName().contains(
             QStringLiteral(".qttest")));
     }
 };

@@ -15,6 +15,7 @@
 #include "core/packwerte.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "ui/PackDruck.h"
+#include "datei/einstellungen.h"
 #include "ui/ZuletztGeoeffnet.h"
 #include "ui/packmodell.h"
 
@@ -62,7 +63,7 @@ private:
 private slots:
     void init()
     {
-        QSettings(ZuletztGeoeffnet::standardPfad(), QSettings::IniFormat).remove(QStringLiteral("Ansicht"));
+        Einstellungen::oeffnen().remove(QStringLiteral("Ansicht"));
         f = std::make_unique<FensterFixture>();
         QVERIFY(f->bereit);
     }
