@@ -1,6 +1,5 @@
 #include "core/anzeigewert.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -14,22 +13,11 @@ namespace {
 // The text's own value: the reference the fast path must equal.
 double ausText(long double wert)
 {
-    const std::string text = FloatToStrF(wert, 1, '.');
+    const std::string text = packZahl(wert, '.');
     double zahl = 0;
     std::from_chars(text.data(), text.data() + text.size(), zahl, std::chars_format::general);
     return zahl;
 }
-
-// 10^0 to 10^22: exact in double and in extended precision.
-constexpr std::array<double, 23> zehnHoch = [] {
-    std::array<double, 23> p{};
-    double w = 1;
-    for (auto& x : p) {
-        x = w;
-        w *= 10;
-    }
-    return p;
-}();
 
 }  // namespace
 
@@ -37,28 +25,19 @@ double gerundetWieAngezeigt(long double wert)
 {
     if (!std::isfinite(wert)) return ausText(wert);
     const long double betrag = std::fabs(wert);
-    if (betrag < 1e-6L) return 0.0;  // FloatToStrF writes "0.0"
-    // Place of the last shown digit: tenths below 1000, else the fourth
-    // significant digit.
-    int q = -1;
-    long double skaliert = betrag * 10;  // exact for a double or a float
-    if (betrag >= 1000) {
-        int e = 3;
-        while (e + 1 < static_cast<int>(zehnHoch.size()) &&
-               betrag >= static_cast<long double>(zehnHoch[static_cast<std::size_t>(e) + 1]))
-            ++e;
-        if (e + 1 >= static_cast<int>(zehnHoch.size())) return ausText(wert);
-        q = e - 3;
-        skaliert = betrag / static_cast<long double>(zehnHoch[static_cast<std::size_t>(q)]);
-    }
+    if (betrag < 1e-6L) return 0.0;  // packZahl writes "0.0"
+    // The last shown digit is always the tenths. Beyond what a long long
+    // holds, the text decides.
+    if (betrag >= 1e17L) return ausText(wert);
+    const long double skaliert = betrag * 10;  // exact for a double or a float
     const long double ganz = std::floor(skaliert);
     const long double rest = skaliert - ganz;
-    // A rounding of the scaling could move a value onto or across the tie.
-    if (std::fabs(rest - 0.5L) < 1e-9L) return ausText(wert);
+    // A rounding of the scaling could move a value onto or across the tie;
+    // the margin grows with the value, ten times the scaling's last bit.
+    if (std::fabs(rest - 0.5L) < 1e-9L + skaliert * 1e-18L) return ausText(wert);
     const auto k = static_cast<long long>(ganz) + (rest > 0.5L ? 1 : 0);
     if (k == 0) return 0.0;
-    const double betragGerundet = q < 0 ? static_cast<double>(k) / 10.0
-                                        : static_cast<double>(k) * zehnHoch[static_cast<std::size_t>(q)];
+    const double betragGerundet = static_cast<double>(k) / 10.0;
     return wert < 0 ? -betragGerundet : betragGerundet;
 }
 

@@ -7,10 +7,9 @@
 
 #include "core/packansicht.h"
 
-// The value FloatToStrF(wert, 1, '.') stands for, read back as the nearest
+// The value packZahl(wert, '.') stands for, read back as the nearest
 // double: one rounding, half away from zero, of the exact binary value at
-// the coarser of four significant digits and one decimal place. A rounded
-// zero is +0. Falls back to the text itself where a tie is too close to
+// one decimal place. A rounded zero is +0. Falls back to the text itself where a tie is too close to
 // call in extended precision.
 double gerundetWieAngezeigt(long double wert);
 

@@ -47,14 +47,14 @@ std::string zellText(const zelle& pack, int spalte, std::int32_t maxStrom, char 
     case 0: return pack.getName();
     case 1: return pack.getSchaltung();
     case 2: return IntToStr(pack.getKapazitaet());
-    case 3: return FloatToStrF(pack.getGewicht(), 1, trenner);
-    case 4: return FloatToStrF(pack.getSpannung(), 1, trenner);
-    case 5: return FloatToStrF(lastSpannung(pack, maxStrom), 1, trenner);
-    case 6: return FloatToStrF(pack.getMaxStromDauer(), 1, trenner);
-    case 7: return FloatToStrF(pack.getMaxStromKurz(), 1, trenner);
-    case 8: return FloatToStrF(entladezeit(pack, maxStrom), 1, trenner);
-    case 9: return FloatToStrF(pack.getPreis(), 1, trenner);
-    case 10: return FloatToStrF(preisProAh(pack), 1, trenner);
+    case 3: return packZahl(pack.getGewicht(), trenner);
+    case 4: return packZahl(pack.getSpannung(), trenner);
+    case 5: return packZahl(lastSpannung(pack, maxStrom), trenner);
+    case 6: return packZahl(pack.getMaxStromDauer(), trenner);
+    case 7: return packZahl(pack.getMaxStromKurz(), trenner);
+    case 8: return packZahl(entladezeit(pack, maxStrom), trenner);
+    case 9: return packZahl(pack.getPreis(), trenner);
+    case 10: return packZahl(preisProAh(pack), trenner);
     case 11: return pack.getAnbieter();
     default: return {};
     }

@@ -52,16 +52,18 @@ std::optional<double> wirkungsgrad(const zelle& pack, std::int32_t maxStrom)
 std::optional<double> erwaermung(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen)
 {
     double gramm = pack.getGewicht();
-    if (annahmen.zusatzGewichtGramm != 0) {
+    double ri = pack.getRi();
+    if (annahmen.packAnnahmen()) {
         const auto sp = schaltungLesen(pack.schaltungRef());
         if (!sp) return std::nullopt;
         gramm -= static_cast<double>(sp->first) * static_cast<double>(sp->second) * annahmen.zusatzGewichtGramm;
+        // The connections heat themselves, not the cells.
+        ri -= static_cast<double>(sp->first - 1) * annahmen.verbindungMilliohm / 1000.0;
     }
     const double c = annahmen.waerme.fuer(pack.akkutypRef());
     const double nenner = gramm / 1000.0 * c;
     if (nenner == 0) return std::nullopt;
-    return endlich(strom(maxStrom) * static_cast<double>(pack.getRi()) * static_cast<double>(pack.getKapazitaet()) *
-                   3.6 / nenner);
+    return endlich(strom(maxStrom) * ri * static_cast<double>(pack.getKapazitaet()) * 3.6 / nenner);
 }
 
 std::optional<double> reserve(const zelle& pack, std::int32_t maxStrom)
@@ -88,7 +90,7 @@ std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, c
                          char dezimaltrenner)
 {
     const auto wert = packWert(pack, spalte, maxStrom, annahmen);
-    return wert ? FloatToStrF(*wert, 1, dezimaltrenner) : std::string();
+    return wert ? packZahl(*wert, dezimaltrenner) : std::string();
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> schaltungLesen(const std::string& schaltung)

@@ -34,9 +34,10 @@ std::optional<double> wirkungsgrad(const zelle& pack, std::int32_t maxStrom);
 // Temperature rise of a cell over one full discharge at I, without cooling,
 // in K: I x ri x kapazitaet x 3.6 / (m / 1000 x c), with c of the pack's
 // type. An upper estimate: no heat leaves the cell. m is the cells' own
-// mass: an extra weight per cell (wires, solder) does not heat with them.
-// Nothing for m = 0 or c = 0, or when an extra weight is assumed and the
-// circuit text does not read as "NsMp".
+// mass: an extra weight per cell (wires, solder) does not heat with them,
+// and ri is the cells' own: the connections' loss heats the connections.
+// Nothing for m = 0 or c = 0, or when an assumption is set and the circuit
+// text does not read as "NsMp".
 std::optional<double> erwaermung(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen);
 // (Idauer / I - 1) x 100, in %; nothing for I = 0.
 std::optional<double> reserve(const zelle& pack, std::int32_t maxStrom);

@@ -100,7 +100,12 @@ void exakteZiffern(long double wert, std::string& ziffern, int& nachkomma)
 
 std::string IntToStr(std::int64_t wert) { return std::to_string(wert); }
 
-std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
+namespace {
+
+// Fixed-point text, rounded once, half away from zero, of the exact binary
+// value: at `stellen` places, and with vierStellen at no finer place than the
+// fourth significant digit, with the exponent form from 10000 on.
+std::string festText(long double wert, int stellen, char dezimaltrenner, bool vierStellen)
 {
     if (std::isnan(wert)) return "NAN";
     if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
@@ -117,7 +122,7 @@ std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
     const int laenge = static_cast<int>(ziffern.size());
     const std::size_t erste = ziffern.find_first_not_of('0');
     const int e = laenge - 1 - nachkomma - static_cast<int>(erste);
-    const int q = std::max(e - 3, -stellen);  // place of the last kept digit
+    const int q = vierStellen ? std::max(e - 3, -stellen) : -stellen;  // place of the last kept digit
     // Index of the digit with place value 10^q; digits left of it are kept.
     const int idx = laenge - 1 - nachkomma - q;
     std::string behalten = idx >= 0 ? ziffern.substr(0, static_cast<std::size_t>(idx) + 1) : "0";
@@ -136,7 +141,7 @@ std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
     behalten.erase(0, start);  // the rounded value is behalten * 10^q
     const int ergebnisExp = static_cast<int>(behalten.size()) - 1 + q;
     std::string aus = negativ ? "-" : "";
-    if (ergebnisExp >= 4) {
+    if (vierStellen && ergebnisExp >= 4) {
         while (behalten.size() > 1 && behalten.back() == '0') behalten.pop_back();
         aus += behalten[0];
         if (behalten.size() > 1) {
@@ -155,6 +160,20 @@ std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
     aus += dezimaltrenner;
     aus.append(alle, alle.size() - static_cast<std::size_t>(stellen));
     return aus;
+}
+
+}  // namespace
+
+std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner)
+{
+    return festText(wert, stellen, dezimaltrenner, true);
+}
+
+std::string packZahl(long double wert, char dezimaltrenner)
+{
+    // Below 1000 the fourth significant digit lies at or right of the first
+    // decimal, so both rules agree there.
+    return festText(wert, 1, dezimaltrenner, false);
 }
 
 namespace {

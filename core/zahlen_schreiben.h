@@ -14,6 +14,12 @@ std::string IntToStr(std::int64_t wert);
 // form from 10000 on.
 std::string FloatToStrF(long double wert, int stellen, char dezimaltrenner);
 
+// A pack value as every view of the packs shows it: one decimal, rounded
+// once, half away from zero, of the exact binary value; the same text as
+// FloatToStrF(wert, 1, …) below 1000, and from 1000 on every integer digit
+// ("1627.5", "16012.5"), never the exponent form.
+std::string packZahl(long double wert, char dezimaltrenner);
+
 // The shortest decimal text that strtodSingle reads back to exactly this
 // single, bit for bit ("5.49", "12", "-0", "1.5E20"): plain notation from
 // 1E-5 to below 1E15, an exponent form beyond.

@@ -192,6 +192,22 @@ Do you want to replace it?</translation>
         <translation> · Conditions: %1</translation>
     </message>
     <message>
+        <source>Verbindungen %1 mΩ</source>
+        <translation>connections %1 mΩ</translation>
+    </message>
+    <message>
+        <source>Zusatzgewicht %1 g je Zelle</source>
+        <translation>extra weight %1 g per cell</translation>
+    </message>
+    <message>
+        <source>c %1 %2 J/(kg·K)</source>
+        <translation>c %1 %2 J/(kg·K)</translation>
+    </message>
+    <message>
+        <source> · Annahmen: %1</source>
+        <translation> · Assumptions: %1</translation>
+    </message>
+    <message>
         <location line="+29"/>
         <source>andere</source>
         <translation>other</translation>
@@ -473,6 +489,26 @@ https://www.example.org/zellomat</translation>
 </context>
 <context>
     <name>THauptfenster</name>
+    <message>
+        <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
+        <translation>No packs to export – “Calculate” first.</translation>
+    </message>
+    <message>
+        <source>Keine Packs zum Drucken – erst „Berechne“.</source>
+        <translation>No packs to print – “Calculate” first.</translation>
+    </message>
+    <message>
+        <source>Keine Zellen zum Speichern.</source>
+        <translation>No cells to save.</translation>
+    </message>
+    <message>
+        <source>Nichts rückgängig zu machen.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Nichts wiederherzustellen.</source>
+        <translation>Nothing to redo.</translation>
+    </message>
     <message>
         <location filename="../ui/Hauptfenster.ui" line="+8"/>
         <source>Leerlauf-Spannung:</source>

@@ -6,6 +6,14 @@
 #include "core/zahlen.h"
 #include "ui/plattform.h"
 
+void verlaufAbschliessen(QLineEdit* feld)
+{
+    if (!feld->isUndoAvailable() && !feld->isRedoAvailable()) return;
+    const int cursor = feld->cursorPosition();
+    feld->setText(feld->text());
+    feld->setCursorPosition(cursor);
+}
+
 std::int32_t Eingaberegeln::zahlAus(const QLineEdit* feld) { return StrToInt(nachCp1252(feld->text())); }
 
 QString Eingaberegeln::ganzzahlErzwingen(QLineEdit* feld, std::int32_t vorgabe)

@@ -10,6 +10,10 @@
 
 class QLineEdit;
 
+// Starts a field's typing history anew at its current text (a QLineEdit's
+// setText clears it), keeping the cursor where it is.
+void verlaufAbschliessen(QLineEdit* feld);
+
 class Eingaberegeln {
     Q_DECLARE_TR_FUNCTIONS(Eingaberegeln)
 

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QStatusBar>
 #include <algorithm>
@@ -67,7 +69,8 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     ui->et_maxSpannung->installEventFilter(this);
     ui->centralwidget->installEventFilter(this);
     // The menu keys win over the inputs, where the focus mostly is.
-    new Tastenvorrang(*this, {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom});
+    auto* vorrang = new Tastenvorrang(*this, {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom});
+    connect(vorrang, &Tastenvorrang::gesperrt, this, &THauptfenster::gesperrteTasteMelden);
 
     connect(ui->et_maxStrom, &QLineEdit::textChanged, this, &THauptfenster::et_maxStrom_OnChange);
     connect(ui->et_minSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_minSpannung_OnChange);
@@ -159,17 +162,25 @@ void THauptfenster::calculate_OnClick()
         const Generierung eingabe{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
                                   trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
                                   dokument_->annahmen()};
-        const bool voll = dokument_->generieren(eingabe);
-        // New results start at the top, wherever the user had scrolled.
-        ui->Tabelle->scrollToTop();
-        try {
-            tabelleFuellen();
-        } catch (const Fehler&) {
-            if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
-            throw;
-        }
-        if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
+        // What was typed is now in use: Ctrl+Z in a field goes back to these
+        // values, never to older ones.
+        for (QLineEdit* feld : {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom}) verlaufAbschliessen(feld);
+        berechnen(eingabe);
     });
+}
+
+void THauptfenster::berechnen(const Generierung& eingabe)
+{
+    const bool voll = dokument_->generieren(eingabe);
+    // New results start at the top, wherever the user had scrolled.
+    ui->Tabelle->scrollToTop();
+    try {
+        tabelleFuellen();
+    } catch (const Fehler&) {
+        if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
+        throw;
+    }
+    if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
 }
 
 void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
@@ -190,6 +201,34 @@ void THauptfenster::berZellomat1Click()
     geschuetzt([&] {
         if (AboutBox) AboutBox->exec();
     });
+}
+
+void THauptfenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    const QKeySequence taste(QKeyCombination(ereignis->modifiers() & ~Qt::KeypadModifier, Qt::Key(ereignis->key())));
+    if (!gesperrteTasteMelden(taste)) QMainWindow::keyPressEvent(ereignis);
+}
+
+bool THauptfenster::gesperrteTasteMelden(const QKeySequence& taste)
+{
+    // A disabled command's key says why it does nothing.
+    const struct {
+        QAction* aktion;
+        const char* grund;
+    } gesperrt[] = {
+        {ui->exportieren1, QT_TR_NOOP("Keine Packs zum Exportieren – erst „Berechne“.")},
+        {ui->drucken1, QT_TR_NOOP("Keine Packs zum Drucken – erst „Berechne“.")},
+        {ui->speichern1, QT_TR_NOOP("Keine Zellen zum Speichern.")},
+        {ui->rueckgaengig1, QT_TR_NOOP("Nichts rückgängig zu machen.")},
+        {ui->wiederherstellen1, QT_TR_NOOP("Nichts wiederherzustellen.")},
+    };
+    for (const auto& g : gesperrt) {
+        if (!g.aktion->isEnabled() && g.aktion->shortcuts().contains(taste)) {
+            hinweisZeigen(tr(g.grund));
+            return true;
+        }
+    }
+    return false;
 }
 
 void THauptfenster::tabelleLoeschen() { modell->leeren(); }

@@ -24,6 +24,9 @@ class ZellBefehle;
 class Zellenliste;
 class ZellCsvBefehle;
 class Zellbestand;
+class QKeyEvent;
+class QKeySequence;
+struct Generierung;
 
 class THauptfenster : public QMainWindow {
     Q_OBJECT
@@ -95,16 +98,23 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // Asks before changed cells are lost.
     void closeEvent(QCloseEvent* ereignis) override;
+    // Keys nobody took: a disabled command's key says why it does nothing.
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     // The grid's two refreshes: emptied, or refilled from the document.
     void tabelleLoeschen();
     void tabelleFuellen();
+    // Generates the packs for these inputs and refills the grid.
+    void berechnen(const Generierung& eingabe);
     // Labels and menu items that follow the document and the grid.
     void zellenAnzeigen();
     void packsAnzeigen();
     void ausgabeMenuSetzen();
 
+    // The reason in the status bar when `taste` is the key of a disabled
+    // export, print, save, undo or redo; false for any other key.
+    bool gesperrteTasteMelden(const QKeySequence& taste);
     // Shows a message in the status bar; an empty one shows nothing.
     void hinweisZeigen(const QString& text);
     // Keys, Return in the inputs, drops and the commands' wiring.

@@ -94,8 +94,13 @@ void THauptfenster::befehleEinrichten()
     // Undo and redo set the cells back and forth; the grid follows as the
     // kind of change asks: only appended cells keep it.
     verlaufsAktionenEinrichten(dokument_->verlauf(), *ui->rueckgaengig1, *ui->wiederherstellen1);
-    connect(dokument_, &Dokument::schrittGesetzt, this, [this](bool nurAngehaengt) {
-        if (!nurAngehaengt) tabelleLoeschen();
+    // An undo or redo while the grid shows packs runs the last "Berechne"
+    // again on the cells it left, so that packs, counts and views match
+    // them; an emptied grid stays empty.
+    connect(dokument_, &Dokument::schrittGesetzt, this, [this] {
+        geschuetzt([this] {
+            if (modell->gefuellt()) berechnen(bestand().eingabe());
+        });
     });
     connect(dokument_, &Dokument::dateiZustandGeaendert, this,
             [this] { setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert())); });

@@ -3,11 +3,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 #include "core/csv.h"
 #include "core/spalten.h"
+#include "ui/Bedingungen.h"
 #include "ui/plattform.h"
 #include "ui/Sprache.h"
 
@@ -31,6 +33,23 @@ QString bedingungenText(std::span<const Bedingung> bedingungen)
     QStringList teile;
     for (const Bedingung& b : bedingungen) teile << ausCp1252(bedingungText(b, sprache, dezimaltrenner()));
     return PackDruck::tr(" · Bedingungen: %1").arg(teile.join(QStringLiteral(", ")));
+}
+
+// The assumptions that differ from their defaults, so that every number of
+// a printout or picture can be reproduced from it; nothing when none do.
+QString annahmenText(const Annahmen& annahmen)
+{
+    QStringList teile;
+    if (annahmen.verbindungMilliohm != 0)
+        teile << PackDruck::tr("Verbindungen %1 mΩ").arg(zahlImFormat(annahmen.verbindungMilliohm));
+    if (annahmen.zusatzGewichtGramm != 0)
+        teile << PackDruck::tr("Zusatzgewicht %1 g je Zelle").arg(zahlImFormat(annahmen.zusatzGewichtGramm));
+    for (const Chemie c : alleChemien) {
+        if (annahmen.waerme[c] != Waermekapazitaeten::vorgabe)
+            teile << PackDruck::tr("c %1 %2 J/(kg·K)").arg(chemieAnzeige(c), zahlImFormat(annahmen.waerme[c]));
+    }
+    if (teile.isEmpty()) return {};
+    return PackDruck::tr(" · Annahmen: %1").arg(teile.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -64,7 +83,7 @@ QString PackDruck::eingabenZeile(const Generierung& eingabe, const TypFilter& fi
         .arg(eingabe.maxSpannung)
         .arg(eingabe.maxStrom)
         .arg(typen.isEmpty() ? tr("keine") : typen.join(QStringLiteral(", ")))
-        + bedingungenText(bedingungen);
+        + annahmenText(eingabe.annahmen) + bedingungenText(bedingungen);
 }
 
 void PackDruck::anordnen(QPainter& maler, const QRectF& seite)

@@ -111,8 +111,11 @@ bool Tastenvorrang::eventFilter(QObject* objekt, QEvent* ereignis)
         return true;
     }
     // The command's key: the shortcut runs once the field does not claim
-    // it. A key that still arrives belongs to a disabled command and does
-    // nothing.
-    if (vorab) ereignis->ignore();
+    // it. A key that still arrives belongs to a disabled command.
+    if (vorab) {
+        ereignis->ignore();
+    } else {
+        emit gesperrt(QKeySequence(QKeyCombination(taste->modifiers() & ~Qt::KeypadModifier, Qt::Key(taste->key()))));
+    }
     return true;
 }

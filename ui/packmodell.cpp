@@ -192,6 +192,7 @@ void PackModell::zeilenLeeren()
     }
     const int vorher = ansicht_.zeilen();
     ansicht_ = {};
+    gefuellt_ = false;
     vorBedingungen_ = 0;
     if (vorher > 0) emit dataChanged(index(0, 0), index(std::min(vorher, anzahlZeilen) - 1, columnCount() - 1));
 }
@@ -204,6 +205,7 @@ std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypF
     if (!bedingungen_.empty()) ansicht_ = nurErfuellende(ansicht_, bedingungen_);
     trenner_ = dezimaltrenner;
     filter_ = filter;
+    gefuellt_ = true;
     if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, columnCount() - 1));
     emit aktualisiert();
     return ansicht_.fehler;

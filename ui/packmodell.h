@@ -42,6 +42,8 @@ public:
     // The packs shown since the last refresh, and the separator they are
     // shown with: what export, copy, print and the chart take.
     const PackAnsicht& ansicht() const { return ansicht_; }
+    // Whether the grid shows the result of a refresh, not an emptied table.
+    bool gefuellt() const { return gefuellt_; }
     char trenner() const { return trenner_; }
     // The type boxes as the last refresh found them.
     const TypFilter& filter() const { return filter_; }
@@ -74,6 +76,7 @@ private:
 
     int anzahlZeilen = startZeilen;
     PackAnsicht ansicht_;
+    bool gefuellt_ = false;
     char trenner_ = '.';
     TypFilter filter_;
     std::vector<int> weitere_;

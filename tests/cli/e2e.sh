@@ -266,15 +266,16 @@ bedingung)
 annahmen)
   # Connections and extra weight, by hand for Kokam 3s1p at 10 A: resistance
   # 0.03 + 2 x 0.005 = 0.04 ohm, Ulast 10.7 V, loss 4.0 W, weight
-  # 3 x (32.5 + 2) g; heating with c = 500 on the cells' own mass:
-  # 10 x 0.04 x 1500 x 3.6 / (0.0975 x 500) = 44.3 K.
+  # 3 x (32.5 + 2) g; heating with c = 500 on the cells' own mass and
+  # resistance (the connections heat themselves):
+  # 10 x 0.03 x 1500 x 3.6 / (0.0975 x 500) = 33.2 K.
   for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
     echo "-- $umgebung"
     laufe "$umgebung" -- --typ LiPo --mehr --verbindung 5 --zusatzgewicht=2,0 --waerme LiPo=500 --waerme NiMH=1 \
       "$daten/punkt.txt"
     erwarte_rc 0
     printf '%s\n' "$kopf"$'\tEnergie[Wh]\tEnergiedichte[Wh/kg]\tLeistung[W]\tVerlust[W]\tWirkungsgrad[%]\tErwärmung[K]\tReserve[%]' \
-      "$(zeile "Kokam 1500" 3s1p 1500 103.5 11.1 10.7 15.0 30.0 9.0 36.0 24.0 Lipoland 16.7 160.9 107.0 4.0 96.4 44.3 50.0)" |
+      "$(zeile "Kokam 1500" 3s1p 1500 103.5 11.1 10.7 15.0 30.0 9.0 36.0 24.0 Lipoland 16.7 160.9 107.0 4.0 96.4 33.2 50.0)" |
       erwarte out
     erwarte_leer err
   done

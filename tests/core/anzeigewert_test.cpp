@@ -31,7 +31,7 @@ std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
 
 void gleichWieText(long double x)
 {
-    const std::string text = FloatToStrF(x, 1, '.');
+    const std::string text = packZahl(x, '.');
     const double erwartet = *ausText(text);
     const double ist = gerundetWieAngezeigt(x);
     ASSERT_EQ(bits(ist), bits(erwartet)) << "value " << static_cast<double>(x) << " text " << text << " gives " << ist;
@@ -47,11 +47,13 @@ TEST(Anzeigewert, GrenzfaelleWieDerText)
         9999.95L, 10000.0L, 12345.6L, 12345.0L, 12355.0L, 99995.0L, 99994.999L, 1.5e7L, 123456789.0L, 1e21L,
         4.4e22L, 1e25L, 3.4e38L, -12345.6L, 1.0L / 3, 2.0L / 3, 0.1L, 0.1F, 0.2F, 9.6F, 11.1F * 10};
     for (const long double x : werte) gleichWieText(x);
-    // Every tie of tenths below 1000 and of units from 1000 on.
+    // Every tie of tenths, below 1000 and far above it.
     for (int m = -40000; m <= 40000; ++m) {
         gleichWieText(static_cast<long double>(m) / 4);
         gleichWieText(static_cast<long double>(m) + 0.5L);
         gleichWieText(static_cast<long double>(m) * 10 + 5);
+        gleichWieText(static_cast<long double>(m) * 1000003 + 0.25L);
+        gleichWieText(static_cast<long double>(m) * 1e12L + 0.05L);
     }
 }
 

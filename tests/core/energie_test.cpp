@@ -41,8 +41,8 @@ TEST(Energie, TexteWieDieGleitkommaspalten)
         {1.0F, 250, 1000.0F, "0.3", "0.3"},
         // A float voltage is taken as stored: 1.2F is a little above 1.2.
         {1.2F, 2000, 30.0F, "2.4", "80.0"},
-        // Exponent form from 10000 on.
-        {48.0F, 300000, 1.0F, "1.44E4", "1.44E7"},
+        // Every integer digit from 1000 on, never an exponent.
+        {48.0F, 300000, 1.0F, "14400.0", "14400000.0"},
         // No weight: no energy density, and no error.
         {11.1F, 2200, 0.0F, "24.4", ""},
         {0.0F, 2200, 100.0F, "0.0", "0.0"},

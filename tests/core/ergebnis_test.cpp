@@ -76,9 +76,9 @@ TEST(Ergebnis, TypFilterVergleichtGenau)
 TEST(Ergebnis, ZellTexteEinerZeile)
 {
     const zelle p = pack(4000, 42.0F);
-    const std::vector<std::string> punkt = {"Zelle, 1", "7s2p", "4000",  "1.235E4", "8.4",  "8.1",
+    const std::vector<std::string> punkt = {"Zelle, 1", "7s2p", "4000",  "12345.6", "8.4",  "8.1",
                                             "10.0",     "20.0", "24.0",  "42.0",    "10.5", "Versand"};
-    const std::vector<std::string> komma = {"Zelle, 1", "7s2p", "4000",  "1,235E4", "8,4",  "8,1",
+    const std::vector<std::string> komma = {"Zelle, 1", "7s2p", "4000",  "12345,6", "8,4",  "8,1",
                                             "10,0",     "20,0", "24,0",  "42,0",    "10,5", "Versand"};
     for (int s = 0; s < spaltenAnzahl; ++s) {
         SCOPED_TRACE(s);

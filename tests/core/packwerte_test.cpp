@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A heat capacity of 0 for the type: no temperature rise.
         Fall{"ohneWaermekapazitaet", zelleMit("N", 100.0F, 4.0F, 1000, 0.125F, 20.0F, "NiMH"), 8, waermeNiMH(0.0),
              {"4.0", "40.0", "24.0", "8.0", "75.0", "", "150.0"}},
-        // Idauer below I: negative headroom. Large values take the exponent form.
+        // Idauer below I: negative headroom. Large values keep every integer digit.
         Fall{"ueberlastet", zelleMit("L", 100.0F, 4.0F, 1000, 0.125F, 2.0F, "LiPo"), 8, {},
              {"4.0", "40.0", "24.0", "8.0", "75.0", "36.0", "-75.0"}},
         Fall{"exponent", zelleMit("E", 1.0F, 400.0F, 100000, 0.5F, 1000.0F, "LiPo"), 100, {},
-             {"4E4", "4E7", "3.5E4", "5000.0", "87.5", "1.8E7", "900.0"}}),
+             {"40000.0", "40000000.0", "35000.0", "5000.0", "87.5", "18000000.0", "900.0"}}),
     fallName);
 
 TEST(Packwerte, DezimaltrennerUndFremdeSpalten)

@@ -152,9 +152,9 @@ TEST(Pareto, VergleichtAngezeigteWerte)
     // The pack without weight has no energy density and takes no part.
     EXPECT_EQ(angezeigteWerte(a, spalteEnergiedichte)[3], std::nullopt);
     EXPECT_EQ(paretoFront(a, 3, spalteEnergiedichte), (std::vector<int>{2}));
-    // An exponent text is read back too.
+    // A value of 1000 and more keeps its integer digits.
     a.packs[0].setGewicht(12345.6F);
-    EXPECT_EQ(angezeigteWerte(a, 3)[0], 12350.0);
+    EXPECT_EQ(angezeigteWerte(a, 3)[0], 12345.6);
 }
 
 // The front of a view over the pack quantities, with the better direction

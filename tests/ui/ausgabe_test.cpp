@@ -382,6 +382,20 @@ private slots:
                  QStringLiteral("Leerlauf-Spannung 3 bis 40 V · max. Strom 0 A · Zellentypen: NiMH"));
         QCOMPARE(PackDruck::eingabenZeile({8, 12, 10}, {false, false, true, true}),
                  QStringLiteral("Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: LiPo, andere"));
+        // Assumptions that differ from their defaults are named, so that the
+        // printed numbers can be reproduced.
+        Annahmen a;
+        a.verbindungMilliohm = 2;
+        a.zusatzGewichtGramm = 3;
+        a.waerme[Chemie::liPo] = 900;
+        QCOMPARE(PackDruck::eingabenZeile(Generierung(8, 12, 10, a), {false, false, true}),
+                 QStringLiteral("Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: LiPo · Annahmen: "
+                                "Verbindungen 2 mΩ, Zusatzgewicht 3 g je Zelle, c LiPo 900 J/(kg·K)"));
+        a = {};
+        a.waerme[Chemie::andere] = 1200;
+        QCOMPARE(PackDruck::eingabenZeile(Generierung(8, 12, 10, a), {false, false, true}),
+                 QStringLiteral("Leerlauf-Spannung 8 bis 12 V · max. Strom 10 A · Zellentypen: LiPo · Annahmen: "
+                                "c andere 1200 J/(kg·K)"));
     }
 
     // 1000 packs to PDF: every pack once and in order, the header, the title

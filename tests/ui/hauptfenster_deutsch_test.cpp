@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(f->text(1, 4), QStringLiteral("8,4"));
         QCOMPARE(f->text(1, 9), QStringLiteral("42,0"));
         QCOMPARE(f->text(1, 10), QStringLiteral("10,5"));
-        QCOMPARE(f->text(4, 3), QStringLiteral("1,235E4"));
+        QCOMPARE(f->text(4, 3), QStringLiteral("12345,6"));
         QCOMPARE(f->text(1, 2), QStringLiteral("4000"));
     }
 

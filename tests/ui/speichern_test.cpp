@@ -313,27 +313,23 @@ void SpeichernTest::schliessenSpeichertInAktuelleDatei()
 }
 
 // Each change of the cell table is one step; undo and redo set the table
-// back and forth and treat the grid as that kind of change does: only
-// appended cells keep it.
+// back and forth. While the grid shows packs they run the last "Berechne"
+// again, so that packs and counts match the cells; an empty grid stays so.
 void SpeichernTest::rueckgaengig_data()
 {
     QTest::addColumn<QString>("schritt");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("undoLeert");
-    QTest::addColumn<bool>("redoLeert");
-    QTest::newRow("hinzufügen") << "hinzufuegen" << "Zelle „Neu“ hinzufügen" << true << false;
-    QTest::newRow("ändern") << "aendern" << "Zelle „A“ ändern" << true << true;
-    QTest::newRow("löschen") << "loeschen" << "Zelle „A“ löschen" << true << true;
-    QTest::newRow("letzte löschen") << "letzteLoeschen" << "Zelle „C“ löschen" << false << true;
-    QTest::newRow("importieren") << "importieren" << "Zellen importieren" << true << false;
+    QTest::newRow("hinzufügen") << "hinzufuegen" << "Zelle „Neu“ hinzufügen";
+    QTest::newRow("ändern") << "aendern" << "Zelle „A“ ändern";
+    QTest::newRow("löschen") << "loeschen" << "Zelle „A“ löschen";
+    QTest::newRow("letzte löschen") << "letzteLoeschen" << "Zelle „C“ löschen";
+    QTest::newRow("importieren") << "importieren" << "Zellen importieren";
 }
 
 void SpeichernTest::rueckgaengig()
 {
     QFETCH(QString, schritt);
     QFETCH(QString, text);
-    QFETCH(bool, undoLeert);
-    QFETCH(bool, redoLeert);
     FensterFixture fx;
     THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("A"), testzelle("B"), testzelle("C")});
@@ -363,21 +359,36 @@ void SpeichernTest::rueckgaengig()
     QCOMPARE(wieder->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 
+    // What a "Berechne" with the same inputs shows for the cells now.
+    const auto wieNeuBerechnet = [&f] {
+        const int gezeigt = gridZeilen(f);
+        const QString anzahl = labelText(f, "AnzahlPacksLabel");
+        f.calculate_OnClick();
+        QCOMPARE(gridZeilen(f), gezeigt);
+        QCOMPARE(labelText(f, "AnzahlPacksLabel"), anzahl);
+    };
     f.Tabelle_OnMouseUp(-1, -1);  // the grid shows the packs
     zurueck->trigger();
     QCOMPARE(zellenVon(f), vorher);
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QString::number(vorher.size()));
-    QCOMPARE(gridZeilen(f) == 0, undoLeert);
+    QCOMPARE(gridZeilen(f), zeilen);
+    wieNeuBerechnet();
     QCOMPARE(wieder->text(), "Wiederherstellen: " + text);
     QVERIFY(!zurueck->isEnabled());
     QVERIFY(!d.geaendert());
 
-    f.Tabelle_OnMouseUp(-1, -1);
-    QCOMPARE(gridZeilen(f), zeilen);
     wieder->trigger();
     QCOMPARE(zellenVon(f), nachher);
-    QCOMPARE(gridZeilen(f) == 0, redoLeert);
+    wieNeuBerechnet();
     QVERIFY(d.geaendert());
+
+    // Loading empties the grid; an undo after it brings no packs back.
+    QVERIFY(mitFrage([&] { f.dateiLaden(zelldatei("leer.txt", {"B"})); }, QStringLiteral("Verwerfen")));
+    QCOMPARE(gridZeilen(f), 0);
+    d.zelleAnhaengen(testzelle("Neu"));
+    zurueck->trigger();
+    QCOMPARE(zellNamen(f), QStringList("B"));
+    QCOMPARE(gridZeilen(f), 0);
 }
 
 // Undoing back to the saved state clears the star and the close question.

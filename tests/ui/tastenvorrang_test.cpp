@@ -9,9 +9,11 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +137,10 @@ private slots:
     void textTasten();
     void rueckgaengig_data();
     void rueckgaengig();
+    void rueckgaengigNurBisBerechne_data();
+    void rueckgaengigNurBisBerechne();
+    void gesperrteTasteSagtWarum_data();
+    void gesperrteTasteSagtWarum();
 
 private:
     // A shown, active main window: empty (the commands on cells and packs
@@ -328,6 +334,89 @@ void TastenvorrangTest::rueckgaengig()
     }
     QCOMPARE(gelaufen(), erwartet);
     QCOMPARE(edit->text(), danach);
+}
+
+void TastenvorrangTest::rueckgaengigNurBisBerechne_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::newRow("max. Strom") << "et_maxStrom" << "45";
+    QTest::newRow("untere Spannung") << "et_minSpannung" << "7";
+    QTest::newRow("obere Spannung") << "et_maxSpannung" << "11";
+}
+
+// Typing before a "Berechne" is in use: Ctrl+Z takes back only what was
+// typed since, and then goes to the cell table's undo, leaving the field.
+void TastenvorrangTest::rueckgaengigNurBisBerechne()
+{
+    QFETCH(QString, feld);
+    QFETCH(QString, getippt);
+    const auto fx = fenster(mitPacks);
+    QVERIFY(fx != nullptr);
+    const auto& f = fx->fenster;
+    QLineEdit* edit = fokus(*f, feld);
+    QVERIFY(edit != nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, getippt);
+    QCOMPARE(edit->text(), getippt);
+    auto* berechne = f->findChild<QPushButton*>(QStringLiteral("calculate"));
+    QVERIFY(berechne != nullptr);
+    berechne->click();
+    QVERIFY(edit->hasFocus());
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(edit->text(), getippt + QLatin1Char('5'));
+    const QKeySequence zurueck(Qt::CTRL | Qt::Key_Z);
+    tasteDruecken(edit, zurueck);
+    QCOMPARE(edit->text(), getippt);
+    QVERIFY(!edit->isUndoAvailable());
+    tasteDruecken(edit, zurueck);
+    QCOMPARE(edit->text(), getippt);
+}
+
+void TastenvorrangTest::gesperrteTasteSagtWarum_data()
+{
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<QKeySequence>("taste");
+    QTest::addColumn<QString>("meldung");
+    const struct {
+        QKeySequence taste;
+        const char* meldung;
+    } faelle[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_E), "Keine Packs zum Exportieren – erst „Berechne“."},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), "Keine Packs zum Drucken – erst „Berechne“."},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), "Keine Zellen zum Speichern."},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), "Nichts rückgängig zu machen."},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), "Nichts wiederherzustellen."},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "Nichts wiederherzustellen."},
+    };
+    for (const QString fokus : {QStringLiteral("et_maxStrom"), QStringLiteral("Tabelle")}) {
+        for (const auto& f : faelle) {
+            QTest::addRow("%s %s", qPrintable(fokus), qPrintable(f.taste.toString()))
+                << fokus << f.taste << QString::fromUtf8(f.meldung);
+        }
+    }
+}
+
+// A key whose command is disabled says why in the status bar, from a field
+// as from the grid.
+void TastenvorrangTest::gesperrteTasteSagtWarum()
+{
+    QFETCH(QString, fokus);
+    QFETCH(QKeySequence, taste);
+    QFETCH(QString, meldung);
+    const auto fx = fenster(leer);
+    QVERIFY(fx != nullptr);
+    const auto& f = fx->fenster;
+    auto* ziel = f->findChild<QWidget*>(fokus);
+    QVERIFY(ziel != nullptr);
+    ziel->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ziel->hasFocus());
+    f->statusBar()->clearMessage();
+    const QString vorher = qobject_cast<QLineEdit*>(ziel) ? qobject_cast<QLineEdit*>(ziel)->text() : QString();
+    tasteDruecken(ziel, taste);
+    QCOMPARE(f->statusBar()->currentMessage(), meldung);
+    if (auto* feld = qobject_cast<QLineEdit*>(ziel)) QCOMPARE(feld->text(), vorher);
 }
 
 QTEST_MAIN(TastenvorrangTest)
