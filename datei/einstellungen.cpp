@@ -5,9 +5,10 @@
 
 namespace {
 
+// Empty: the standard file.
 QString& gesetzterPfad()
 {
-    static QString pfad;
+    static QString pfad = QString();
     return pfad;
 }
 

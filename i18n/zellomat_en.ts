@@ -32,7 +32,7 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+49"/>
+        <location filename="../ui/Bedingungsanzeige.cpp" line="+54"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
@@ -164,7 +164,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Eingaberegeln</name>
     <message>
-        <location filename="../ui/Eingaberegeln.cpp" line="+23"/>
+        <location filename="../ui/Eingaberegeln.cpp" line="+31"/>
         <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
         <translation>“%1” is not a whole number – replaced by %2.</translation>
     </message>
@@ -187,33 +187,32 @@ Do you want to replace it?</translation>
 <context>
     <name>PackDruck</name>
     <message>
-        <location filename="../ui/PackDruck.cpp" line="+33"/>
+        <location filename="../ui/PackDruck.cpp" line="+35"/>
         <source> · Bedingungen: %1</source>
         <translation> · Conditions: %1</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Verbindungen %1 mΩ</source>
         <translation>connections %1 mΩ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Zusatzgewicht %1 g je Zelle</source>
         <translation>extra weight %1 g per cell</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>c %1 %2 J/(kg·K)</source>
         <translation>c %1 %2 J/(kg·K)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source> · Annahmen: %1</source>
         <translation> · Assumptions: %1</translation>
     </message>
     <message>
         <location line="+29"/>
-        <source>andere</source>
-        <translation>other</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Leerlauf-Spannung %1 bis %2 V · max. Strom %3 A · Zellentypen: %4</source>
         <translation>Open-circuit voltage %1 to %2 V · max. current %3 A · cell types: %4</translation>
     </message>
@@ -236,7 +235,7 @@ Do you want to replace it?</translation>
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+26"/>
+        <location filename="../ui/packmodell.cpp" line="+33"/>
         <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
         <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
     </message>
@@ -407,12 +406,12 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/Bedingungen.cpp" line="+44"/>
+        <location filename="../ui/Bedingungen.cpp" line="+39"/>
         <source>Keine endliche Zahl.</source>
         <translation>Not a finite number.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>Zellomat – Bedingungen</source>
         <translation>Zellomat – Conditions</translation>
     </message>
@@ -447,12 +446,7 @@ https://www.example.org/zellomat</translation>
         <translation>Extra weight per cell [g]</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>andere</source>
-        <translation>other</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Wärmekapazität c %1 [J/(kg·K)]</source>
         <translation>Heat capacity c %1 [J/(kg·K)]</translation>
     </message>
@@ -490,22 +484,27 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>THauptfenster</name>
     <message>
+        <location filename="../ui/Hauptfenster.cpp" line="+219"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Keine Packs zum Drucken – erst „Berechne“.</source>
         <translation>No packs to print – “Calculate” first.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Keine Zellen zum Speichern.</source>
         <translation>No cells to save.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Nichts rückgängig zu machen.</source>
         <translation>Nothing to undo.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Nichts wiederherzustellen.</source>
         <translation>Nothing to redo.</translation>
     </message>
@@ -781,7 +780,7 @@ https://www.example.org/zellomat</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+156"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+161"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
@@ -966,12 +965,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
-        <location filename="../ui/VergleichsDiagramm.cpp" line="+124"/>
-        <source>andere</source>
-        <translation>other</translation>
-    </message>
-    <message>
-        <location line="+102"/>
+        <location filename="../ui/VergleichsDiagramm.cpp" line="+218"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
@@ -1007,7 +1001,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>WeitereSpalten</name>
     <message>
-        <location filename="../ui/WeitereSpalten.cpp" line="+28"/>
+        <location filename="../ui/WeitereSpalten.cpp" line="+27"/>
         <source>Weitere Spalten</source>
         <translation>More Columns</translation>
     </message>
@@ -1248,7 +1242,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>Zellenliste</name>
     <message>
-        <location filename="../ui/Zellenliste.cpp" line="+196"/>
+        <location filename="../ui/Zellenliste.cpp" line="+195"/>
         <source>1 Zelle</source>
         <translation>1 cell</translation>
     </message>

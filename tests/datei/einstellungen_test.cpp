@@ -60,7 +60,9 @@ TEST_P(Uebernahme, KopiertFehlendeSchluesselEinmal)
     Einstellungen::pfadSetzen(neu);
     if (f.alt == Alt::vorhanden) schreiben(alt, f.altWerte);
     // A folder where the file should be: nothing to read.
-    if (f.alt == Alt::unlesbar) ASSERT_TRUE(QDir().mkpath(alt));
+    if (f.alt == Alt::unlesbar) {
+        ASSERT_TRUE(QDir().mkpath(alt));
+    }
     if (f.neuWerte) schreiben(neu, *f.neuWerte);
     const QByteArray altVorher = bytes(alt);
 
