@@ -49,16 +49,10 @@ void melde(const Meldung& m) { meldeUtf8(meldungsText(m, sprache)); }
 void meldeFehler(const Meldung& m) { meldeUtf8(meldungsText(m, sprache) + "."); }
 
 // The packs that --typ or --alle let through and that meet every
-// --bedingung, in table order. Unlike the
-// grid, the tool does not stop short at a zero divisor: printing that cell
-// throws, so the error is reported and no half table is written.
+// --bedingung, in table order.
 PackAnsicht gezeigtePacks(const Zellbestand& bestand, const Aufruf& a)
 {
-    PackAnsicht ansicht = bestand.ansicht(a.alle ? TypFilter{true, true, true, true} : a.filter);
-    ansicht.fehlerZeile = -1;
-    ansicht.fehlerSpalte = -1;
-    ansicht.fehler.reset();
-    return nurErfuellende(ansicht, a.bedingungen);
+    return nurErfuellende(bestand.ansicht(a.alle ? TypFilter{true, true, true, true} : a.filter), a.bedingungen);
 }
 
 // The header and the rows to print: every shown pack, or with --pareto the
@@ -132,6 +126,8 @@ int ausfuehren(const Aufruf& a)
 
     // The whole table first: an error in a row prints no half table.
     const PackAnsicht gezeigt = gezeigtePacks(bestand, a);
+    // A field left empty for a zero divisor is written empty and named.
+    if (gezeigt.leer) melde(*gezeigt.leer);
     schreibe(stdout, a.csv ? csvTabelle(gezeigt, trenner) : tabelle(gezeigt, a));
     if (std::fflush(stdout) != 0) {
         meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",

@@ -44,13 +44,13 @@ double gerundetWieAngezeigt(long double wert)
 std::optional<double> angezeigterWert(const PackAnsicht& ansicht, int zeile, int spalte)
 {
     if (spalte >= spaltenAnzahl) {
-        if (!istSpalte(spalte) || !ansicht.sichtbar(zeile, 0)) return std::nullopt;
+        if (!istSpalte(spalte) || !ansicht.sichtbar(zeile)) return std::nullopt;
         const auto wert =
             packWert(ansicht.packs[static_cast<std::size_t>(zeile)], spalte, ansicht.maxStrom, ansicht.annahmen);
         if (!wert) return std::nullopt;
         return gerundetWieAngezeigt(*wert);
     }
-    if (!ansicht.sichtbar(zeile, spalte)) return std::nullopt;
+    if (!ansicht.sichtbar(zeile)) return std::nullopt;
     const zelle& p = ansicht.packs[static_cast<std::size_t>(zeile)];
     switch (spalte) {
     case spalteKapazitaet: return static_cast<double>(p.getKapazitaet());
@@ -59,9 +59,17 @@ std::optional<double> angezeigterWert(const PackAnsicht& ansicht, int zeile, int
     case spalteUlast: return gerundetWieAngezeigt(lastSpannung(p, ansicht.maxStrom));
     case spalteIdauer: return gerundetWieAngezeigt(p.getMaxStromDauer());
     case spalteIkurz: return gerundetWieAngezeigt(p.getMaxStromKurz());
-    case spalteEntladezeit: return gerundetWieAngezeigt(entladezeit(p, ansicht.maxStrom));
+    case spalteEntladezeit: {
+        const auto wert = entladezeit(p, ansicht.maxStrom);
+        if (!wert) return std::nullopt;
+        return gerundetWieAngezeigt(*wert);
+    }
     case spaltePreis: return gerundetWieAngezeigt(p.getPreis());
-    case spaltePreisProAh: return gerundetWieAngezeigt(preisProAh(p));
+    case spaltePreisProAh: {
+        const auto wert = preisProAh(p);
+        if (!wert) return std::nullopt;
+        return gerundetWieAngezeigt(*wert);
+    }
     default: return std::nullopt;
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/anzeigewert.h"
+#include "core/ergebnis.h"
 #include "core/fehler.h"
 #include "core/pareto.h"
 #include "core/text1252.h"
@@ -52,16 +53,10 @@ PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung
     PackAnsicht aus;
     aus.maxStrom = ansicht.maxStrom;
     aus.annahmen = ansicht.annahmen;
-    aus.fehler = ansicht.fehler;
-    aus.fehlerSpalte = ansicht.fehlerSpalte;
     const std::vector<int> zeilen = erfuellendeZeilen(ansicht, bedingungen);
     aus.packs.reserve(zeilen.size());
-    for (const int z : zeilen) {
-        if (z == ansicht.fehlerZeile) aus.fehlerZeile = static_cast<int>(aus.packs.size());
-        aus.packs.push_back(ansicht.packs[static_cast<std::size_t>(z)]);
-    }
-    // The failing row dropped out: every remaining row is shown in full.
-    if (ansicht.fehler && aus.fehlerZeile < 0) aus.fehlerZeile = aus.zeilen();
+    for (const int z : zeilen) aus.packs.push_back(ansicht.packs[static_cast<std::size_t>(z)]);
+    aus.leer = leeresFeld(aus.packs, aus.maxStrom);
     return aus;
 }
 

@@ -43,10 +43,8 @@ bool erfuelltAlle(const PackAnsicht& ansicht, int zeile, std::span<const Bedingu
 std::vector<int> erfuellendeZeilen(const PackAnsicht& ansicht, std::span<const Bedingung> bedingungen);
 
 // The view with only the packs that meet every condition, in their order.
-// Rows the grid leaves empty after a zero divisor have no values and drop
-// out; the error stays with the view (fehler, fehlerSpalte), and the row it
-// stopped at keeps its place when it meets the conditions. Without
-// conditions the view is returned as it is.
+// A field without a value meets no condition on it. Without conditions the
+// view is returned as it is.
 PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung> bedingungen);
 
 // The command line's form: a column (number, or header in German or English

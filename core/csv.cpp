@@ -24,12 +24,6 @@ void zeileAnhaengen(std::string& aus, const PackAnsicht& ansicht, const std::vec
 
 }  // namespace
 
-int gezeigteZeilen(const PackAnsicht& ansicht)
-{
-    if (ansicht.fehlerZeile < 0) return ansicht.zeilen();
-    return std::min(ansicht.zeilen(), ansicht.fehlerZeile + (ansicht.fehlerSpalte > 0 ? 1 : 0));
-}
-
 char csvFeldtrenner(char dezimaltrenner) { return dezimaltrenner == ',' ? ';' : ','; }
 
 std::string csvFeld(std::string_view text, char feldtrenner)
@@ -52,7 +46,7 @@ std::string packsAlsCsv(const PackAnsicht& ansicht, const std::vector<int>& spal
 {
     const char trenner = csvFeldtrenner(dezimaltrenner);
     const auto feld = [trenner](const std::string& t) { return csvFeld(t, trenner); };
-    const int zeilen = gezeigteZeilen(ansicht);
+    const int zeilen = ansicht.zeilen();
     std::string aus = "\xEF\xBB\xBF";
     aus.reserve(static_cast<std::size_t>(zeilen + 1) * (spalten.size() * 8 + 2));
     for (int z = -1; z < zeilen; ++z) zeileAnhaengen(aus, ansicht, spalten, z, dezimaltrenner, trenner, "\r\n", feld, sprache);

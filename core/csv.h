@@ -11,10 +11,6 @@
 #include "core/spalten.h"
 #include "core/packansicht.h"
 
-// Rows of the view that show at least one cell: after a zero divisor the
-// grid shows the rows up to the failing one and nothing below it.
-int gezeigteZeilen(const PackAnsicht& ansicht);
-
 // ";" when the decimal separator is a comma, so that spreadsheets on a
 // German desktop split the columns; "," otherwise.
 char csvFeldtrenner(char dezimaltrenner);

@@ -1,6 +1,5 @@
 #include "core/ergebnis.h"
 
-#include "core/fehler.h"
 #include "core/spalten.h"
 #include "core/zahlen.h"
 
@@ -25,21 +24,67 @@ long double lastSpannung(const zelle& pack, std::int32_t maxStrom)
     return static_cast<long double>(pack.getSpannung()) - abfall;
 }
 
-long double entladezeit(const zelle& pack, std::int32_t maxStrom)
+std::optional<long double> entladezeit(const zelle& pack, std::int32_t maxStrom)
 {
+    if (maxStrom == 0) return std::nullopt;
     // 0.001 is taken as a double and widened, which fixes the last bits of
     // the extended product.
     const long double ah = static_cast<long double>(pack.getKapazitaet()) * static_cast<long double>(0.001);
-    if (maxStrom == 0) nullDivisor(ah);
     return ah / maxStrom * 60;
 }
 
-long double preisProAh(const zelle& pack)
+std::optional<long double> preisProAh(const zelle& pack)
 {
+    if (pack.getKapazitaet() == 0) return std::nullopt;
     const long double preis = pack.getPreis();
-    if (pack.getKapazitaet() == 0) nullDivisor(preis);
     return preis / pack.getKapazitaet() * 1000;
 }
+
+std::optional<Meldung> leeresFeld(std::span<const zelle> packs, std::int32_t maxStrom)
+{
+    for (const zelle& p : packs) {
+        if (maxStrom == 0)
+            return Meldung::nullWert(MeldungsArt::feldLeer, p.nameRef(), NullFeld::maxStrom, {spalteEntladezeit});
+        if (p.getKapazitaet() == 0)
+            return Meldung::nullWert(MeldungsArt::feldLeer, p.nameRef(), NullFeld::kapazitaet, {spaltePreisProAh});
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<NullFeld> nullFeld(const zelle& z)
+{
+    if (z.getSpannung() == 0) return NullFeld::spannung;
+    if (z.getMaxStromDauer() == 0) return NullFeld::dauerstrom;
+    if (z.getKapazitaet() == 0) return NullFeld::kapazitaet;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Meldung> nullHinweis(std::span<const zelle> zellen)
+{
+    std::optional<Meldung> hinweis;
+    long long anzahl = 0;
+    for (const zelle& z : zellen) {
+        const auto feld = nullFeld(z);
+        if (!feld) continue;
+        ++anzahl;
+        if (!hinweis) hinweis = Meldung::nullWert(MeldungsArt::nullEingabe, z.nameRef(), *feld);
+    }
+    if (hinweis) hinweis->zahlen.push_back(anzahl);
+    return hinweis;
+}
+
+namespace {
+
+std::string leerOder(const std::optional<long double>& wert, char trenner)
+{
+    return wert ? packZahl(*wert, trenner) : std::string();
+}
+
+}  // namespace
 
 std::string zellText(const zelle& pack, int spalte, std::int32_t maxStrom, char trenner)
 {
@@ -52,9 +97,9 @@ std::string zellText(const zelle& pack, int spalte, std::int32_t maxStrom, char 
     case 5: return packZahl(lastSpannung(pack, maxStrom), trenner);
     case 6: return packZahl(pack.getMaxStromDauer(), trenner);
     case 7: return packZahl(pack.getMaxStromKurz(), trenner);
-    case 8: return packZahl(entladezeit(pack, maxStrom), trenner);
+    case 8: return leerOder(entladezeit(pack, maxStrom), trenner);
     case 9: return packZahl(pack.getPreis(), trenner);
-    case 10: return packZahl(preisProAh(pack), trenner);
+    case 10: return leerOder(preisProAh(pack), trenner);
     case 11: return pack.getAnbieter();
     default: return {};
     }

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "core/chemie.h"
+#include "core/meldung.h"
 #include "core/spalten.h"
 #include "core/zelle.h"
 
@@ -32,11 +35,22 @@ struct TypFilter {
 // The other types are tested last.
 bool wirdGezeigt(const zelle& pack, const TypFilter& filter);
 
-// Text of one cell of a pack row. Columns 8 and 10 divide; a zero divisor
-// throws Fehler with the floating-point message.
+// Text of one cell of a pack row. Columns 8 and 10 divide; with a zero
+// divisor the field stays empty.
 std::string zellText(const zelle& pack, int spalte, std::int32_t maxStrom, char dezimaltrenner);
 
-// The derived values, unrounded.
+// The derived values, unrounded; the two quotients have no value for a
+// current or a capacity of 0 (0 / 0 included).
 long double lastSpannung(const zelle& pack, std::int32_t maxStrom);
-long double entladezeit(const zelle& pack, std::int32_t maxStrom);  // throws
-long double preisProAh(const zelle& pack);                           // throws
+std::optional<long double> entladezeit(const zelle& pack, std::int32_t maxStrom);
+std::optional<long double> preisProAh(const zelle& pack);
+
+// The first field of these packs, in writing order, that stays empty for a
+// zero divisor, as a note naming its cell ("Preis/Ah leer für „X“:
+// Kapazität 0."); nothing when every field has its value.
+std::optional<Meldung> leeresFeld(std::span<const zelle> packs, std::int32_t maxStrom);
+
+// What a zero value among these cells will cause, for the first cell that
+// has one: a voltage or Idauer of 0 stops "Berechne", a capacity of 0
+// leaves Preis/Ah empty. With more such cells the note counts them.
+std::optional<Meldung> nullHinweis(std::span<const zelle> zellen);

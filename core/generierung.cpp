@@ -17,6 +17,19 @@ std::int32_t hoechsteSerienzahl(std::int32_t maxSpannung, std::int32_t k)
     return trunkiere(static_cast<long double>(maxSpannung) / nenner);
 }
 
+namespace {
+
+// A zero divisor of this cell: the arithmetic error, named by cell and field.
+[[noreturn]] void nullWert(const zelle& z, NullFeld feld, long double dividend)
+{
+    Meldung m = Meldung::nullWert(MeldungsArt::nullGenerierung, z.nameRef(), feld);
+    m.innen.push_back(
+        Meldung::von(dividend == 0 ? MeldungsArt::ungueltigeOperation : MeldungsArt::divisionDurchNullFloat));
+    throw Fehler(std::move(m));
+}
+
+}  // namespace
+
 bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
                      std::span<zelle> packs, std::int32_t& anzahlPacks)
 {
@@ -27,7 +40,7 @@ bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
         const float u = z.getSpannung();
         const float i = z.getMaxStromDauer();
 
-        if (u == 0) nullDivisor(eingabe.minSpannung);
+        if (u == 0) nullWert(z, NullFeld::spannung, eingabe.minSpannung);
         std::int32_t sMin = trunkiere(std::ceil(static_cast<double>(eingabe.minSpannung) / static_cast<double>(u)));
         // A pack needs at least one cell in series.
         sMin = std::max(sMin, 1);
@@ -37,7 +50,7 @@ bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
 
         for (std::int64_t s = sMin; s <= sMax; ++s) {
             if (static_cast<std::size_t>(anzahlPacks) >= packs.size()) return true;
-            if (i == 0) nullDivisor(eingabe.maxStrom);
+            if (i == 0) nullWert(z, NullFeld::dauerstrom, eingabe.maxStrom);
             const std::int32_t p = trunkiere(std::ceil(static_cast<double>(eingabe.maxStrom) / static_cast<double>(i)));
 
             zelle& pack = packs[static_cast<std::size_t>(anzahlPacks)];
@@ -45,7 +58,7 @@ bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,
             const auto pL = static_cast<long double>(p);
             const std::int64_t kapazitaet = static_cast<std::int64_t>(p) * z.getKapazitaet();
             if (kapazitaet < INT32_MIN || kapazitaet > INT32_MAX) throw Fehler(MeldungsArt::integerUeberlauf);
-            if (p == 0) nullDivisor(z.getRi());
+            if (p == 0) nullWert(z, NullFeld::maxStrom, z.getRi());
 
             pack.setName(z.getName());
             pack.setSchaltung(IntToStr(s) + "s" + IntToStr(p) + "p");

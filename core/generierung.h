@@ -33,7 +33,9 @@ std::int32_t hoechsteSerienzahl(std::int32_t maxSpannung, std::int32_t k);
 // Pack resistance Ri x s / p + (s - 1) x R_Verbindung; weight
 // s x p x (cell mass + extra weight); each term only when its assumption is
 // not 0, so that the result at 0 is exactly that of the bare cells.
-// Fills packs from index 0 and sets anzahlPacks. On an arithmetic error it
+// Fills packs from index 0 and sets anzahlPacks. On an arithmetic error (a
+// zero voltage or Idauer of a cell, a current of 0) it names the cell and
+// the field, and it
 // throws Fehler; the packs completed before stay and are counted. Returns
 // true when the pack table became full and generation stopped there.
 bool packsGenerieren(std::span<const zelle> zellen, const Generierung& eingabe,

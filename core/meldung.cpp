@@ -18,6 +18,24 @@ const std::array<std::string, 10> bezeichnungenEnglisch = {
     "Name", "Weight", "Open-circuit voltage", "Capacity", "Internal resistance",
     "Maximum current", "Peak current (short)", "Price", "Supplier", "Cell type"};
 
+// The name of a zero value in running text.
+std::string nullFeldName(long long feld, bool en)
+{
+    switch (static_cast<NullFeld>(feld)) {
+    case NullFeld::spannung: return en ? "voltage" : "Spannung";
+    case NullFeld::kapazitaet: return en ? "capacity" : "Kapazit\xC3\xA4t";
+    case NullFeld::dauerstrom: return en ? "continuous current" : "Dauerstrom";
+    case NullFeld::maxStrom: return en ? "max. current" : "max. Strom";
+    }
+    return {};
+}
+
+// "„X“" in German, "“X”" in English.
+std::string zitiert(const std::string& text, bool en)
+{
+    return en ? "\xE2\x80\x9C" + text + "\xE2\x80\x9D" : auf + text + zu;
+}
+
 std::string_view fest(MeldungsArt art, bool en)
 {
     using A = MeldungsArt;
@@ -128,6 +146,12 @@ const std::string& feldBezeichnung(int feld, Sprache sprache)
     return (sprache == Sprache::englisch ? bezeichnungenEnglisch : bezeichnungen).at(static_cast<std::size_t>(feld));
 }
 
+Meldung Meldung::nullWert(MeldungsArt art, std::string_view name1252, NullFeld feld, std::vector<long long> davor)
+{
+    davor.push_back(static_cast<long long>(feld));
+    return {art, {cp1252ZuUtf8(name1252)}, std::move(davor), {}};
+}
+
 std::string meldungsText(const Meldung& m, Sprache sprache)
 {
     using A = MeldungsArt;
@@ -202,6 +226,31 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
             s += feldBezeichnung(static_cast<int>(m.zahlen[i]), sprache);
         }
         return s + ".";
+    }
+    case A::nullGenerierung:
+        return (en ? "Cell " : "Zelle ") + zitiert(t.text(0), en) + ": " + nullFeldName(t.zahl(0), en) + " 0 " +
+               strich + " " + t.innen(sprache);
+    case A::feldLeer: {
+        std::string spalte(en ? spaltenTitel[static_cast<std::size_t>(t.zahl(0))].englisch
+                              : spaltenTitel[static_cast<std::size_t>(t.zahl(0))].deutsch);
+        // Up to the unit in brackets: "Preis/Ah", "Run time".
+        spalte = cp1252ZuUtf8(spalte.substr(0, spalte.find('[')));
+        return spalte + (en ? " empty for " : " leer f\xC3\xBCr ") + zitiert(t.text(0), en) + ": " +
+               nullFeldName(t.zahl(1), en) + " 0.";
+    }
+    case A::nullEingabe: {
+        const auto feld = static_cast<NullFeld>(t.zahl(0));
+        std::string s = (en ? "Cell " : "Zelle ") + zitiert(t.text(0), en) + ": " + nullFeldName(t.zahl(0), en) +
+                        " 0 " + strich + " ";
+        if (feld == NullFeld::kapazitaet) {
+            s += en ? "Price/Ah stays empty." : "Preis/Ah bleibt leer.";
+        } else {
+            s += en ? "\xE2\x80\x9C" "Calculate\xE2\x80\x9D stops at this cell."
+                    : auf + "Berechne" + zu + " bricht bei dieser Zelle ab.";
+        }
+        if (t.zahl(1) > 1)
+            s += " (" + t.nummer(1) + (en ? " cells with a value of 0.)" : " Zellen mit einem Wert 0.)");
+        return s;
     }
     default: return std::string(fest(m.art, en));
     }

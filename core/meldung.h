@@ -59,7 +59,14 @@ enum class MeldungsArt {
     csvDialog,        // zahlen: line, field, negative (0/1); texte: the text; innen: the dialog's message
     csvZuVieleFelder,  // zahlen: line, fields, header's fields
     spaltenFehlen,     // zahlen: the missing fields
+    // A zero value of a cell or of the inputs (NullFeld).
+    nullGenerierung,  // zahlen: NullFeld; texte: cell name; innen: arithmetic error; without full stop
+    feldLeer,         // zahlen: the empty column, NullFeld; texte: cell name; with full stop
+    nullEingabe,      // zahlen: NullFeld, cells with a zero value; texte: cell name; with full stop
 };
+
+// The value of 0 that a message names.
+enum class NullFeld { spannung, kapazitaet, dauerstrom, maxStrom };
 
 // Why a field of a cell table fails.
 enum class CsvGrund {
@@ -89,6 +96,9 @@ struct Meldung {
     // A message of the given kind with one part in code page 1252.
     static Meldung mit1252(MeldungsArt art, std::string_view text);
     static Meldung frei(std::string_view utf8);
+    // A zero value of the cell of this name (code page 1252), with the
+    // numbers after the field.
+    static Meldung nullWert(MeldungsArt art, std::string_view name1252, NullFeld feld, std::vector<long long> davor = {});
 };
 
 // The message in the given language, UTF-8.

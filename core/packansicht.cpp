@@ -3,19 +3,10 @@
 #include "core/ergebnis.h"
 #include "core/packwerte.h"
 
-bool PackAnsicht::sichtbar(int zeile, int spalte) const
-{
-    if (zeile < 0 || zeile >= zeilen()) return false;
-    if (fehlerZeile < 0 || zeile < fehlerZeile) return true;
-    return zeile == fehlerZeile && spalte < fehlerSpalte;
-}
-
 std::string PackAnsicht::text(int zeile, int spalte, char dezimaltrenner) const
 {
-    if (spalte >= spaltenAnzahl) {
-        if (!sichtbar(zeile, 0)) return {};
+    if (!sichtbar(zeile)) return {};
+    if (spalte >= spaltenAnzahl)
         return packWertText(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom, annahmen, dezimaltrenner);
-    }
-    if (!sichtbar(zeile, spalte)) return {};
     return zellText(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom, dezimaltrenner);
 }

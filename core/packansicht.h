@@ -1,8 +1,8 @@
 #pragma once
 // The packs as the grid shows them: those that pass the type filter, in table
 // order, with the current and assumptions of the generation they came from.
-// Where a cell cannot be computed (a zero divisor), the rows and cells before
-// it are shown and the rest stays empty. Every view of the packs (grid,
+// A field whose division has no value (a capacity or current of 0) stays
+// empty, and the view names the first such field. Every view of the packs (grid,
 // chart, print, CSV, command line) reads this one type.
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/annahmen.h"
-#include "core/fehler.h"
+#include "core/meldung.h"
 #include "core/zelle.h"
 
 struct PackAnsicht {
@@ -19,15 +19,12 @@ struct PackAnsicht {
     std::int32_t maxStrom = 0;
     // The assumptions of that generation (the heat capacities for Erwärmung).
     Annahmen annahmen;
-    // First cell in writing order that is not shown, with its error.
-    int fehlerZeile = -1;
-    int fehlerSpalte = -1;
-    std::optional<Fehler> fehler;
+    // The first field in writing order left empty for a zero divisor.
+    std::optional<Meldung> leer;
 
     int zeilen() const { return static_cast<int>(packs.size()); }
-    bool sichtbar(int zeile, int spalte) const;
-    // The text of one shown cell; empty where nothing is shown. Columns
-    // from spalteEnergie on are the pack quantities (core/packwerte.h): they
-    // are shown as long as some cell of their row is.
+    bool sichtbar(int zeile) const { return zeile >= 0 && zeile < zeilen(); }
+    // The text of one cell; empty where it has no value. Columns from
+    // spalteEnergie on are the pack quantities (core/packwerte.h).
     std::string text(int zeile, int spalte, char dezimaltrenner) const;
 };

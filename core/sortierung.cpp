@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/ergebnis.h"
-#include "core/fehler.h"
 #include "core/packwerte.h"
 
 bool textKleiner(std::string_view a, std::string_view b)
@@ -25,17 +24,18 @@ bool spalteHatSchluessel(int spalte) { return istSpalte(spalte) && spalte != 1; 
 
 namespace {
 
-std::int64_t entladeSchluessel(const zelle& p, std::int32_t maxStrom)
+// The two quotients: packs whose divisor is 0 have no value and come last.
+std::pair<bool, std::int64_t> entladeSchluessel(const zelle& p, std::int32_t maxStrom)
 {
-    if (maxStrom == 0) throw Fehler(MeldungsArt::divisionDurchNullInt);
-    return static_cast<std::int64_t>(p.getKapazitaet()) / maxStrom;
+    if (maxStrom == 0) return {true, 0};
+    return {false, static_cast<std::int64_t>(p.getKapazitaet()) / maxStrom};
 }
 
-double preisAhSchluessel(const zelle& p)
+std::pair<bool, double> preisAhSchluessel(const zelle& p)
 {
+    if (p.getKapazitaet() == 0) return {true, 0.0};
     const long double preis = p.getPreis();
-    if (p.getKapazitaet() == 0) nullDivisor(preis);
-    return std::ceil(static_cast<double>(preis / p.getKapazitaet() * 100000));
+    return {false, std::ceil(static_cast<double>(preis / p.getKapazitaet() * 100000))};
 }
 
 // A pack quantity: values ascending, packs without a value last.
@@ -85,7 +85,6 @@ void tauschSortieren(std::span<zelle> tabelle, Schluessel schluessel)
     if (tabelle.size() < 2) return;
     std::size_t pos = 0;
     while (pos < tabelle.size() - 1) {
-        // Left key first: its error is the one that shows.
         const auto links = schluessel(tabelle[pos]);
         const auto rechts = schluessel(tabelle[pos + 1]);
         if (kleiner(rechts, links)) {
@@ -120,15 +119,6 @@ void schluesselSortieren(std::span<zelle> tabelle, Schluessel schluessel)
     std::move(sortiert.begin(), sortiert.end(), tabelle.begin());
 }
 
-bool schluesselKannFehlen(std::span<const zelle> packs, int spalte, std::int32_t maxStrom)
-{
-    if (spalte == 8) return maxStrom == 0;
-    if (spalte == 10) {
-        return std::any_of(packs.begin(), packs.end(), [](const zelle& p) { return p.getKapazitaet() == 0; });
-    }
-    return false;
-}
-
 }  // namespace
 
 void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
@@ -149,11 +139,6 @@ void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom)
 void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
 {
     if (packs.size() < 2 || !spalteHatSchluessel(spalte)) return;
-    if (schluesselKannFehlen(packs, spalte, maxStrom)) {
-        // Rare: reproduce the exact state at the failing comparison.
-        packsTauschSortieren(packs, spalte, maxStrom, annahmen);
-        return;
-    }
     mitSchluessel(spalte, maxStrom, annahmen, [&](auto schluessel) { schluesselSortieren(packs, schluessel); });
 }
 

@@ -14,19 +14,16 @@
 bool textKleiner(std::string_view a, std::string_view b);
 
 // True for the columns that have a sort key: every column of the title
-// table but 1, "Schaltung". The pack quantities (from spalteEnergie on) sort
-// by their value, packs without a value last.
+// table but 1, "Schaltung". Entladezeit, Preis/Ah and the pack quantities
+// (from spalteEnergie on) sort by their value, packs without a value last.
 bool spalteHatSchluessel(int spalte);
 
-// Sorts packs by the key of a column. Where a key throws (a zero divisor),
-// the table is left exactly as the exchange sort leaves it at that
-// comparison, and the Fehler propagates.
+// Sorts packs by the key of a column.
 void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen);
 // With the default assumptions (only Erwärmung depends on them).
 void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom);
 
-// The literal exchange sort, step by step; kept as the reference and as the
-// path for keys that can throw.
+// The literal exchange sort, step by step; kept as the reference.
 void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen);
 void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom);
 

@@ -94,19 +94,6 @@ PackAnsicht Zellbestand::ansicht(const TypFilter& filter, std::size_t hoechstens
         if (a.packs.size() == hoechstens) break;
         if (wirdGezeigt(p, filter)) a.packs.push_back(p);
     }
-    // Only the discharge time (8) and the price per Ah (10) divide; find the
-    // first cell in writing order whose divisor is zero.
-    for (std::size_t z = 0; z < a.packs.size() && !a.fehler; ++z) {
-        try {
-            a.fehlerSpalte = 8;
-            (void)entladezeit(a.packs[z], a.maxStrom);
-            a.fehlerSpalte = 10;
-            (void)preisProAh(a.packs[z]);
-        } catch (const Fehler& f) {
-            a.fehlerZeile = static_cast<int>(z);
-            a.fehler = f;
-        }
-    }
-    if (!a.fehler) a.fehlerSpalte = -1;
+    a.leer = leeresFeld(a.packs, a.maxStrom);
     return a;
 }

@@ -55,8 +55,7 @@ public:
     // Replaces the pack table (at most maxPacks), keeping the inputs.
     void packsUebernehmen(std::span<const zelle> neu);
     // Sorts the packs by the key of a column; a column without a key leaves
-    // them as they are. A key that throws leaves them as the exchange sort
-    // does at that comparison.
+    // them as they are.
     void sortieren(int spalte);
     // What the grid shows for this filter, at most `hoechstens` rows.
     PackAnsicht ansicht(const TypFilter& filter, std::size_t hoechstens = maxPacks) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ergebnis.h"
 #include "core/fehler.h"
 #include "core/zellcsv.h"
 #include "datei/dateizugriff.h"
@@ -36,6 +37,7 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
         return ladung;
     }
     ladung.warnungen = gelesen.warnungen;
+    if (auto hinweis = nullHinweis(gelesen.zellen)) ladung.warnungen.push_back(std::move(*hinweis));
     ladung.gelesen = std::move(gelesen);
     return ladung;
 }
@@ -53,6 +55,7 @@ Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner)
         ladung.fehler = meldungKeineZellen(pfad);
         return ladung;
     }
+    if (auto hinweis = nullHinweis(csv.zellen)) ladung.warnungen.push_back(std::move(*hinweis));
     Ladeergebnis gelesen;
     gelesen.zellen = std::move(csv.zellen);
     ladung.gelesen = std::move(gelesen);

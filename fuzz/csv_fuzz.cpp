@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     bestand.packsUebernehmen(packs);
     const TypFilter filter{(art & 2) == 0, (art & 4) == 0, (art & 8) == 0};
     const PackAnsicht ansicht = bestand.ansicht(filter);
-    const int zeilen = gezeigteZeilen(ansicht);
+    const int zeilen = ansicht.zeilen();
 
     const std::string csv = packsAlsCsv(ansicht, spalten, dezimal);
     const std::vector<Datensatz> gelesen = strengLesen(csv, csvFeldtrenner(dezimal));

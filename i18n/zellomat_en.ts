@@ -484,7 +484,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+219"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+214"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -1118,7 +1118,7 @@ https://www.example.org/zellomat</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+135"/>
+        <location filename="../ui/ZellFormular.cpp" line="+140"/>
         <source>Bitte das Feld „%1“ ausfüllen.</source>
         <translation>Please fill in the field “%1”.</translation>
     </message>
@@ -1164,7 +1164,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>ZellImportDialog</name>
     <message>
-        <location filename="../ui/ZellImportDialog.cpp" line="+29"/>
+        <location filename="../ui/ZellImportDialog.cpp" line="+30"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
@@ -1229,7 +1229,7 @@ https://www.example.org/zellomat</translation>
         <translation>No column for: %1. Please assign one.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2</source>
         <translation>Good rows: %1, faulty (not imported): %2</translation>
     </message>

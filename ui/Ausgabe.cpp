@@ -20,7 +20,7 @@
 QString Ausgabe::exportieren(QWidget* fenster) const
 {
     const PackAnsicht& ansicht = modell_.ansicht();
-    const int anzahl = gezeigteZeilen(ansicht);
+    const int anzahl = ansicht.zeilen();
     if (anzahl == 0) return {};
     DateiDialog dialog(fenster, DateiDialog::Art::Speichern, {tr("CSV-Dateien (*.csv)"), tr("Alle Dateien (*)")},
                        QStringLiteral("packs.csv"));
@@ -39,7 +39,7 @@ QString Ausgabe::exportieren(QWidget* fenster) const
 
 void Ausgabe::drucken(QWidget* fenster, const Generierung& eingabe) const
 {
-    if (gezeigteZeilen(modell_.ansicht()) == 0) return;
+    if (modell_.ansicht().zeilen() == 0) return;
     PackDruck druck(modell_.ansicht(), spalten_, modell_.trenner(), PackDruck::eingabenZeile(eingabe, modell_.filter(), modell_.bedingungen()),
                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     QPrinter drucker(QPrinter::HighResolution);
@@ -55,7 +55,7 @@ void Ausgabe::drucken(QWidget* fenster, const Generierung& eingabe) const
 void Ausgabe::kopieren(std::vector<int> zeilen) const
 {
     const PackAnsicht& ansicht = modell_.ansicht();
-    const int anzahl = gezeigteZeilen(ansicht);
+    const int anzahl = ansicht.zeilen();
     if (anzahl == 0) return;
     // Top to bottom, each once; a selection of empty rows only counts as none.
     const std::set<int> gewaehlt(zeilen.begin(), zeilen.end());

@@ -52,7 +52,7 @@ void Bedingungsanzeige::labelsSetzen()
     const bool bedingt = !modell_.bedingungen().empty();
     bedingungenLabel_->setVisible(bedingt);
     bedingungenLabel_->setText(tr("%1 von %2 Packs erfüllen die Bedingungen.")
-                                   .arg(gezeigteZeilen(modell_.ansicht()))
+                                   .arg(modell_.ansicht().zeilen())
                                    .arg(modell_.vorBedingungen()));
     // What the shown packs were computed with: the last generation's inputs.
     const Annahmen& a = dokument_.bestand().eingabe().annahmen;

@@ -174,12 +174,7 @@ void THauptfenster::berechnen(const Generierung& eingabe)
     const bool voll = dokument_->generieren(eingabe);
     // New results start at the top, wherever the user had scrolled.
     ui->Tabelle->scrollToTop();
-    try {
-        tabelleFuellen();
-    } catch (const Fehler&) {
-        if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
-        throw;
-    }
+    tabelleFuellen();
     if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
 }
 
@@ -237,6 +232,8 @@ void THauptfenster::tabelleFuellen()
 {
     tabelle_->fuellen(bestand(), {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
                                   ui->cb_andere->isChecked()});
+    // A field left empty for a zero divisor says which cell caused it.
+    if (const auto& leer = modell->ansicht().leer) hinweisZeigen(meldungsText(*leer));
 }
 
 void THauptfenster::zellenAnzeigen()

@@ -198,7 +198,7 @@ void THauptfenster::ZelleLoeschenClick()
 
 void THauptfenster::ausgabeMenuSetzen()
 {
-    const bool packsDa = gezeigteZeilen(modell->ansicht()) > 0;
+    const bool packsDa = modell->ansicht().zeilen() > 0;
     ui->exportieren1->setEnabled(packsDa);
     ui->drucken1->setEnabled(packsDa);
 }

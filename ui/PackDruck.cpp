@@ -61,7 +61,7 @@ PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char 
     // The headers in the UI language, from the one column title table.
     const Sprache sprache = oberflaechenSprache();
     for (const int s : spalten_) koepfe_.push_back(ausCp1252(spaltenKopf(s, sprache)));
-    const int n = gezeigteZeilen(ansicht);
+    const int n = ansicht.zeilen();
     zeilen_.reserve(static_cast<std::size_t>(n));
     for (int z = 0; z < n; ++z) {
         std::vector<QString> zeile;

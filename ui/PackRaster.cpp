@@ -79,10 +79,9 @@ bool PackRaster::eventFilter(QObject* objekt, QEvent* ereignis)
 void PackRaster::fuellen(const Zellbestand& bestand, const TypFilter& filter)
 {
     const PackAnsicht vorher = modell_.ansicht();
-    const auto fehler = modell_.fuellen(bestand, filter, dezimaltrenner());
+    modell_.fuellen(bestand, filter, dezimaltrenner());
     if (modell_.ansicht().packs != vorher.packs || modell_.ansicht().maxStrom != vorher.maxStrom)
         tabelle_.clearSelection();
-    if (fehler) throw *fehler;
 }
 
 std::vector<int> PackRaster::sichtbareSpalten() const
@@ -136,7 +135,7 @@ void PackRaster::kopieren(bool alles)
 
 void PackRaster::kontextMenuZeigen(const QPoint& global)
 {
-    const bool packsDa = gezeigteZeilen(modell_.ansicht()) > 0;
+    const bool packsDa = modell_.ansicht().zeilen() > 0;
     for (QAction* a : kontextMenu_->actions()) a->setEnabled(packsDa);
     kontextMenu_->popup(global);
 }

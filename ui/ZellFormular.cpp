@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ergebnis.h"
 #include "core/zahlen.h"
 #include "ui/Sprache.h"
 #include "ui/plattform.h"
@@ -124,7 +125,11 @@ QList<QWidget*> ZellFormular::tabFolge() const
 std::optional<zelle> ZellFormular::pruefen()
 {
     FeldPruefung p = feldPruefen(texte());
-    if (p.ergebnis) return std::move(p.ergebnis);
+    if (p.ergebnis) {
+        // A zero value is stored; the user learns what it will cause.
+        if (const auto hinweis = nullHinweis(std::span<const zelle>(&*p.ergebnis, 1))) zeigeHinweis(*hinweis);
+        return std::move(p.ergebnis);
+    }
 
     QWidget* feld = tabFolge().value(p.feld);
     const QList<QLabel*> beschriftungen = {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label10,

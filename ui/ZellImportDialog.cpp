@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ergebnis.h"
 #include "ui/Sprache.h"
 #include "ui/plattform.h"
 
@@ -168,7 +169,11 @@ void ZellImportDialog::neuPruefen()
 
     zeilenfehler_->clear();
     for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(meldungsText(f.meldung));
-    zeilenfehler_->setVisible(!pruefung_.fehler.empty());
+    // Good rows with a zero value are taken, with what the value will cause.
+    for (const zelle& z : pruefung_.zellen) {
+        if (const auto hinweis = nullHinweis(std::span<const zelle>(&z, 1))) zeilenfehler_->addItem(meldungsText(*hinweis));
+    }
+    zeilenfehler_->setVisible(zeilenfehler_->count() > 0);
     if (fehlend.empty()) {
         zusammenfassung_->setText(tr("Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2")
                                       .arg(pruefung_.zellen.size())

@@ -110,7 +110,7 @@ QVariant PackModell::data(const QModelIndex& index, int role) const
     if (!index.isValid()) return {};
     if (index.column() >= spaltenAnzahl) {
         const int spalte = tabellenSpalte(index.column());
-        if (spalte < 0 || !ansicht_.sichtbar(index.row(), 0)) return {};
+        if (spalte < 0 || !ansicht_.sichtbar(index.row())) return {};
         const zelle& pack = ansicht_.packs[static_cast<std::size_t>(index.row())];
         if (role == Qt::DisplayRole) return ausCp1252(ansicht_.text(index.row(), spalte, trenner_));
         if (role == Qt::ToolTipRole && spalte == spalteErwaermung) {
@@ -122,7 +122,7 @@ QVariant PackModell::data(const QModelIndex& index, int role) const
         }
         return {};
     }
-    if (role != Qt::DisplayRole || !ansicht_.sichtbar(index.row(), index.column())) return {};
+    if (role != Qt::DisplayRole || !ansicht_.sichtbar(index.row())) return {};
     try {
         return ausCp1252(ansicht_.text(index.row(), index.column(), trenner_));
     } catch (const Fehler&) {
@@ -197,16 +197,15 @@ void PackModell::zeilenLeeren()
     if (vorher > 0) emit dataChanged(index(0, 0), index(std::min(vorher, anzahlZeilen) - 1, columnCount() - 1));
 }
 
-std::optional<Fehler> PackModell::fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner)
+void PackModell::fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner)
 {
     zeilenLeeren();
     ansicht_ = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
-    vorBedingungen_ = gezeigteZeilen(ansicht_);
+    vorBedingungen_ = ansicht_.zeilen();
     if (!bedingungen_.empty()) ansicht_ = nurErfuellende(ansicht_, bedingungen_);
     trenner_ = dezimaltrenner;
     filter_ = filter;
     gefuellt_ = true;
     if (ansicht_.zeilen() > 0) emit dataChanged(index(0, 0), index(ansicht_.zeilen() - 1, columnCount() - 1));
     emit aktualisiert();
-    return ansicht_.fehler;
 }

@@ -37,7 +37,7 @@ public:
     // rows. Where a cell cannot be computed (a zero divisor), the rows and
     // cells before it are shown, the rest stays empty, and that error is
     // returned.
-    std::optional<Fehler> fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner);
+    void fuellen(const Zellbestand& bestand, const TypFilter& filter, char dezimaltrenner);
 
     // The packs shown since the last refresh, and the separator they are
     // shown with: what export, copy, print and the chart take.

@@ -563,11 +563,20 @@ umwandlungsfehler)
   [[ ! -e $tmp/ziel.txt ]] || { fehlschlag "Ziel trotz Fehler geschrieben"; }
   ;;
 rechenfehler)
-  # A current of 0 gives packs with 0 in parallel: the resistance division fails.
+  # A current of 0 gives packs with 0 in parallel: the resistance division
+  # fails, named by cell and field.
   laufe LC_ALL=C -- --strom 0 "$daten/punkt.txt"
   erwarte_rc 1
   erwarte_leer out
-  echo "Gleitkommadivision durch Null." | erwarte err
+  echo "Zelle „Sanyo 2400“: max. Strom 0 – Gleitkommadivision durch Null." | erwarte err
+  # A cell without capacity loads with a note; its Preis/Ah is written empty
+  # and named, exit 0.
+  printf '{\r\nLeer\r\n31\r\n1.2\r\n0\r\n0.009\r\n30.0\r\n60.0\r\n4.5\r\nLaden\r\nNiMH\r\n\r\n' >"$tmp/leer.txt"
+  laufe LC_ALL=C -- --min 2 --max 3 "$tmp/leer.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$(zeile Leer 2s1p 0 62.0 2.4 2.2 30.0 60.0 0.0 9.0 '' Laden)" | erwarte out
+  printf '%s\n' "Zelle „Leer“: Kapazität 0 – Preis/Ah bleibt leer." \
+    "Preis/Ah leer für „Leer“: Kapazität 0." | erwarte err
   ;;
 warnungen)
   # A cut-off last record: the complete ones are used, warning, exit 0.
@@ -631,11 +640,11 @@ csv)
     '"Zoll ""7"" rund",10s1p,3000,520.0,12.0,11.6,30.0,60.0,18.0,55.0,18.3,Müller;Sohn' | erwarte out
   laufe LC_ALL=C -- --csv --typ NiCd "$daten/punkt.txt"
   printf '%s\r\n' "$csvkopf" | erwarte out
-  # A zero divisor: no half file, the message, exit 1.
+  # A zero current stops the generation: no half file, the message, exit 1.
   laufe LC_ALL=C -- --csv --strom 0 "$daten/punkt.txt"
   erwarte_rc 1
   erwarte_leer out
-  echo "Gleitkommadivision durch Null." | erwarte err
+  echo "Zelle „Sanyo 2400“: max. Strom 0 – Gleitkommadivision durch Null." | erwarte err
   laufe LC_ALL=C -- --help
   grep -q -- '--csv' "$tmp/out" || { fehlschlag "--csv nicht beschrieben"; }
   ;;

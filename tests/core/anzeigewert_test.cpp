@@ -99,22 +99,12 @@ TEST(Anzeigewert, AnsichtWieDerText)
             p.setPreis(zahlen[static_cast<std::size_t>(stufe(zufall))]);
             a.packs.push_back(p);
         }
-        if (runde % 3 == 0) {
-            a.fehlerZeile = 20;
-            a.fehlerSpalte = 8;
-        }
         for (int z = 0; z < a.zeilen(); ++z) {
             for (int s = 2; s < spaltenGesamt; ++s) {
                 if (s == spalteAnbieter) continue;
                 SCOPED_TRACE("round " + std::to_string(runde) + " row " + std::to_string(z) + " column " +
                              std::to_string(s));
-                std::optional<double> erwartet;
-                try {
-                    erwartet = ausText(a.text(z, s, '.'));
-                } catch (const Fehler&) {
-                    // A zero divisor the view did not mark: the grid shows nothing there.
-                    continue;
-                }
+                const std::optional<double> erwartet = ausText(a.text(z, s, '.'));
                 const auto ist = angezeigterWert(a, z, s);
                 ASSERT_EQ(ist.has_value(), erwartet.has_value());
                 if (ist) {

@@ -99,30 +99,24 @@ TEST(Bedingungen, AnsichtNurMitErfuellenden)
 
 TEST(Bedingungen, AnsichtMitNullDivisor)
 {
-    // The refresh stopped at row 1, column 10 (price per Ah of a pack
-    // without capacity): row 1 shows its discharge time, rows 2 and 3 show
-    // nothing and cannot meet a condition.
+    // Pack b has no capacity: its Preis/Ah is empty and meets no condition
+    // on it, while every other field of it still counts.
     PackAnsicht a;
-    a.packs = {pack("a", 1000, 100.0F), pack("b", 0, 100.0F), pack("c", 1000, 100.0F), pack("d", 1000, 100.0F)};
+    a.packs = {pack("a", 1000, 100.0F), pack("b", 0, 100.0F), pack("c", 1000, 100.0F), pack("d", 1000, 300.0F)};
     a.maxStrom = 10;
-    a.fehlerZeile = 1;
-    a.fehlerSpalte = 10;
-    a.fehler = Fehler(MeldungsArt::divisionDurchNullFloat);
     const std::vector<Bedingung> gewicht = {{spalteGewicht, Vergleich::hoechstens, 100.0}};
     PackAnsicht g = nurErfuellende(a, gewicht);
-    EXPECT_EQ(namen(g), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(g.fehlerZeile, 1);
-    EXPECT_EQ(g.fehlerSpalte, 10);
-    ASSERT_TRUE(g.fehler.has_value());
+    EXPECT_EQ(namen(g), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(g.text(1, 8, '.'), "0.0");
     EXPECT_EQ(g.text(1, 10, '.'), "");
+    EXPECT_EQ(g.leer, Meldung::nullWert(MeldungsArt::feldLeer, "b", NullFeld::kapazitaet, {spaltePreisProAh}));
 
-    // The failing row drops out: the rows left are shown in full.
-    const std::vector<Bedingung> zeit = {{spalteEntladezeit, Vergleich::mindestens, 1.0}};
-    g = nurErfuellende(a, zeit);
-    EXPECT_EQ(namen(g), (std::vector<std::string>{"a"}));
-    EXPECT_TRUE(g.sichtbar(0, 10));
-    EXPECT_TRUE(g.fehler.has_value());
+    // The row whose field is empty drops out of a condition on that field,
+    // and the note goes with it.
+    const std::vector<Bedingung> preisAh = {{spaltePreisProAh, Vergleich::hoechstens, 1000.0}};
+    g = nurErfuellende(a, preisAh);
+    EXPECT_EQ(namen(g), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_FALSE(g.leer);
 }
 
 TEST(Bedingungen, LesenGueltig)

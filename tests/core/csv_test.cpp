@@ -141,14 +141,14 @@ TEST(Csv, Dateien)
          {0, 2},
          '.',
          bom + "Name,Kapazit\xC3\xA4t[mAh]\r\nKlein,1000\r\nMittel,2000\r\nGross,3000\r\n"},
-        {"Nulldivisor: Zeilen davor ganz, die Zeile bis zur Spalte, danach nichts",
+        {"Nulldivisor: nur dieses Feld leer, jede Zeile ganz",
          {pack("A", 2000), pack("Null", 0), pack("C", 1000)},
          {},
          -1,
          {0, 4, 8, 9, 10, 11},
          '.',
          bom + "Name,U[V],Entladezeit[min],Preis[\xE2\x82\xAC],Preis/Ah[\xE2\x82\xAC/Ah],Anbieter\r\n"
-               "A,2.4,12.0,10.0,5.0,Laden\r\nNull,2.4,0.0,10.0,,\r\n"},
+               "A,2.4,12.0,10.0,5.0,Laden\r\nNull,2.4,0.0,10.0,,Laden\r\nC,2.4,6.0,10.0,10.0,Laden\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -159,25 +159,21 @@ TEST(Csv, Dateien)
     }
 }
 
-TEST(Csv, GezeigteZeilen)
+TEST(Csv, NullKapazitaetLaesstNurPreisProAhLeer)
 {
     Zellbestand b;
     packsSetzen(b, {pack("A", 2000), pack("Null", 0), pack("C", 1000)});
-    EXPECT_EQ(gezeigteZeilen(b.ansicht({})), 2);
-    EXPECT_EQ(gezeigteZeilen(b.ansicht({}, 1)), 1);
-    EXPECT_EQ(gezeigteZeilen(PackAnsicht{}), 0);
-    packsSetzen(b, {pack("A", 2000), pack("C", 1000)});
-    EXPECT_EQ(gezeigteZeilen(b.ansicht({})), 2);
-}
-
-// A view that was not checked for zero divisors (the command-line tool's)
-// throws the grid's message instead of writing a half file.
-TEST(Csv, UngeprueftesNullDivisorWirft)
-{
-    PackAnsicht a;
-    a.maxStrom = 10;
-    a.packs = {pack("A", 2000), pack("Null", 0)};
-    EXPECT_EQ(meldungVon([&] { (void)packsAlsCsv(a, alleSpalten, '.'); }), meldung::divisionDurchNullFloat);
+    const PackAnsicht a = b.ansicht({});
+    ASSERT_EQ(a.zeilen(), 3);
+    EXPECT_EQ(a.text(1, spaltePreisProAh, ','), "");
+    EXPECT_EQ(a.text(1, spalteAnbieter, ','), a.packs[1].getAnbieter());
+    EXPECT_NE(a.text(2, spaltePreisProAh, ','), "");
+    ASSERT_TRUE(a.leer);
+    EXPECT_EQ(meldungsText(*a.leer, Sprache::deutsch), "Preis/Ah leer f\xC3\xBCr \xE2\x80\x9ENull\xE2\x80\x9C: Kapazit\xC3\xA4t 0.");
+    EXPECT_EQ(meldungsText(*a.leer, Sprache::englisch), "Price/Ah empty for \xE2\x80\x9CNull\xE2\x80\x9D: capacity 0.");
+    EXPECT_EQ(b.ansicht({}, 1).zeilen(), 1);
+    EXPECT_FALSE(b.ansicht({}, 1).leer);
+    EXPECT_EQ(PackAnsicht{}.zeilen(), 0);
 }
 
 TEST(Csv, Zwischenablage)

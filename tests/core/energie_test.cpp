@@ -74,17 +74,15 @@ TEST(Energie, KoepfeUndAnsicht)
     EXPECT_EQ(spaltenKopf(spalteLeistung), "Leistung[W]");
     EXPECT_EQ(spaltenKopf(spaltenGesamt), "");
 
-    // The second pack stops the refresh at its price per Ah: its energy is
-    // still shown, the third pack's is not.
+    // The second pack has no capacity: its price per Ah and energy density
+    // stay empty, its energy and the third pack's are shown.
     PackAnsicht a;
     a.packs = {pack(11.1F, 2200, 180.0F), pack(7.4F, 0, 0.0F), pack(3.7F, 1000, 20.0F)};
     a.maxStrom = 10;
-    a.fehlerZeile = 1;
-    a.fehlerSpalte = 10;
     EXPECT_EQ(a.text(0, spalteEnergie, '.'), "24.4");
     EXPECT_EQ(a.text(1, spalteEnergie, '.'), "0.0");
     EXPECT_EQ(a.text(1, spalteEnergiedichte, '.'), "");
-    EXPECT_EQ(a.text(2, spalteEnergie, '.'), "");
+    EXPECT_EQ(a.text(2, spalteEnergie, '.'), "3.7");
     EXPECT_EQ(a.text(0, 3, '.'), "180.0");
     EXPECT_EQ(a.text(1, 10, '.'), "");
 }

@@ -115,28 +115,46 @@ TEST(Ergebnis, AbgeleiteteWerte)
     }
 }
 
-TEST(Ergebnis, NullDivisoren)
+// A quotient whose divisor is 0 (0 / 0 too) leaves its field empty; the
+// other fields of the pack keep their values.
+TEST(Ergebnis, NullDivisorenLassenDasFeldLeer)
 {
     struct Fall {
         const char* was;
         zelle p;
         std::int32_t strom;
         int spalte;
-        std::string meldung;
     };
     const std::vector<Fall> faelle = {
-        {"current 0", pack(2000, 1.0F), 0, 8, "Gleitkommadivision durch Null"},
-        {"current 0, capacity 0", pack(0, 1.0F), 0, 8, "Ung\xFCltige Gleitkommaoperation"},
-        {"capacity 0", pack(0, 1.0F), 10, 10, "Gleitkommadivision durch Null"},
-        {"capacity 0, price 0", pack(0, 0.0F), 10, 10, "Ung\xFCltige Gleitkommaoperation"},
+        {"current 0", pack(2000, 1.0F), 0, 8},
+        {"current 0, capacity 0", pack(0, 1.0F), 0, 8},
+        {"capacity 0", pack(0, 1.0F), 10, 10},
+        {"capacity 0, price 0", pack(0, 0.0F), 10, 10},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        EXPECT_EQ(meldungVon([&] { zellText(f.p, f.spalte, f.strom, '.'); }), f.meldung);
+        EXPECT_EQ(zellText(f.p, f.spalte, f.strom, '.'), "");
     }
-    // The other columns of such a pack need no division.
     EXPECT_EQ(zellText(pack(0, 0.0F), 9, 0, '.'), "0.0");
     EXPECT_EQ(zellText(pack(0, 0.0F), 5, 0, '.'), "8.4");
+    EXPECT_EQ(zellText(pack(0, 0.0F), 8, 10, '.'), "0.0");
+}
+
+// The note names the first empty field in writing order: Entladezeit comes
+// before Preis/Ah in a row.
+TEST(Ergebnis, LeeresFeldNenntDieErsteZelle)
+{
+    zelle a = pack(1000, 1.0F);
+    a.setName("A");
+    zelle b = pack(0, 1.0F);
+    b.setName("B");
+    const std::vector<zelle> packs = {a, b};
+    EXPECT_EQ(leeresFeld(packs, 10), Meldung::nullWert(MeldungsArt::feldLeer, "B", NullFeld::kapazitaet, {10}));
+    EXPECT_EQ(meldungsText(*leeresFeld(packs, 0), Sprache::deutsch),
+              "Entladezeit leer f\xC3\xBCr \xE2\x80\x9E" "A\xE2\x80\x9C: max. Strom 0.");
+    EXPECT_EQ(meldungsText(*leeresFeld(packs, 0), Sprache::englisch),
+              "Run time empty for \xE2\x80\x9C" "A\xE2\x80\x9D: max. current 0.");
+    EXPECT_EQ(leeresFeld(std::span<const zelle>(packs).first(1), 10), std::nullopt);
 }
 
 }  // namespace

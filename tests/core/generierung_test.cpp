@@ -197,23 +197,45 @@ struct FehlerFall {
     std::string meldung;
 };
 
+// A zero value names its cell and field before the arithmetic error
+// (code page 1252, as what() gives it).
+std::string benannt(const std::string& zelle, const std::string& feld, const std::string& fehler)
+{
+    return "Zelle \x84" + zelle + "\x93: " + feld + " 0 \x96 " + fehler;
+}
+
 TEST(PacksGenerieren, Fehler)
 {
+    const std::string division = "Gleitkommadivision durch Null";
+    const std::string ungueltig = "Ung\xFCltige Gleitkommaoperation";
     const std::vector<FehlerFall> faelle = {
-        {"0 V cell", zelleMit("Z", 0.0F, 5.0F), 8, 12, 10, "Gleitkommadivision durch Null"},
-        {"0 V cell, lower bound 0", zelleMit("Z", 0.0F, 5.0F), 0, 12, 10, "Ung\xFCltige Gleitkommaoperation"},
-        {"0.05 V cell: no whole tenth", zelleMit("Z", 0.05F, 5.0F), 8, 12, 10, "Gleitkommadivision durch Null"},
-        {"0.05 V cell, upper bound 0", zelleMit("Z", 0.05F, 5.0F), 8, 0, 10, "Ung\xFCltige Gleitkommaoperation"},
-        {"continuous current 0", zelleMit("Z", 1.2F, 0.0F), 8, 12, 10, "Gleitkommadivision durch Null"},
-        {"continuous current 0, required 0", zelleMit("Z", 1.2F, 0.0F), 8, 12, 0, "Ung\xFCltige Gleitkommaoperation"},
-        {"required current 0", zelleMit("Z", 1.2F, 5.0F, 0.01F), 8, 12, 0, "Gleitkommadivision durch Null"},
-        {"required current 0, ri 0", zelleMit("Z", 1.2F, 5.0F, 0.0F), 8, 12, 0, "Ung\xFCltige Gleitkommaoperation"},
+        {"0 V cell", zelleMit("Z", 0.0F, 5.0F), 8, 12, 10, benannt("Z", "Spannung", division)},
+        {"0 V cell, lower bound 0", zelleMit("Z", 0.0F, 5.0F), 0, 12, 10, benannt("Z", "Spannung", ungueltig)},
+        {"0.05 V cell: no whole tenth", zelleMit("Z", 0.05F, 5.0F), 8, 12, 10, division},
+        {"0.05 V cell, upper bound 0", zelleMit("Z", 0.05F, 5.0F), 8, 0, 10, ungueltig},
+        {"continuous current 0", zelleMit("Z", 1.2F, 0.0F), 8, 12, 10, benannt("Z", "Dauerstrom", division)},
+        {"continuous current 0, required 0", zelleMit("Z", 1.2F, 0.0F), 8, 12, 0,
+         benannt("Z", "Dauerstrom", ungueltig)},
+        {"required current 0", zelleMit("Z", 1.2F, 5.0F, 0.01F), 8, 12, 0, benannt("Z", "max. Strom", division)},
+        {"required current 0, ri 0", zelleMit("Z", 1.2F, 5.0F, 0.0F), 8, 12, 0,
+         benannt("Z", "max. Strom", ungueltig)},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         const Lauf l = generiere({f.z}, f.min, f.max, f.strom);
         EXPECT_EQ(l.fehler, f.meldung);
         EXPECT_EQ(l.anzahl, 0);
+    }
+    // The same in English, with the English arithmetic error.
+    zelle z = zelleMit("Z", 1.2F, 0.0F);
+    std::vector<zelle> packs(4);
+    std::int32_t anzahl = 0;
+    try {
+        packsGenerieren(std::vector<zelle>{z}, Generierung{8, 12, 10}, packs, anzahl);
+        ADD_FAILURE() << "no error";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(meldungsText(f.meldung(), Sprache::englisch),
+                  "Cell \xE2\x80\x9CZ\xE2\x80\x9D: continuous current 0 \xE2\x80\x93 Floating point division by zero");
     }
 }
 
@@ -232,14 +254,14 @@ TEST(PacksGenerieren, TeilergebnisVorDemFehler)
 {
     const Lauf l = generiere({zelleMit("gut", 1.2F, 5.0F), zelleMit("kaputt", 0.0F, 5.0F), zelleMit("nie", 1.2F, 5.0F)},
                              8, 12, 10);
-    EXPECT_EQ(l.fehler, "Gleitkommadivision durch Null");
+    EXPECT_EQ(l.fehler, benannt("kaputt", "Spannung", "Gleitkommadivision durch Null"));
     EXPECT_EQ(l.anzahl, 4);
     EXPECT_EQ(l.packs[3].getSchaltung(), "10s2p");
     EXPECT_EQ(l.packs[3].getName(), "gut");
     EXPECT_EQ(l.packs[4].getName(), "");
 
     const Lauf strom0 = generiere({zelleMit("a", 3.7F, 5.0F), zelleMit("b", 1.2F, 0.0F)}, 8, 12, 10);
-    EXPECT_EQ(strom0.fehler, "Gleitkommadivision durch Null");
+    EXPECT_EQ(strom0.fehler, benannt("b", "Dauerstrom", "Gleitkommadivision durch Null"));
     EXPECT_EQ(schaltungen(strom0), (std::vector<std::string>{"3s2p"}));
 }
 

@@ -169,19 +169,17 @@ TEST(Packwerte, SchaltungLesen)
 
 TEST(Packwerte, AnsichtZeigtSieWieDieEnergie)
 {
-    // The second pack stops the refresh at its price per Ah: its quantities
-    // are still shown, the third pack's are not.
+    // The second pack has no capacity: its quantities are shown, as are the
+    // third pack's.
     PackAnsicht a;
     a.packs = {einfach, einfach, einfach};
     a.packs[1].setKapazitaet(0);
     a.maxStrom = 8;
     a.annahmen.waerme[Chemie::liPo] = 2000.0;
-    a.fehlerZeile = 1;
-    a.fehlerSpalte = 10;
     EXPECT_EQ(a.text(0, spalteErwaermung, '.'), "18.0");
     EXPECT_EQ(a.text(1, spalteReserve, '.'), "150.0");
     EXPECT_EQ(a.text(1, spalteErwaermung, '.'), "0.0");
-    EXPECT_EQ(a.text(2, spalteLeistung, '.'), "");
+    EXPECT_EQ(a.text(2, spalteLeistung, '.'), a.text(0, spalteLeistung, '.'));
     EXPECT_EQ(a.text(0, spaltenGesamt, '.'), "");
 }
 

@@ -184,9 +184,9 @@ TEST(PacksSortieren, SchaltungUndUnbekannteSpaltenSortierenNicht)
     }
 }
 
-// Where a key divides by zero, both sorts stop at that comparison, with the
-// table as the exchange sort left it.
-TEST(PacksSortieren, FehlerImSchluessel)
+// A quotient with a zero divisor has no value: both sorts put such packs
+// last, in their order, and never stop.
+TEST(PacksSortieren, LeereWerteZuletzt)
 {
     struct Fall {
         const char* was;
@@ -194,20 +194,16 @@ TEST(PacksSortieren, FehlerImSchluessel)
         int spalte;
         std::int32_t strom;
         std::vector<std::string> soll;
-        std::string meldung;
     };
     // Keys at column 10: 300, 200, (capacity 0), 100 cents per Ah.
     const std::vector<zelle> preise = {pack(0, 1000, 3.0F), pack(1, 1000, 2.0F), pack(2, 0, 1.0F), pack(3, 1000, 1.0F)};
     const std::vector<Fall> faelle = {
-        {"capacity 0 in the third pack", preise, 10, 10, {"1", "0", "2", "3"}, "Gleitkommadivision durch Null"},
-        {"capacity and price 0", {pack(0, 1000, 3.0F), pack(1, 0, 0.0F)}, 10, 10, {"0", "1"},
-         "Ung\xFCltige Gleitkommaoperation"},
-        {"left key fails first", {pack(0, 0, 1.0F), pack(1, 0, 0.0F)}, 10, 10, {"0", "1"},
-         "Gleitkommadivision durch Null"},
+        {"capacity 0 in the third pack", preise, 10, 10, {"3", "1", "0", "2"}},
+        {"capacity and price 0", {pack(0, 1000, 3.0F), pack(1, 0, 0.0F)}, 10, 10, {"0", "1"}},
+        {"capacity 0 first", {pack(0, 0, 1.0F), pack(1, 1000, 2.0F), pack(2, 0, 0.0F)}, 10, 10, {"1", "0", "2"}},
         {"capacity 0 in the last pack", {pack(0, 1000, 3.0F), pack(1, 1000, 2.0F), pack(2, 1000, 1.0F), pack(3, 0, 5.0F)},
-         10, 10, {"2", "1", "0", "3"}, "Gleitkommadivision durch Null"},
-        {"current 0 at column 8", {pack(0, 3000), pack(1, 2000), pack(2, 1000)}, 8, 0, {"0", "1", "2"},
-         "Division durch Null"},
+         10, 10, {"2", "1", "0", "3"}},
+        {"current 0 at column 8", {pack(0, 3000), pack(1, 2000), pack(2, 1000)}, 8, 0, {"0", "1", "2"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -216,7 +212,7 @@ TEST(PacksSortieren, FehlerImSchluessel)
             auto t = f.start;
             const auto m = schnell ? sortiere(packsSortieren, t, f.spalte, f.strom)
                                    : sortiere(packsTauschSortieren, t, f.spalte, f.strom);
-            EXPECT_EQ(m, f.meldung);
+            EXPECT_EQ(m, std::nullopt);
             EXPECT_EQ(ids(t), f.soll);
             // Every record stays whole.
             for (const auto& p : t) EXPECT_EQ(p, f.start[static_cast<std::size_t>(std::stoi(p.getSchaltung()))]);

@@ -69,7 +69,7 @@ TEST(Zellbestand, HoechstensHundertZellen)
     EXPECT_EQ(b.anzahlZellen(), maxZellen);
 }
 
-TEST(Zellbestand, AnsichtFiltertUndHaeltAmErstenNullteiler)
+TEST(Zellbestand, AnsichtFiltertUndNenntDenErstenNullteiler)
 {
     Zellbestand b;
     b.packsUebernehmen(std::vector<zelle>{zelleMit("a", "LiPo"), zelleMit("b", "-"), zelleMit("c", "NiMH", 0),
@@ -83,17 +83,16 @@ TEST(Zellbestand, AnsichtFiltertUndHaeltAmErstenNullteiler)
     ASSERT_EQ(alle.zeilen(), 3);
     EXPECT_EQ(alle.text(0, 0, '.'), "a");
     EXPECT_EQ(alle.text(1, 0, '.'), "c");
-    // The pack without capacity divides by zero in its price per Ah (column
-    // 10): the cells before it are shown, nothing after it.
-    ASSERT_TRUE(alle.fehler.has_value());
-    EXPECT_EQ(alle.fehlerZeile, 1);
-    EXPECT_EQ(alle.fehlerSpalte, 10);
+    // The pack without capacity has no price per Ah (column 10): that field
+    // alone stays empty, and the view names the cell.
+    EXPECT_EQ(alle.leer, Meldung::nullWert(MeldungsArt::feldLeer, "c", NullFeld::kapazitaet, {spaltePreisProAh}));
     EXPECT_EQ(alle.text(1, 9, '.'), "2.0");
     EXPECT_EQ(alle.text(1, 10, '.'), "");
-    EXPECT_EQ(alle.text(2, 0, '.'), "");
+    EXPECT_EQ(alle.text(1, 11, '.'), alle.packs[1].getAnbieter());
+    EXPECT_EQ(alle.text(2, 0, '.'), "d");
 
     const PackAnsicht nurLiPo = b.ansicht(TypFilter{false, false, true});
     EXPECT_EQ(nurLiPo.zeilen(), 1);
-    EXPECT_FALSE(nurLiPo.fehler.has_value());
+    EXPECT_FALSE(nurLiPo.leer.has_value());
     EXPECT_EQ(b.ansicht(TypFilter{}, 1).zeilen(), 1);
 }

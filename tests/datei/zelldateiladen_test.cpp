@@ -127,3 +127,33 @@ TEST(ZelldateiLaden, ZellCsv)
 }
 
 }  // namespace
+
+// A zero value loads, with one note naming the first such cell and the
+// count; the cell CSV says the same.
+TEST(ZelldateiLaden, NullwerteMitHinweis)
+{
+    QTemporaryDir ordner;
+    const QByteArray zelle = "{\r\nLeer\r\n31\r\n1.2\r\n0\r\n0.009\r\n30.0\r\n60.0\r\n4.5\r\nLaden\r\nNiMH\r\n"
+                             "{\r\nStromlos\r\n31\r\n1.2\r\n2000\r\n0.009\r\n0\r\n60.0\r\n4.5\r\nLaden\r\nNiMH\r\n"
+                             "{\r\nGut\r\n31\r\n1.2\r\n2000\r\n0.009\r\n30\r\n60.0\r\n4.5\r\nLaden\r\nNiMH\r\n\r\n";
+    const Zelldateiladung l = zelldateiLaden(dateiMit(ordner, zelle), '.');
+    ASSERT_TRUE(l.geladen()) << text(l.fehler).toStdString();
+    EXPECT_EQ(l.gelesen->zellen.size(), 3U);
+    EXPECT_EQ(texte(l.warnungen),
+              QStringList{QStringLiteral("Zelle „Leer“: Kapazität 0 – Preis/Ah bleibt leer. (2 Zellen mit einem Wert 0.)")});
+    ASSERT_EQ(l.warnungen.size(), 1U);
+    EXPECT_EQ(meldungsText(l.warnungen[0], Sprache::englisch),
+              "Cell \xE2\x80\x9CLeer\xE2\x80\x9D: capacity 0 \xE2\x80\x93 Price/Ah stays empty. (2 cells with a value of 0.)");
+
+    const QString csv = ordner.filePath(QStringLiteral("zellen.csv"));
+    QFile datei(csv);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Name;Gewicht [g];Leerlauf-Spannung [V];Kapazit\xC3\xA4t [mAh];Innenwiderstand [Ohm];"
+                "Strom maximal [A];Spitzenstrom (kurzzeitig) [A];Preis [\xE2\x82\xAC];Anbieter;Zellentyp\r\n"
+                "Flach;31;0;2000;0,009;30;60;4,5;Laden;NiMH\r\n");
+    datei.close();
+    const Zelldateiladung c = zellCsvDateiLaden(csv, ',');
+    ASSERT_TRUE(c.geladen()) << text(c.fehler).toStdString() << texte(c.warnungen).join('|').toStdString();
+    EXPECT_EQ(texte(c.warnungen),
+              QStringList{QStringLiteral("Zelle „Flach“: Spannung 0 – „Berechne“ bricht bei dieser Zelle ab.")});
+}

@@ -206,11 +206,11 @@ private slots:
         // A load empties the grid.
         f->zellenLaden({testZelle("Z", 1.2F, 2000, 20.0F)});
         QCOMPARE(zustand(), QStringLiteral("00"));
-        // Only the rows before a zero divisor are shown; one of them is enough.
+        // A pack with an empty field is still a pack to export.
         f->packsSetzen({testZelle("Null", 1.2F, 0, 20.0F)});
         MeldungsRekorder rekorder;
         f->zelleLoslassen(1, 0);
-        QCOMPARE(rekorder.fehler.size(), 1);
+        QVERIFY(rekorder.fehler.isEmpty());
         QCOMPARE(f->text(1, 0), QStringLiteral("Null"));
         QCOMPARE(zustand(), QStringLiteral("11"));
     }

@@ -2,6 +2,7 @@
 // rules, generation and its errors, the grid's contents, filter and formats,
 // sorting by header release, column visibility, the About box and resizing.
 
+#include <QStatusBar>
 #include <QAction>
 #include <QTextEdit>
 
@@ -202,8 +203,8 @@ private slots:
         QTest::addColumn<float>("spannung");
         QTest::addColumn<QString>("strom");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Zelle mit 0 V") << 0.0F << "10" << "Gleitkommadivision durch Null.";
-        QTest::newRow("Strom 0") << 1.2F << "0" << "Gleitkommadivision durch Null.";
+        QTest::newRow("Zelle mit 0 V") << 0.0F << "10" << "Zelle „Kaputt“: Spannung 0 – Gleitkommadivision durch Null.";
+        QTest::newRow("Strom 0") << 1.2F << "0" << "Zelle „Kaputt“: max. Strom 0 – Gleitkommadivision durch Null.";
     }
 
     void berechnenFehler()
@@ -252,31 +253,34 @@ private slots:
         QCOMPARE(f->text(1000, 1), QStringLiteral("277s1p"));
     }
 
-    void auffrischenStopptBeiNullKapazitaet_data()
+    void auffrischenMitNullKapazitaet_data()
     {
         QTest::addColumn<float>("preis");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("Preis 3") << 3.0F << "Gleitkommadivision durch Null.";
-        QTest::newRow("Preis 0") << 0.0F << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("Preis 3") << 3.0F;
+        QTest::newRow("Preis 0") << 0.0F;
     }
 
-    void auffrischenStopptBeiNullKapazitaet()
+    // A cell without capacity leaves only its Preis/Ah empty: every row and
+    // the count stay complete, and the status bar names the cell.
+    void auffrischenMitNullKapazitaet()
     {
         QFETCH(float, preis);
         MeldungsRekorder rekorder;
         f->zellenSetzen({beispielZelle(), testZelle("Null", 1.2F, 0, 5.0F, "NiMH", preis), beispielZelle()});
         f->berechne();
         QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("12"));
-        QTEST(rekorder.fehler.join(QLatin1Char('|')), "meldung");
-        for (int s = 0; s < 12; ++s) QVERIFY(!f->text(4, s).isEmpty());
-        for (int s = 0; s < 10; ++s) QVERIFY(!f->text(5, s).isEmpty());
-        QVERIFY(f->text(5, 10).isEmpty());
-        QVERIFY(f->text(5, 11).isEmpty());
-        QVERIFY(f->text(6, 0).isEmpty());
-        QVERIFY(f->text(9, 0).isEmpty());
-        // Every later refresh stops there too.
+        QVERIFY(rekorder.fehler.isEmpty());
+        QCOMPARE(f->fenster->statusBar()->currentMessage(), QStringLiteral("Preis/Ah leer für „Null“: Kapazität 0."));
+        // Rows 5 to 8 are the four packs of "Null".
+        for (int zeile = 1; zeile <= 12; ++zeile) {
+            for (int s = 0; s < 12; ++s) QCOMPARE(f->text(zeile, s).isEmpty(), s == 10 && zeile >= 5 && zeile <= 8);
+        }
+        QVERIFY(f->text(13, 0).isEmpty());
+        // Every later refresh says it again, and stops nowhere.
+        f->fenster->statusBar()->clearMessage();
         f->zelleLoslassen(1, 1);
-        QCOMPARE(rekorder.fehler.size(), 2);
+        QVERIFY(rekorder.fehler.isEmpty());
+        QCOMPARE(f->fenster->statusBar()->currentMessage(), QStringLiteral("Preis/Ah leer für „Null“: Kapazität 0."));
     }
 
     void typfilter()
@@ -397,26 +401,19 @@ private slots:
         QCOMPARE(f->spalte(0, 3), (QStringList{"a", "b", "c"}));
     }
 
-    void sortierFehlerZeigtAlteZeilen()
+    void sortierenLeereZuletzt()
     {
         MeldungsRekorder rekorder;
-        f->packsSetzen({testZelle("b", 1.2F, 1000, 5.0F), testZelle("a", 1.2F, 1000, 5.0F),
-                        testZelle("Null", 1.2F, 0, 5.0F)});
+        f->packsSetzen({testZelle("Null", 1.2F, 0, 5.0F), testZelle("b", 1.2F, 1000, 5.0F),
+                        testZelle("a", 1.2F, 1000, 5.0F)});
         auto packs = packsVon(*f->fenster);
-        packs[0].setPreis(9.0F);
+        packs[1].setPreis(9.0F);
         f->packsSetzen(packs);
-        // The grid shows rows 1 and 2 and stops at the pack without capacity.
-        f->zelleLoslassen(1, 0);
-        QCOMPARE(rekorder.fehler, QStringList{"Gleitkommadivision durch Null."});
-        QCOMPARE(f->spalte(0, 3), (QStringList{"b", "a", "Null"}));
-
-        // Sorting by price per Ah fails at the comparison with the empty pack;
-        // the pack table moved, the grid was not refreshed.
+        // Price per Ah: a 3,0, b 9,0, and the pack without capacity last.
         f->kopfLoslassen(10);
-        QCOMPARE(rekorder.fehler.size(), 2);
-        QCOMPARE(rekorder.fehler.last(), QStringLiteral("Gleitkommadivision durch Null."));
-        QCOMPARE(f->fenster->bestand().packs()[0].getName(), std::string("a"));
-        QCOMPARE(f->spalte(0, 2), (QStringList{"b", "a"}));
+        QVERIFY(rekorder.fehler.isEmpty());
+        QCOMPARE(f->spalte(0, 3), (QStringList{"a", "b", "Null"}));
+        QCOMPARE(f->spalte(10, 3), (QStringList{zahl("3.0"), zahl("9.0"), QString()}));
     }
 
     void sortierenOhneOderEinPack()
@@ -425,11 +422,10 @@ private slots:
         f->kopfLoslassen(10);
         QCOMPARE(f->modell()->rowCount(), 1000);
         f->packsSetzen({testZelle("Null", 1.2F, 0, 5.0F)});
-        // One pack: nothing compared, so no error from the sort; the refresh
-        // then stops at its price per Ah.
         f->kopfLoslassen(8);
-        QCOMPARE(rekorder.fehler, QStringList{"Gleitkommadivision durch Null."});
+        QVERIFY(rekorder.fehler.isEmpty());
         QCOMPARE(f->text(1, 9), zahl("3.0"));
+        QVERIFY(f->text(1, 10).isEmpty());
     }
 
     void loslassenNebenDenZellen()

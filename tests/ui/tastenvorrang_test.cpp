@@ -390,7 +390,7 @@ void TastenvorrangTest::gesperrteTasteSagtWarum_data()
         {QKeySequence(Qt::CTRL | Qt::Key_Y), "Nichts wiederherzustellen."},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "Nichts wiederherzustellen."},
     };
-    for (const QString fokus : {QStringLiteral("et_maxStrom"), QStringLiteral("Tabelle")}) {
+    for (const QString& fokus : {QStringLiteral("et_maxStrom"), QStringLiteral("Tabelle")}) {
         for (const auto& f : faelle) {
             QTest::addRow("%s %s", qPrintable(fokus), qPrintable(f.taste.toString()))
                 << fokus << f.taste << QString::fromUtf8(f.meldung);

@@ -86,6 +86,15 @@ void ZellbefehleTest::hinzufuegen_data()
     QTest::newRow("Innenwiderstand leer") << 4 << "" << false << ohne << "" << leer("Innenwiderstand [Ohm]");
     QTest::newRow("Typ leer") << 9 << "" << false << ohne << "" << leer("Zellentyp");
     QTest::newRow("Name nur Leerzeichen") << 0 << "  " << true << ohne << "" << "";
+    // A zero value is stored, with what it will cause.
+    const auto null = [](const char* feld, const char* folge) {
+        return QStringLiteral("Zelle „Neu“: %1 0 – %2").arg(QString::fromUtf8(feld), QString::fromUtf8(folge));
+    };
+    QTest::newRow("Kapazitaet 0") << 3 << "0" << true << ohne << "" << null("Kapazität", "Preis/Ah bleibt leer.");
+    QTest::newRow("Spannung 0") << 2 << "0" << true << ohne << ""
+                                << null("Spannung", "„Berechne“ bricht bei dieser Zelle ab.");
+    QTest::newRow("Idauer 0") << 5 << "0,0" << true << ohne << ""
+                              << null("Dauerstrom", "„Berechne“ bricht bei dieser Zelle ab.");
 }
 
 // "Hinzufügen" checks every field first: a field that is empty or does not

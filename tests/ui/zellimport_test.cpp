@@ -82,6 +82,18 @@ private slots:
         QVERIFY(!importieren(d)->isEnabled());  // no good row left
     }
 
+    void nullwerteSindGuteZeilenMitHinweis()
+    {
+        ZellImportDialog d(zellCsvZerlegen("Name,Gewicht,U,Kapazitaet,Ri,Idauer,Ikurz,Preis,Anbieter,Typ\n"
+                                           "A,1,1.2,0,1,1,1,1,L,NiMH\nB,1,1.2,1,1,1,1,1,L,NiMH\n"),
+                           {}, nullptr);
+        auto* liste = d.findChild<QListWidget*>(QStringLiteral("zeilenfehler"));
+        QCOMPARE(liste->count(), 1);
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Zelle „A“: Kapazität 0 – Preis/Ah bleibt leer."));
+        QVERIFY(importieren(d)->isEnabled());
+        QVERIFY(d.findChild<QLabel*>(QStringLiteral("zusammenfassung"))->text().contains(QStringLiteral("Gute Zeilen: 2")));
+    }
+
     void doppelteNamenFragenEinmalFuerAlle()
     {
         const std::string datei = "Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
