@@ -49,7 +49,7 @@ void Ausgabe::drucken(QWidget* fenster, const Generierung& eingabe) const
     vorschau.setWindowTitle(tr("Druckvorschau"));
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
                      [&druck](QPrinter* p) { geschuetzt([&] { druck.drucken(*p); }); });
-    vorschau.exec();
+    dialogAusfuehren(vorschau);
 }
 
 void Ausgabe::kopieren(std::vector<int> zeilen) const

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/Rueckfrage.h"
+#include "ui/plattform.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ QString DateiDialog::waehlen()
         }
         return {};
     }
-    if (exec() != QDialog::Accepted || selectedFiles().isEmpty()) return {};
+    if (dialogAusfuehren(*this) != QDialog::Accepted || selectedFiles().isEmpty()) return {};
     return gewaehlt_.isEmpty() ? selectedFiles().constFirst() : gewaehlt_;
 }
 

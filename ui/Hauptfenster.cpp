@@ -194,7 +194,7 @@ void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
 void THauptfenster::berZellomat1Click()
 {
     geschuetzt([&] {
-        if (AboutBox) AboutBox->exec();
+        if (AboutBox) dialogAusfuehren(*AboutBox);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Rueckfrage.h"
 
+#include "ui/plattform.h"
+
 #include <QPushButton>
 #include <deque>
 #include <utility>
@@ -32,7 +34,7 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
     for (const FrageKnopf& k : knoepfe) gemacht.push_back(box.addButton(k.text, k.rolle));
     box.setDefaultButton(gemacht.at(vorgabe));
     box.setEscapeButton(gemacht.at(abbruch));
-    box.exec();
+    dialogAusfuehren(box);
     for (std::size_t i = 0; i < gemacht.size(); ++i) {
         if (box.clickedButton() == gemacht[i]) return knoepfe[i].rolle;
     }

@@ -461,6 +461,6 @@ void TVergleich::druckenClick()
         vorschau.setWindowTitle(tr("Druckvorschau"));
         connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* p) { geschuetzt([&] { drucken(*p); }); });
-        vorschau.exec();
+        dialogAusfuehren(vorschau);
     });
 }

@@ -1,8 +1,5 @@
 #include "ui/ZellBefehle.h"
 
-#include <QPointer>
-#include <QTimer>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,12 +14,6 @@
 
 namespace {
 
-std::deque<std::function<void(QDialog&)>>& wartendeHandler()
-{
-    static std::deque<std::function<void(QDialog&)>> handler;
-    return handler;
-}
-
 // Runs a cell dialog while the global pointer the program keeps for it
 // refers to it, and hands its result on once it is gone. The pointer gets
 // `danach` back when the command ends, also by an error, so it never
@@ -36,15 +27,7 @@ void zellDialogAusfuehren(D*& zeiger, D* danach, std::unique_ptr<D> dialog, Anwe
         ~Zuruecksetzen() { zeiger = danach; }
     } zuruecksetzen{zeiger, danach};
     zeiger = dialog.get();
-    if (!wartendeHandler().empty()) {
-        auto handeln = std::move(wartendeHandler().front());
-        wartendeHandler().pop_front();
-        QPointer<QDialog> ziel(dialog.get());
-        QTimer::singleShot(0, dialog.get(), [ziel, handeln = std::move(handeln)] {
-            if (ziel) handeln(*ziel);
-        });
-    }
-    dialog->exec();
+    dialogAusfuehren(*dialog);
     auto ergebnis = dialog->ergebnis();
     dialog.reset();
     anwenden(std::move(ergebnis));
@@ -60,14 +43,6 @@ std::vector<zelle> zellenVon(const Dokument& dokument)
 
 ZellBefehle::ZellBefehle(Dokument& dokument, QWidget& fenster) : QObject(&fenster), dokument_(dokument), fenster_(fenster)
 {
-}
-
-void ZellBefehle::imNaechstenDialog(std::function<void(QDialog&)> handeln)
-{
-    if (handeln)
-        wartendeHandler().push_back(std::move(handeln));
-    else
-        wartendeHandler().clear();
 }
 
 void ZellBefehle::hinzufuegen()

@@ -21,11 +21,6 @@ public:
     void editieren(int start = 0);
     void loeschen(int start = 0);
 
-    // Test seam: `handeln` runs inside the event loop of the next cell
-    // dialog, once it is running; each queued handler serves one dialog.
-    // An empty one takes back those still queued.
-    static void imNaechstenDialog(std::function<void(QDialog&)> handeln);
-
 private:
     Dokument& dokument_;
     QWidget& fenster_;

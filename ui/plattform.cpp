@@ -1,8 +1,12 @@
 #include "ui/plattform.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <deque>
 
 #include "core/text1252.h"
 #include "datei/sprache.h"
@@ -45,6 +49,38 @@ QString meldungsText(const Meldung& meldung)
     return QString::fromStdString(meldungsText(meldung, oberflaechenSprache()));
 }
 
+namespace {
+
+std::deque<std::function<void(QDialog&)>>& wartendeHandler()
+{
+    static std::deque<std::function<void(QDialog&)>> handler;
+    return handler;
+}
+
+}  // namespace
+
+int dialogAusfuehren(QDialog& dialog)
+{
+    if (!wartendeHandler().empty()) {
+        auto handeln = std::move(wartendeHandler().front());
+        wartendeHandler().pop_front();
+        // Runs once exec() has shown the dialog and its event loop turns.
+        QPointer<QDialog> ziel(&dialog);
+        QTimer::singleShot(0, &dialog, [ziel, handeln = std::move(handeln)] {
+            if (ziel) handeln(*ziel);
+        });
+    }
+    return dialog.exec();
+}
+
+void imNaechstenDialog(std::function<void(QDialog&)> handeln)
+{
+    if (handeln)
+        wartendeHandler().push_back(std::move(handeln));
+    else
+        wartendeHandler().clear();
+}
+
 void zeigeFehler(const QString& meldung)
 {
     const QString text = meldung + QLatin1Char('.');
@@ -53,7 +89,7 @@ void zeigeFehler(const QString& meldung)
         return;
     }
     QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    dialogAusfuehren(box);
 }
 
 void zeigeFehler(const Meldung& meldung) { zeigeFehler(meldungsText(meldung)); }
@@ -72,7 +108,7 @@ void zeigeHinweis(const QString& meldung)
         return;
     }
     QMessageBox box(QMessageBox::Warning, titel, meldung, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    dialogAusfuehren(box);
 }
 
 void zeigeHinweis(const Meldung& meldung) { zeigeHinweis(meldungsText(meldung)); }

@@ -9,6 +9,7 @@
 
 #include "core/fehler.h"
 
+class QDialog;
 class QWidget;
 
 // Code page 1252 bytes <-> QString.
@@ -39,6 +40,15 @@ struct Anzeigen {
     std::function<void(const QString&)> hinweis;
 };
 void anzeigenSetzen(Anzeigen anzeigen);
+
+// Runs a modal dialog (exec) and returns its result. Every modal dialog of
+// the program runs through here: the cell dialogs, the file dialog, the
+// questions, the boxes, the About box and the print previews.
+int dialogAusfuehren(QDialog& dialog);
+// Test seam: `handeln` runs on the next dialog once it is shown, one queued
+// handler per dialog; the dialog stays real, so the handler works it as a
+// user would and closes it. An empty function takes back those not used.
+void imNaechstenDialog(std::function<void(QDialog&)> handeln);
 
 // A message of the catalogue in the user's language.
 QString meldungsText(const Meldung& meldung);

@@ -104,24 +104,17 @@ void tasteDruecken(QWidget* feld, const QKeySequence& taste)
 }
 
 // Closes every modal dialog a command opens (file dialogs, cell dialogs,
-// questions, the print preview), so that each key returns.
+// questions, the print preview) through the dialogs' seam, so that each key
+// returns. One handler serves one dialog; more are queued than a test opens.
 class DialogSchliesser {
 public:
     DialogSchliesser()
     {
-        QObject::connect(&uhr_, &QTimer::timeout, [] {
-            if (auto* w = QApplication::activeModalWidget()) {
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                else
-                    w->close();
-            }
-        });
-        uhr_.start(20);
+        for (int i = 0; i < 256; ++i) imNaechstenDialog([](QDialog& d) { d.reject(); });
     }
-
-private:
-    QTimer uhr_;
+    ~DialogSchliesser() { imNaechstenDialog({}); }
+    DialogSchliesser(const DialogSchliesser&) = delete;
+    DialogSchliesser& operator=(const DialogSchliesser&) = delete;
 };
 
 }  // namespace

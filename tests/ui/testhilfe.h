@@ -174,7 +174,7 @@ inline void mitZellDialog(const std::function<void(QDialog*)>& handeln, const st
                           int wartezeitMs = 20000)
 {
     bool bearbeitet = false;
-    ZellBefehle::imNaechstenDialog([&](QDialog& dialog) {
+    imNaechstenDialog([&](QDialog& dialog) {
         bearbeitet = true;
         QTimer::singleShot(wartezeitMs, &dialog, &QDialog::reject);
         handeln(&dialog);
@@ -217,43 +217,19 @@ inline QString pdfText(const QString& pdf, bool layout = false)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Runs `handeln` on the next modal dialog once it is shown; for the dialogs
-// without a seam (the About box, the print preview) and for the tests that
-// drive the real file dialog on purpose. If no modal
-// dialog appears within the time, the test fails; `ausloesen` is expected
-// to block in the dialog's exec() until `handeln` closes it.
-inline void mitModalemDialog(const std::function<void(QDialog*)>& handeln, const std::function<void()>& ausloesen,
-                             int wartezeitMs = 5000)
+// Runs `handeln` on the next modal dialog once it is shown, through the
+// dialogs' seam; `ausloesen` opens the dialog and blocks in it until
+// `handeln` closes it. A dialog left open by a failed check is closed, so
+// that the test ends and fails.
+inline void mitModalemDialog(const std::function<void(QDialog*)>& handeln, const std::function<void()>& ausloesen)
 {
     bool bearbeitet = false;
-    QTimer abfrage;
-    abfrage.setInterval(10);
-    QElapsedTimer uhr;
-    uhr.start();
-    QObject::connect(&abfrage, &QTimer::timeout, [&] {
-        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            abfrage.stop();
-            bearbeitet = true;
-            handeln(dlg);
-        } else if (uhr.elapsed() > wartezeitMs) {
-            abfrage.stop();
-        }
+    imNaechstenDialog([&](QDialog& dialog) {
+        bearbeitet = true;
+        handeln(&dialog);
+        if (QTest::currentTestFailed() && dialog.isVisible()) dialog.reject();
     });
-    abfrage.start();
-    // Watchdog: closes whatever modal dialog is still open so the test ends.
-    QTimer wachhund;
-    QObject::connect(&wachhund, &QTimer::timeout, [] {
-        if (auto* w = QApplication::activeModalWidget()) {
-            if (auto* d = qobject_cast<QDialog*>(w)) {
-                d->reject();
-            } else {
-                w->close();
-            }
-        }
-    });
-    wachhund.start(wartezeitMs * 4);
     ausloesen();
-    wachhund.stop();
-    abfrage.stop();
+    imNaechstenDialog({});
     QVERIFY2(bearbeitet, "no modal dialog appeared");
 }

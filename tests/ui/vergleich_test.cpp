@@ -117,7 +117,7 @@ private slots:
         QVERIFY(v->isVisible() && v->isWindow() && !v->isModal());
         QVERIFY(v->minimumSize() != v->maximumSize());
         // The main window stays usable beside it.
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(QGuiApplication::modalWindow() == nullptr);
         f->berechne();
         v->close();
         QCOMPARE(oeffnen(), v);

@@ -237,12 +237,12 @@ void ZellbefehleTest::hinzufuegenVoll()
     // Should a dialog open after all, it is closed so the test fails
     // instead of hanging.
     bool dialogOffen = false;
-    ZellBefehle::imNaechstenDialog([&](QDialog& d) {
+    imNaechstenDialog([&](QDialog& d) {
         dialogOffen = true;
         d.reject();
     });
     f.zelleHinzufuegenClick();
-    ZellBefehle::imNaechstenDialog({});
+    imNaechstenDialog({});
     QVERIFY(!dialogOffen);
     QCOMPARE(rekorder.hinweise, QStringList(ausCp1252(meldung::zelltabelleVoll)));
     QCOMPARE(rekorder.fehler, QStringList());
