@@ -23,11 +23,6 @@
         <source>%1 Packs nach „%2“ exportiert.</source>
         <translation>%1 packs exported to “%2”.</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>Druckvorschau</source>
-        <translation>Print preview</translation>
-    </message>
 </context>
 <context>
     <name>Bedingungsanzeige</name>
@@ -121,7 +116,7 @@
 <context>
     <name>DateiDialog</name>
     <message>
-        <location filename="../ui/DateiDialog.cpp" line="+52"/>
+        <location filename="../ui/DateiDialog.cpp" line="+53"/>
         <source>„%1“ gibt es schon.
 Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
@@ -136,6 +131,14 @@ Do you want to replace it?</translation>
         <location line="+0"/>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>DiagrammAusgabe</name>
+    <message>
+        <location filename="../ui/DiagrammAusgabe.cpp" line="+71"/>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
     </message>
 </context>
 <context>
@@ -803,7 +806,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+78"/>
+        <location filename="../ui/Vergleich.cpp" line="+71"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
@@ -823,7 +826,7 @@ https://www.example.org/zellomat</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+328"/>
+        <location line="+241"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -838,7 +841,7 @@ https://www.example.org/zellomat</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location line="-347"/>
+        <location line="-260"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
@@ -858,12 +861,7 @@ https://www.example.org/zellomat</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+362"/>
-        <source>Druckvorschau</source>
-        <translation>Print preview</translation>
-    </message>
-    <message>
-        <location line="-77"/>
+        <location line="+230"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -965,7 +963,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
-        <location filename="../ui/VergleichsDiagramm.cpp" line="+218"/>
+        <location filename="../ui/VergleichsDiagramm.cpp" line="+93"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
@@ -1242,7 +1240,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>Zellenliste</name>
     <message>
-        <location filename="../ui/Zellenliste.cpp" line="+195"/>
+        <location filename="../ui/Zellenliste.cpp" line="+180"/>
         <source>1 Zelle</source>
         <translation>1 cell</translation>
     </message>

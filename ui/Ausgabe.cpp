@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <set>
@@ -12,6 +11,7 @@
 #include "core/csv.h"
 #include "datei/dateizugriff.h"
 #include "ui/DateiDialog.h"
+#include "ui/DiagrammAusgabe.h"
 #include "ui/PackDruck.h"
 #include "ui/Sprache.h"
 #include "ui/packmodell.h"
@@ -42,14 +42,7 @@ void Ausgabe::drucken(QWidget* fenster, const Generierung& eingabe) const
     if (modell_.ansicht().zeilen() == 0) return;
     PackDruck druck(modell_.ansicht(), spalten_, modell_.trenner(), PackDruck::eingabenZeile(eingabe, modell_.filter(), modell_.bedingungen()),
                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    QPrintPreviewDialog vorschau(&drucker, fenster);
-    vorschau.setObjectName(QStringLiteral("Druckvorschau"));
-    vorschau.setWindowTitle(tr("Druckvorschau"));
-    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
-                     [&druck](QPrinter* p) { geschuetzt([&] { druck.drucken(*p); }); });
-    dialogAusfuehren(vorschau);
+    druckvorschau(fenster, [&druck](QPrinter& p) { druck.drucken(p); });
 }
 
 void Ausgabe::kopieren(std::vector<int> zeilen) const

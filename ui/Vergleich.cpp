@@ -1,6 +1,5 @@
 #include "ui/Vergleich.h"
 
-#include <QBuffer>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,34 +10,30 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 
 #include "datei/einstellungen.h"
 #include <QSplitter>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "core/pareto.h"
 #include "core/spalten.h"
-#include "datei/dateizugriff.h"
 #include "ui/DateiDialog.h"
+#include "ui/DiagrammAusgabe.h"
+#include "ui/Fensterplatz.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 
@@ -46,14 +41,12 @@ namespace {
 
 constexpr int vorgabeX = spalteGewicht;
 constexpr int vorgabeY = spalteEntladezeit;
-const QString geometrieSchluessel = QStringLiteral("Vergleich/geometrie");
 const QString namenSchluessel = QStringLiteral("Vergleich/namen");
 const QString groesseSchluessel = QStringLiteral("Vergleich/bildGroesse");
 const QSize vorgabeGroesse(1600, 1000);
 // A name column wider than this is cut with an ellipsis; values never are.
 constexpr int breitesterName = 220;
 // Resolution the picture's scene is laid out for (a screen's).
-constexpr double bildDpi = 96;
 
 
 void achsenAuswahl(QComboBox* box, int vorgabe)
@@ -175,13 +168,10 @@ TVergleich::TVergleich(const PackModell& modell, QWidget* parent) : QWidget(pare
     connect(druckKnopf_, &QPushButton::clicked, this, &TVergleich::druckenClick);
 
     resize(900, 560);
-    platzieren(restoreGeometry(Einstellungen::oeffnen().value(geometrieSchluessel).toByteArray()));
+    platz_ = std::make_unique<Fensterplatz>(*this, QStringLiteral("Vergleich/geometrie"));
 }
 
-TVergleich::~TVergleich()
-{
-    if (isVisible()) geometrieMerken();
-}
+TVergleich::~TVergleich() = default;
 
 int TVergleich::spalteX() const { return xAchse_->currentData().toInt(); }
 int TVergleich::spalteY() const { return yAchse_->currentData().toInt(); }
@@ -198,58 +188,6 @@ void TVergleich::showEvent(QShowEvent* ereignis)
 {
     QWidget::showEvent(ereignis);
     if (veraltet_) geschuetzt([&] { neuZeichnen(); });
-}
-
-void TVergleich::hideEvent(QHideEvent* ereignis)
-{
-    geometrieMerken();
-    QWidget::hideEvent(ereignis);
-}
-
-void TVergleich::geometrieMerken() const { Einstellungen::oeffnen().setValue(geometrieSchluessel, saveGeometry()); }
-
-QRect TVergleich::eingepasst(const QRect& fenster, const QRect& verfuegbar)
-{
-    QRect r(fenster.topLeft(), fenster.size().boundedTo(verfuegbar.size()));
-    r.moveLeft(std::clamp(r.left(), verfuegbar.left(), verfuegbar.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.top(), verfuegbar.top(), verfuegbar.bottom() + 1 - r.height()));
-    return r;
-}
-
-QRect TVergleich::platzNeben(const QSize& groesse, const QRect& hauptfenster, const QRect& verfuegbar)
-{
-    QRect r(QPoint(0, hauptfenster.top()), groesse.boundedTo(verfuegbar.size()));
-    if (hauptfenster.right() + 1 + r.width() <= verfuegbar.right() + 1)
-        r.moveLeft(hauptfenster.right() + 1);
-    else if (hauptfenster.left() - r.width() >= verfuegbar.left())
-        r.moveRight(hauptfenster.left() - 1);
-    else
-        r.moveRight(verfuegbar.right());
-    return eingepasst(r, verfuegbar);
-}
-
-// Opens beside the main window the first time, and a remembered place that
-// is no longer (fully) on a screen comes back inside one.
-void TVergleich::platzieren(bool gemerkt)
-{
-    const QWidget* haupt = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    QScreen* bildschirm = nullptr;
-    if (gemerkt) bildschirm = QGuiApplication::screenAt(frameGeometry().center());
-    if (bildschirm == nullptr && haupt != nullptr) bildschirm = haupt->screen();
-    if (bildschirm == nullptr) bildschirm = QGuiApplication::primaryScreen();
-    if (bildschirm == nullptr) return;
-    const QRect verfuegbar = bildschirm->availableGeometry();
-    // The frame this window will get, judged by the main window's.
-    QMargins rahmen;
-    if (haupt != nullptr) {
-        const QRect aussen = haupt->frameGeometry(), innen = haupt->geometry();
-        rahmen = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                          aussen.bottom() - innen.bottom());
-    }
-    const QRect aussen = gemerkt || haupt == nullptr
-                             ? eingepasst(geometry().marginsAdded(rahmen), verfuegbar)
-                             : platzNeben(size().grownBy(rahmen), haupt->frameGeometry(), verfuegbar);
-    setGeometry(aussen.marginsRemoved(rahmen));
 }
 
 void TVergleich::neuZeichnen()
@@ -386,44 +324,12 @@ DiagrammTitel TVergleich::bildTitel() const
 
 bool TVergleich::bildSpeichern(const QString& pfad)
 {
-    const QSize groesse = bildGroesse();
-    const QRectF ziel(QPointF(0, 0), groesse);
     const DiagrammTitel titel = bildTitel();
-    const auto zeichnen = [&](QPainter& maler) {
-        diagrammZeichnen(maler, ziel, groesse, modell_.ansicht(), spalteX(), spalteY(), namen_->isChecked(), markiert_,
-                         titel);
-    };
-    QByteArray bild;
-    QBuffer puffer(&bild);
-    puffer.open(QIODevice::WriteOnly);
-    if (pfad.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&puffer);
-        svg.setSize(groesse);
-        svg.setViewBox(QRect(QPoint(0, 0), groesse));
-        svg.setResolution(static_cast<int>(bildDpi));
-        svg.setTitle(titel.groessen);
-        svg.setDescription(titel.eingaben);
-        QPainter maler(&svg);
-        zeichnen(maler);
-    } else {
-        QImage png(groesse, QImage::Format_RGB32);
-        png.setDotsPerMeterX(static_cast<int>(std::lround(bildDpi / 0.0254)));
-        png.setDotsPerMeterY(png.dotsPerMeterX());
-        png.fill(Qt::white);
-        {
-            QPainter maler(&png);
-            maler.setRenderHint(QPainter::Antialiasing);
-            maler.setRenderHint(QPainter::TextAntialiasing);
-            zeichnen(maler);
-        }
-        png.save(&puffer, "PNG");
-    }
-    Meldung grund;
-    if (dateiSpeichern(pfad, std::string_view(bild.constData(), static_cast<std::size_t>(bild.size())), grund))
-        return true;
-    zeigeFehler(meldungNichtGespeichert(pfad, grund));
-    return false;
+    return bildSchreiben(pfad, bildGroesse(), titel.groessen, titel.eingaben,
+                         [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
+                             diagrammZeichnen(maler, ziel, szene, modell_.ansicht(), spalteX(), spalteY(),
+                                              namen_->isChecked(), markiert_, titel);
+                         });
 }
 
 void TVergleich::bildSpeichernClick()
@@ -440,27 +346,14 @@ void TVergleich::bildSpeichernClick()
 
 void TVergleich::drucken(QPrinter& drucker) const
 {
-    QPainter maler(&drucker);
-    if (!maler.isActive()) return;
-    maler.setRenderHint(QPainter::Antialiasing);
-    const QSizeF seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
-    // The scene is laid out as a screen of the page's size would show it,
-    // then scaled onto the page.
-    const QSizeF szene = seite * (bildDpi / drucker.resolution());
-    diagrammZeichnen(maler, QRectF(QPointF(0, 0), seite), szene, modell_.ansicht(), spalteX(), spalteY(),
-                     namen_->isChecked(), markiert_, bildTitel());
+    const DiagrammTitel titel = bildTitel();
+    seiteZeichnen(drucker, [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
+        diagrammZeichnen(maler, ziel, szene, modell_.ansicht(), spalteX(), spalteY(), namen_->isChecked(), markiert_,
+                         titel);
+    });
 }
 
 void TVergleich::druckenClick()
 {
-    geschuetzt([this] {
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setPageOrientation(QPageLayout::Landscape);
-        QPrintPreviewDialog vorschau(&drucker, this);
-        vorschau.setObjectName(QStringLiteral("Druckvorschau"));
-        vorschau.setWindowTitle(tr("Druckvorschau"));
-        connect(&vorschau, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter* p) { geschuetzt([&] { drucken(*p); }); });
-        dialogAusfuehren(vorschau);
-    });
+    geschuetzt([this] { druckvorschau(this, [this](QPrinter& p) { drucken(p); }); });
 }

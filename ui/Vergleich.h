@@ -12,10 +12,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/VergleichsDiagramm.h"
 
+class Fensterplatz;
 class PackModell;
 class QChart;
 class QChartView;
@@ -70,13 +72,6 @@ public:
     // The chart with its title on one page of the printer.
     void drucken(QPrinter& drucker) const;
 
-    // Where a window of this size opens: beside the main window's frame
-    // where the screen has room, else as near to it as fits; always inside
-    // the available area (and no larger than it).
-    static QRect platzNeben(const QSize& groesse, const QRect& hauptfenster, const QRect& verfuegbar);
-    // A window rectangle moved (and shrunk where needed) into the area.
-    static QRect eingepasst(const QRect& fenster, const QRect& verfuegbar);
-
 public slots:
     // The grid's current pack, marked in the chart and selected in the list.
     void packMarkieren(int zeile);
@@ -89,15 +84,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    void hideEvent(QHideEvent* ereignis) override;
 
 private:
     void neuZeichnen();
     void listeFuellen();
     void listeMarkieren();
     void punktUeberfahren(int zeile, bool drueber);
-    void geometrieMerken() const;
-    void platzieren(bool gemerkt);
 
     const PackModell& modell_;
     QComboBox* xAchse_ = nullptr;
@@ -112,6 +104,7 @@ private:
     QSplitter* teiler_ = nullptr;
 
     std::function<QString()> eingaben_;
+    std::unique_ptr<Fensterplatz> platz_;
     int markiert_ = -1;
     bool veraltet_ = true;
     // Set while the window itself changes the list's selection.

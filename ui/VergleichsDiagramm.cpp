@@ -16,10 +16,11 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/pareto.h"
 #include "core/spalten.h"
+#include "ui/Achsenteilung.h"
+#include "ui/Schilderplatz.h"
 #include "ui/plattform.h"
 #include "ui/Sprache.h"
 
@@ -36,75 +37,6 @@ const QColor frontFarbe(20, 20, 20);
 // Vermillion: the one colour of the palette no type group uses.
 const QColor markenFarbe(0xD5, 0x5E, 0x00);
 
-// Obstacles of the label placement, found through a coarse grid of cells so
-// that a large chart need not test every point for every candidate.
-class Belegung {
-public:
-    Belegung(const QRectF& flaeche, double zelle) : flaeche_(flaeche), zelle_(zelle)
-    {
-        spalten_ = std::max(1, static_cast<int>(std::ceil(flaeche.width() / zelle)));
-        zeilen_ = std::max(1, static_cast<int>(std::ceil(flaeche.height() / zelle)));
-        felder_.resize(static_cast<std::size_t>(spalten_) * static_cast<std::size_t>(zeilen_));
-    }
-
-    void hinzufuegen(const QRectF& r, double gewicht)
-    {
-        const int nr = static_cast<int>(hindernisse_.size());
-        hindernisse_.push_back({r, gewicht, -1});
-        felderVon(r, [&](std::vector<int>& feld) { feld.push_back(nr); });
-    }
-
-    // Weighted overlap of a rectangle with the obstacles, each counted once.
-    double ueberlappung(const QRectF& r)
-    {
-        ++stempel_;
-        double summe = 0;
-        felderVon(r, [&](std::vector<int>& feld) {
-            for (int nr : feld) {
-                Hindernis& h = hindernisse_[static_cast<std::size_t>(nr)];
-                if (h.stempel == stempel_) continue;
-                h.stempel = stempel_;
-                const QRectF schnitt = h.rechteck.intersected(r);
-                if (!schnitt.isEmpty()) summe += h.gewicht * schnitt.width() * schnitt.height();
-            }
-        });
-        return summe;
-    }
-
-private:
-    struct Hindernis {
-        QRectF rechteck;
-        double gewicht;
-        int stempel;
-    };
-
-    template <typename F>
-    void felderVon(const QRectF& r, F&& tun)
-    {
-        const auto index = [&](double v, double start, int anzahl) {
-            return std::clamp(static_cast<int>(std::floor((v - start) / zelle_)), 0, anzahl - 1);
-        };
-        const int x0 = index(r.left(), flaeche_.left(), spalten_), x1 = index(r.right(), flaeche_.left(), spalten_);
-        const int y0 = index(r.top(), flaeche_.top(), zeilen_), y1 = index(r.bottom(), flaeche_.top(), zeilen_);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) tun(felder_[static_cast<std::size_t>(y) * static_cast<std::size_t>(spalten_) + static_cast<std::size_t>(x)]);
-    }
-
-    QRectF flaeche_;
-    double zelle_;
-    int spalten_ = 1;
-    int zeilen_ = 1;
-    std::vector<std::vector<int>> felder_;
-    std::vector<Hindernis> hindernisse_;
-    int stempel_ = 0;
-};
-
-double aussenFlaeche(const QRectF& r, const QRectF& innen)
-{
-    const QRectF drin = r.intersected(innen);
-    return r.width() * r.height() - (drin.isEmpty() ? 0.0 : drin.width() * drin.height());
-}
-
 QFont pixelSchrift(double pixel, bool fett = false)
 {
     QFont schrift;
@@ -118,63 +50,6 @@ QString typName(int gruppe)
 {
     const Chemie c = alleChemien[static_cast<std::size_t>(std::clamp(gruppe, 0, typGruppen - 1))];
     return chemieAnzeige(c);
-}
-
-// The locale of the tick labels: the user's separator, no group separator.
-QLocale achsenLocale()
-{
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-// Digits after the separator that every multiple of this tick step needs.
-int nachkommaStellen(double schritt)
-{
-    schritt = std::abs(schritt);
-    if (!(schritt > 0) || !std::isfinite(schritt)) return 0;
-    double faktor = 1;
-    for (int stellen = 0; stellen < 6; ++stellen, faktor *= 10) {
-        const double v = schritt * faktor;
-        if (std::abs(v - std::round(v)) <= 1e-6 * std::max(1.0, v)) return stellen;
-    }
-    return 6;
-}
-
-// A round tick step (1, 2, 2.5 or 5 times a power of ten) for about six
-// ticks over the span.
-double tickSchritt(double spanne)
-{
-    const double roh = spanne / 6;
-    if (!(roh > 0) || !std::isfinite(roh)) return 1;
-    const double stufe = std::pow(10.0, std::floor(std::log10(roh)));
-    for (double f : {1.0, 2.0, 2.5, 5.0}) {
-        if (f * stufe >= roh * (1 - 1e-9)) return f * stufe;
-    }
-    return 10 * stufe;
-}
-
-// Sets the range of the values with a little room on both sides, ticks at
-// the multiples of a round step, and a label format with the digits that
-// step needs.
-void achseEinrichten(QValueAxis* achse, double min, double max)
-{
-    if (!(min <= max)) {
-        min = 0;
-        max = 1;
-    }
-    // A little room, so that no point sits on the frame; ticks at the
-    // multiples of a round step inside the range.
-    double rand = (max - min) * 0.05;
-    if (rand == 0) rand = std::max(1.0, std::abs(max) * 0.05);
-    const double von = min - rand, bis = max + rand;
-    const double schritt = tickSchritt(bis - von);
-    achse->setTickType(QValueAxis::TicksDynamic);
-    // The first tick in the range; + 0.0 turns -0 into 0.
-    achse->setTickAnchor(std::ceil(von / schritt) * schritt + 0.0);
-    achse->setTickInterval(schritt);
-    achse->setRange(von, bis);
-    achse->setLabelFormat(QStringLiteral("%.") + QString::number(nachkommaStellen(schritt)) + QStringLiteral("f"));
 }
 
 }  // namespace
@@ -422,57 +297,34 @@ void VergleichsDiagramm::schilderPlatzieren()
         return;
     }
 
-    // Every point, front ring and step of the line is an obstacle; a placed
-    // label is a heavier one. Each label takes the first of its places around the
-    // point that touches nothing, else the one that touches least.
-    Belegung belegung(flaeche, 24 * faktor_);
+    // Every point, front ring and step of the line is an obstacle.
+    std::vector<Hindernis> hindernisse;
     const double rp = punktGroesse * faktor_ / 2;
     for (const auto& w : werte_) {
-        if (w) belegung.hinzufuegen(QRectF(position(*w) - QPointF(rp, rp), QSizeF(2 * rp, 2 * rp)), 1);
+        if (w) hindernisse.push_back({QRectF(position(*w) - QPointF(rp, rp), QSizeF(2 * rp, 2 * rp)), 1});
     }
     const double rr = ringGroesse * faktor_ / 2 + faktor_;
     for (int z : front_) {
         const QPointF p = position(*werte_[static_cast<std::size_t>(z)]);
-        belegung.hinzufuegen(QRectF(p - QPointF(rr, rr), QSizeF(2 * rr, 2 * rr)), 2);
+        hindernisse.push_back({QRectF(p - QPointF(rr, rr), QSizeF(2 * rr, 2 * rr)), 2});
     }
-
     // The step line, as thin strips.
     const QList<QPointF> stufen = frontLinie_->points();
     for (qsizetype i = 1; i < stufen.size(); ++i) {
         const QRectF strecke = QRectF(position(stufen[i - 1]), position(stufen[i])).normalized();
-        belegung.hinzufuegen(strecke.adjusted(-faktor_, -faktor_, faktor_, faktor_), 2);
+        hindernisse.push_back({strecke.adjusted(-faktor_, -faktor_, faktor_, faktor_), 2});
     }
 
-    const double abstand = rr + 2 * faktor_;
-    const double schraeg = abstand * 0.75;
+    std::vector<Schild> schilder;
+    schilder.reserve(static_cast<std::size_t>(schilder_.size()));
     for (qsizetype i = 0; i < schilder_.size(); ++i) {
-        QGraphicsSimpleTextItem* schild = schilder_[i];
-        const QPointF p = position(*werte_[static_cast<std::size_t>(front_[static_cast<std::size_t>(i)])]);
-        const QSizeF g = schild->boundingRect().size();
-        const std::array<QPointF, 8> orte{
-            QPointF(p.x() + abstand, p.y() - g.height() / 2),             // right
-            QPointF(p.x() + schraeg, p.y() - schraeg - g.height()),       // above right
-            QPointF(p.x() + schraeg, p.y() + schraeg),                    // below right
-            QPointF(p.x() - abstand - g.width(), p.y() - g.height() / 2), // left
-            QPointF(p.x() - schraeg - g.width(), p.y() - schraeg - g.height()),
-            QPointF(p.x() - schraeg - g.width(), p.y() + schraeg),
-            QPointF(p.x() - g.width() / 2, p.y() - abstand - g.height()),  // above
-            QPointF(p.x() - g.width() / 2, p.y() + abstand),               // below
-        };
-        QRectF bester;
-        double wenigste = std::numeric_limits<double>::infinity();
-        for (const QPointF& ort : orte) {
-            const QRectF r(ort, g);
-            const double kosten = belegung.ueberlappung(r) + 50 * aussenFlaeche(r, flaeche);
-            if (kosten < wenigste) {
-                wenigste = kosten;
-                bester = r;
-            }
-            if (kosten == 0) break;
-        }
-        schild->setPos(bester.topLeft());
-        schild->setVisible(true);
-        belegung.hinzufuegen(bester, 8);
+        schilder.push_back({position(*werte_[static_cast<std::size_t>(front_[static_cast<std::size_t>(i)])]),
+                            schilder_[i]->boundingRect().size()});
+    }
+    const std::vector<QRectF> orte = schilderLegen(flaeche, 24 * faktor_, rr + 2 * faktor_, hindernisse, schilder);
+    for (qsizetype i = 0; i < schilder_.size(); ++i) {
+        schilder_[i]->setPos(orte[static_cast<std::size_t>(i)].topLeft());
+        schilder_[i]->setVisible(true);
     }
 }
 

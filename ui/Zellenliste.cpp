@@ -6,9 +6,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QSettings>
-
-#include "datei/einstellungen.h"
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -16,12 +13,12 @@
 
 #include "core/zahlen.h"
 #include "core/zellcsv.h"
+#include "ui/Fensterplatz.h"
 #include "ui/Sprache.h"
 #include "ui/plattform.h"
 
 namespace {
 
-const QString geometrieSchluessel = QStringLiteral("Zellenliste/geometrie");
 
 // Sorts numbers as numbers and texts byte by byte, as the program compares names.
 constexpr int sortierRolle = Qt::UserRole;
@@ -110,7 +107,7 @@ Zellenliste::Zellenliste(QWidget* parent)
         if (index.isValid()) emit bearbeiten(sortierung_->mapToSource(index).row());
     });
     resize(760, 360);
-    restoreGeometry(Einstellungen::oeffnen().value(geometrieSchluessel).toByteArray());
+    platz_ = std::make_unique<Fensterplatz>(*this, QStringLiteral("Zellenliste/geometrie"));
     titelSetzen();
 }
 
@@ -175,18 +172,6 @@ bool Zellenliste::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     });
     return genommen;
-}
-
-void Zellenliste::closeEvent(QCloseEvent* ereignis)
-{
-    Einstellungen::oeffnen().setValue(geometrieSchluessel, saveGeometry());
-    QWidget::closeEvent(ereignis);
-}
-
-void Zellenliste::showEvent(QShowEvent* ereignis)
-{
-    restoreGeometry(Einstellungen::oeffnen().value(geometrieSchluessel).toByteArray());
-    QWidget::showEvent(ereignis);
 }
 
 void Zellenliste::titelSetzen()

@@ -6,11 +6,13 @@
 
 #include <QAbstractTableModel>
 #include <QWidget>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "core/zelle.h"
 
+class Fensterplatz;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -58,8 +60,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void kopieren();
@@ -68,4 +68,5 @@ private:
     ZellModell* modell_;
     QSortFilterProxyModel* sortierung_;
     QTableView* tabelle_;
+    std::unique_ptr<Fensterplatz> platz_;
 };

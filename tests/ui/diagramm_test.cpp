@@ -41,6 +41,7 @@
 #include "ui/PackDruck.h"
 #include "ui/packmodell.h"
 #include "ui/Sprache.h"
+#include "ui/Fensterplatz.h"
 #include "ui/Vergleich.h"
 #include "ui/VergleichsDiagramm.h"
 
@@ -409,10 +410,10 @@ private slots:
         QFETCH(QRect, haupt);
         QFETCH(QRect, soll);
         const QRect schirm(0, 0, 1280, 1024);
-        QCOMPARE(TVergleich::platzNeben(QSize(900, 560), haupt, schirm), soll);
+        QCOMPARE(Fensterplatz::platzNeben(QSize(900, 560), haupt, schirm), soll);
         QVERIFY(schirm.contains(soll));
         // A screen smaller than the window: the window shrinks to it.
-        QCOMPARE(TVergleich::platzNeben(QSize(900, 560), haupt, QRect(0, 0, 800, 500)), QRect(0, 0, 800, 500));
+        QCOMPARE(Fensterplatz::platzNeben(QSize(900, 560), haupt, QRect(0, 0, 800, 500)), QRect(0, 0, 800, 500));
     }
 
     void gemerkterOrtAufDemSchirm_data()
