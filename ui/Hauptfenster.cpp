@@ -47,6 +47,24 @@ bool istEintrittOderAustritt(QEvent* ereignis)
     return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
 }
 
+// The boxes of "Spalten-Darstellung", their handlers and the grid column
+// each shows; the box "Ri" shows Ulast, the column that Ri acts on.
+struct SpaltenKasten {
+    QCheckBox* Ui::THauptfenster::*kasten;
+    void (THauptfenster::*klick)();
+    int spalte;
+};
+const SpaltenKasten spaltenKaesten[] = {
+    {&Ui::THauptfenster::cb_kapazitaet, &THauptfenster::cb_kapazitaetOnClick, spalteKapazitaet},
+    {&Ui::THauptfenster::cb_gewicht, &THauptfenster::cb_gewichtOnClick, spalteGewicht},
+    {&Ui::THauptfenster::cb_ri, &THauptfenster::cb_riOnClick, spalteUlast},
+    {&Ui::THauptfenster::cb_Ikurz, &THauptfenster::cb_IkurzOnClick, spalteIkurz},
+    {&Ui::THauptfenster::cb_entladezeit, &THauptfenster::cb_entladezeitOnClick, spalteEntladezeit},
+    {&Ui::THauptfenster::cb_preis, &THauptfenster::cb_preisOnClick, spaltePreis},
+    {&Ui::THauptfenster::cb_preisAh, &THauptfenster::cb_preisAhOnClick, spaltePreisProAh},
+    {&Ui::THauptfenster::cb_anbieter, &THauptfenster::cb_anbieterOnClick, spalteAnbieter},
+};
+
 }  // namespace
 
 THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::THauptfenster>())
@@ -76,14 +94,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->et_minSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_minSpannung_OnChange);
     connect(ui->et_maxSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_maxSpannung_OnChange);
     connect(ui->calculate, &QPushButton::clicked, this, &THauptfenster::calculate_OnClick);
-    connect(ui->cb_kapazitaet, &QCheckBox::clicked, this, &THauptfenster::cb_kapazitaetOnClick);
-    connect(ui->cb_gewicht, &QCheckBox::clicked, this, &THauptfenster::cb_gewichtOnClick);
-    connect(ui->cb_ri, &QCheckBox::clicked, this, &THauptfenster::cb_riOnClick);
-    connect(ui->cb_Ikurz, &QCheckBox::clicked, this, &THauptfenster::cb_IkurzOnClick);
-    connect(ui->cb_entladezeit, &QCheckBox::clicked, this, &THauptfenster::cb_entladezeitOnClick);
-    connect(ui->cb_preis, &QCheckBox::clicked, this, &THauptfenster::cb_preisOnClick);
-    connect(ui->cb_preisAh, &QCheckBox::clicked, this, &THauptfenster::cb_preisAhOnClick);
-    connect(ui->cb_anbieter, &QCheckBox::clicked, this, &THauptfenster::cb_anbieterOnClick);
+    for (const SpaltenKasten& k : spaltenKaesten) connect(ui.get()->*k.kasten, &QCheckBox::clicked, this, k.klick);
 
     auto* weitere = new WeitereSpalten(ui->Ansicht1, this);
     connect(weitere, &WeitereSpalten::geaendert, this,
@@ -93,9 +104,8 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     // Labels and menu items follow the document; the grid does not.
     connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenAnzeigen);
     connect(dokument_, &Dokument::packsGeaendert, this, &THauptfenster::packsAnzeigen);
-    connect(modell, &PackModell::aktualisiert, this, &THauptfenster::ausgabeMenuSetzen);
+    connect(modell, &PackModell::aktualisiert, this, &THauptfenster::menusSetzen);
     zellenAnzeigen();
-    ausgabeMenuSetzen();
     befehleEinrichten();
 
     // Outer position as designed; the client area between the menu bar and
@@ -239,11 +249,16 @@ void THauptfenster::tabelleFuellen()
 void THauptfenster::zellenAnzeigen()
 {
     ui->verfuegbareZellenLabel->setText(QString::number(bestand().anzahlZellen()));
+    menusSetzen();
+}
+
+void THauptfenster::menusSetzen()
+{
     const bool zellenDa = bestand().anzahlZellen() > 0;
-    ui->ZelleLoeschen->setEnabled(zellenDa);
-    ui->ZelleEditieren->setEnabled(zellenDa);
-    ui->speichern1->setEnabled(zellenDa);
-    ui->speichernunter1->setEnabled(zellenDa);
+    for (QAction* a : {ui->ZelleLoeschen, ui->ZelleEditieren, ui->speichern1, ui->speichernunter1})
+        a->setEnabled(zellenDa);
+    const bool packsDa = modell->ansicht().zeilen() > 0;
+    for (QAction* a : {ui->exportieren1, ui->drucken1}) a->setEnabled(packsDa);
 }
 
 void THauptfenster::packsAnzeigen()
@@ -260,11 +275,18 @@ void THauptfenster::hinweisZeigen(const QString& text)
     if (!text.isEmpty()) statusBar()->showMessage(text, hinweisDauerMs);
 }
 
-void THauptfenster::cb_kapazitaetOnClick() { tabelle_->spalteZeigen(2, ui->cb_kapazitaet->isChecked()); }
-void THauptfenster::cb_gewichtOnClick() { tabelle_->spalteZeigen(3, ui->cb_gewicht->isChecked()); }
-void THauptfenster::cb_riOnClick() { tabelle_->spalteZeigen(5, ui->cb_ri->isChecked()); }
-void THauptfenster::cb_IkurzOnClick() { tabelle_->spalteZeigen(7, ui->cb_Ikurz->isChecked()); }
-void THauptfenster::cb_entladezeitOnClick() { tabelle_->spalteZeigen(8, ui->cb_entladezeit->isChecked()); }
-void THauptfenster::cb_preisOnClick() { tabelle_->spalteZeigen(9, ui->cb_preis->isChecked()); }
-void THauptfenster::cb_preisAhOnClick() { tabelle_->spalteZeigen(10, ui->cb_preisAh->isChecked()); }
-void THauptfenster::cb_anbieterOnClick() { tabelle_->spalteZeigen(11, ui->cb_anbieter->isChecked()); }
+void THauptfenster::spalteUmschalten(const QCheckBox* box)
+{
+    for (const SpaltenKasten& k : spaltenKaesten) {
+        if (ui.get()->*k.kasten == box) tabelle_->spalteZeigen(k.spalte, box->isChecked());
+    }
+}
+
+void THauptfenster::cb_kapazitaetOnClick() { spalteUmschalten(ui->cb_kapazitaet); }
+void THauptfenster::cb_gewichtOnClick() { spalteUmschalten(ui->cb_gewicht); }
+void THauptfenster::cb_riOnClick() { spalteUmschalten(ui->cb_ri); }
+void THauptfenster::cb_IkurzOnClick() { spalteUmschalten(ui->cb_Ikurz); }
+void THauptfenster::cb_entladezeitOnClick() { spalteUmschalten(ui->cb_entladezeit); }
+void THauptfenster::cb_preisOnClick() { spalteUmschalten(ui->cb_preis); }
+void THauptfenster::cb_preisAhOnClick() { spalteUmschalten(ui->cb_preisAh); }
+void THauptfenster::cb_anbieterOnClick() { spalteUmschalten(ui->cb_anbieter); }

@@ -24,6 +24,7 @@ class ZellBefehle;
 class Zellenliste;
 class ZellCsvBefehle;
 class Zellbestand;
+class QCheckBox;
 class QKeyEvent;
 class QKeySequence;
 struct Generierung;
@@ -54,10 +55,8 @@ public:
 
     // Selects a row of the shown packs in the grid and scrolls it into view.
     void packZeigen(int zeile);
-    // The non-modal windows, once their menu items have made them.
+    // The comparison window, once its menu item has made it.
     TVergleich* vergleichsfenster() const { return vergleich_; }
-    TBedingungen* bedingungsfenster() const;
-    Zellenliste* zellenliste() const { return zellenliste_; }
 
 public slots:
     void et_maxStrom_OnChange();
@@ -72,7 +71,6 @@ public slots:
     void berZellomat1Click();
     void laden_OnClick();
     void zelleHinzufuegenClick();
-    void speichern1Click();
     void speichernunter1Click();
     void ZelleLoeschenClick();
     void cb_kapazitaetOnClick();
@@ -84,15 +82,6 @@ public slots:
     void cb_anbieterOnClick();
     void zelleEditierenOnClick();
     void cb_riOnClick();
-    // Output of what the grid shows: CSV file, print preview.
-    void exportieren1Click();
-    void drucken1Click();
-    // The non-modal windows and the cell CSV commands.
-    void vergleich1Click();
-    void bedingungen1Click();
-    void zellen1Click();
-    void importieren1Click();
-    void zellenExportieren1Click();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -102,15 +91,29 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    // The menu commands beyond those above: saving, output of what the grid
+    // shows, the non-modal windows and the cell CSV commands.
+    void speichern1Click();
+    void exportieren1Click();
+    void drucken1Click();
+    void vergleich1Click();
+    void bedingungen1Click();
+    void zellen1Click();
+    void importieren1Click();
+    void zellenExportieren1Click();
+    // Shows or hides the grid column of a box of "Spalten-Darstellung".
+    void spalteUmschalten(const QCheckBox* box);
+
     // The grid's two refreshes: emptied, or refilled from the document.
     void tabelleLoeschen();
     void tabelleFuellen();
     // Generates the packs for these inputs and refills the grid.
     void berechnen(const Generierung& eingabe);
-    // Labels and menu items that follow the document and the grid.
+    // Labels that follow the document, and the one place that enables the
+    // menu items by the cells and the packs shown.
     void zellenAnzeigen();
     void packsAnzeigen();
-    void ausgabeMenuSetzen();
+    void menusSetzen();
 
     // The reason in the status bar when `taste` is the key of a disabled
     // export, print, save, undo or redo; false for any other key.

@@ -58,20 +58,25 @@ void THauptfenster::befehleEinrichten()
         feld->setAcceptDrops(false);
     }
 
-    connect(ui->berZellomat1, &QAction::triggered, this, &THauptfenster::berZellomat1Click);
-    connect(ui->laden1, &QAction::triggered, this, &THauptfenster::laden_OnClick);
-    connect(ui->speichern1, &QAction::triggered, this, &THauptfenster::speichern1Click);
-    connect(ui->speichernunter1, &QAction::triggered, this, &THauptfenster::speichernunter1Click);
-    connect(ui->zelleHinzufuegen, &QAction::triggered, this, &THauptfenster::zelleHinzufuegenClick);
-    connect(ui->ZelleEditieren, &QAction::triggered, this, &THauptfenster::zelleEditierenOnClick);
-    connect(ui->ZelleLoeschen, &QAction::triggered, this, &THauptfenster::ZelleLoeschenClick);
-    connect(ui->exportieren1, &QAction::triggered, this, &THauptfenster::exportieren1Click);
-    connect(ui->drucken1, &QAction::triggered, this, &THauptfenster::drucken1Click);
-    connect(ui->vergleich1, &QAction::triggered, this, &THauptfenster::vergleich1Click);
-    connect(ui->bedingungen1, &QAction::triggered, this, &THauptfenster::bedingungen1Click);
-    connect(ui->zellen1, &QAction::triggered, this, &THauptfenster::zellen1Click);
-    connect(ui->importieren1, &QAction::triggered, this, &THauptfenster::importieren1Click);
-    connect(ui->zellenExportieren1, &QAction::triggered, this, &THauptfenster::zellenExportieren1Click);
+    // Each menu item and its command; the command does the refresh of the
+    // grid and the labels that it calls for.
+    const std::pair<QAction*, void (THauptfenster::*)()> befehle[] = {
+        {ui->berZellomat1, &THauptfenster::berZellomat1Click},
+        {ui->laden1, &THauptfenster::laden_OnClick},
+        {ui->speichern1, &THauptfenster::speichern1Click},
+        {ui->speichernunter1, &THauptfenster::speichernunter1Click},
+        {ui->zelleHinzufuegen, &THauptfenster::zelleHinzufuegenClick},
+        {ui->ZelleEditieren, &THauptfenster::zelleEditierenOnClick},
+        {ui->ZelleLoeschen, &THauptfenster::ZelleLoeschenClick},
+        {ui->exportieren1, &THauptfenster::exportieren1Click},
+        {ui->drucken1, &THauptfenster::drucken1Click},
+        {ui->vergleich1, &THauptfenster::vergleich1Click},
+        {ui->bedingungen1, &THauptfenster::bedingungen1Click},
+        {ui->zellen1, &THauptfenster::zellen1Click},
+        {ui->importieren1, &THauptfenster::importieren1Click},
+        {ui->zellenExportieren1, &THauptfenster::zellenExportieren1Click},
+    };
+    for (const auto& [aktion, befehl] : befehle) connect(aktion, &QAction::triggered, this, befehl);
     connect(ui->beenden1, &QAction::triggered, this, &QWidget::close);
 
     dateien_ = new DateiBefehle(*dokument_, *ui->zuletzt1, *this);
@@ -196,13 +201,6 @@ void THauptfenster::ZelleLoeschenClick()
 
 // --- Output of what the grid shows ---
 
-void THauptfenster::ausgabeMenuSetzen()
-{
-    const bool packsDa = modell->ansicht().zeilen() > 0;
-    ui->exportieren1->setEnabled(packsDa);
-    ui->drucken1->setEnabled(packsDa);
-}
-
 void THauptfenster::exportieren1Click()
 {
     geschuetzt([this] {
@@ -238,8 +236,6 @@ void THauptfenster::bedingungen1Click()
 {
     geschuetzt([this] { nachVorn(bedingungen_->fenster([this](QWidget& neu) { tastenAnbieten(neu); })); });
 }
-
-TBedingungen* THauptfenster::bedingungsfenster() const { return bedingungen_->fenster(); }
 
 void THauptfenster::zellen1Click()
 {

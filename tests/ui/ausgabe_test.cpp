@@ -142,7 +142,7 @@ int kindExportieren(const QString& pfad)
     THauptfenster f;
     packsSetzen(f, vierPacks());
     f.Tabelle_OnMouseUp(-1, -1);
-    return zellhilfe::mitDateiAusfuehren(pfad, [&] { f.exportieren1Click(); });
+    return zellhilfe::mitDateiAusfuehren(pfad, [&] { aktion(f, "exportieren1")->trigger(); });
 }
 
 }  // namespace

@@ -53,13 +53,7 @@ class BedingungenTest : public QObject {
 
     std::unique_ptr<FensterFixture> f;
 
-    TBedingungen* oeffnen()
-    {
-        f->w<QAction>("bedingungen1")->trigger();
-        auto* b = f->fenster->bedingungsfenster();
-        if (b != nullptr) (void)QTest::qWaitForWindowExposed(b);
-        return b;
-    }
+    TBedingungen* oeffnen() { return fensterOeffnen<TBedingungen>(*f->fenster, "bedingungen1"); }
     QList<QWidget*> zeilen(TBedingungen* b) const
     {
         QList<QWidget*> aus;

@@ -132,13 +132,7 @@ class DiagrammTest : public QObject {
 
     std::unique_ptr<FensterFixture> f;
 
-    TVergleich* oeffnen()
-    {
-        f->w<QAction>("vergleich1")->trigger();
-        auto* v = f->fenster->vergleichsfenster();
-        if (v != nullptr) (void)QTest::qWaitForWindowExposed(v);
-        return v;
-    }
+    TVergleich* oeffnen() { return fensterOeffnen<TVergleich>(*f->fenster, "vergleich1"); }
     TVergleich* mitPacks()
     {
         TVergleich* v = oeffnen();

@@ -468,10 +468,10 @@ void SpeichernTest::tastenInAnderenFenstern()
     const QString datei = zelldatei("tasten.txt", {"A"});
     f.fenster->dateiLaden(datei);
     f.fenster->dokument().zelleAnhaengen(testzelle("B"));
-    aktion(*f.fenster, menu.toLatin1().constData())->trigger();
-    QWidget* anderes = menu == "zellen1"      ? static_cast<QWidget*>(f.fenster->zellenliste())
-                       : menu == "vergleich1" ? static_cast<QWidget*>(f.fenster->vergleichsfenster())
-                                              : static_cast<QWidget*>(f.fenster->bedingungsfenster());
+    const QByteArray punkt = menu.toLatin1();
+    QWidget* anderes = menu == "zellen1"      ? static_cast<QWidget*>(fensterOeffnen<Zellenliste>(*f.fenster, punkt))
+                       : menu == "vergleich1" ? static_cast<QWidget*>(fensterOeffnen<TVergleich>(*f.fenster, punkt))
+                                              : static_cast<QWidget*>(fensterOeffnen<TBedingungen>(*f.fenster, punkt));
     QVERIFY(anderes != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(anderes));
 

@@ -113,6 +113,17 @@ inline QAction* aktion(THauptfenster& f, const char* name)
     return f.findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// Opens a non-modal window of the main window through its menu item, as a
+// user would, and waits until it is shown; nullptr when none appeared.
+template <typename W>
+W* fensterOeffnen(THauptfenster& f, const char* menuPunkt)
+{
+    aktion(f, menuPunkt)->trigger();
+    W* fenster = f.findChild<W*>();
+    if (fenster != nullptr) (void)QTest::qWaitForWindowExposed(fenster);
+    return fenster;
+}
+
 // The text of a label of any window or dialog.
 inline QString labelText(const QWidget& w, const char* name)
 {

@@ -363,8 +363,7 @@ private:
              }},
             {"Bedingungen",
              [](FensterFixture& f) {
-                 f.w<QAction>("bedingungen1")->trigger();
-                 TBedingungen* b = f.fenster->bedingungsfenster();
+                 TBedingungen* b = fensterOeffnen<TBedingungen>(*f.fenster, "bedingungen1");
                  if (b == nullptr) return QStringList{QStringLiteral("<!no conditions window>")};
                  auto* hinzu = b->findChild<QPushButton*>(QStringLiteral("hinzufuegen"));
                  hinzu->click();
@@ -383,8 +382,7 @@ private:
              }},
             {"Zellenliste",
              [](FensterFixture& f) {
-                 f.w<QAction>("zellen1")->trigger();
-                 Zellenliste* l = f.fenster->zellenliste();
+                 Zellenliste* l = fensterOeffnen<Zellenliste>(*f.fenster, "zellen1");
                  if (l == nullptr) return QStringList{QStringLiteral("<!no cell list>")};
                  QStringList aus = widgetTexte(l);
                  auto* tabelle = l->findChild<QTableView*>(QStringLiteral("zellenTabelle"));
@@ -403,11 +401,11 @@ private:
                      };
                  };
                  DateiDialog::naechsteAntwort(antwort(pfad(QStringLiteral("packs.csv"))));
-                 f.fenster->exportieren1Click();
+                 f.w<QAction>("exportieren1")->trigger();
                  aus << f.fenster->statusBar()->currentMessage();
                  aus << ersteZeile(pfad(QStringLiteral("packs.csv")));
                  DateiDialog::naechsteAntwort(antwort(pfad(QStringLiteral("cells.csv"))));
-                 f.fenster->zellenExportieren1Click();
+                 f.w<QAction>("zellenExportieren1")->trigger();
                  aus << f.fenster->statusBar()->currentMessage();
                  aus << ersteZeile(pfad(QStringLiteral("cells.csv")));
                  QApplication::clipboard()->clear();
@@ -437,7 +435,7 @@ private:
                          aus << widgetTexte(&d);
                          return annehmen;
                      });
-                     f.fenster->importieren1Click();
+                     f.w<QAction>("importieren1")->trigger();
                      importVorschauSetzen({});
                      if (!gezeigt) aus << QStringLiteral("<!no import dialog for %1>").arg(datei);
                  };

@@ -72,13 +72,7 @@ class VergleichTest : public QObject {
 
     std::unique_ptr<FensterFixture> f;
 
-    TVergleich* oeffnen()
-    {
-        f->w<QAction>("vergleich1")->trigger();
-        auto* v = f->fenster->vergleichsfenster();
-        if (v != nullptr) (void)QTest::qWaitForWindowExposed(v);
-        return v;
-    }
+    TVergleich* oeffnen() { return fensterOeffnen<TVergleich>(*f->fenster, "vergleich1"); }
 
 private slots:
     void initTestCase()

@@ -33,8 +33,7 @@ QStringList namenInDerListe(Zellenliste& l)
 
 Zellenliste& listeOeffnen(THauptfenster& f)
 {
-    aktion(f, "zellen1")->trigger();
-    return *f.zellenliste();
+    return *fensterOeffnen<Zellenliste>(f, "zellen1");
 }
 
 void zeileWaehlen(Zellenliste& l, int zeile)
