@@ -16,6 +16,7 @@
 
 #include "datei/einstellungen.h"
 #include <QStandardPaths>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -173,13 +174,13 @@ int main(int argc, char** argv)
     if (argc >= 4) {
         // The preview is modal: grab it once its first page is laid out.
         bool gespeichert = false;
-        QTimer::singleShot(500, [&] {
-            if (auto* vorschau = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                vorschau->resize(900, 680);
-                QApplication::processEvents();
-                gespeichert = vorschau->grab().save(QString::fromLocal8Bit(argv[3]));
-                vorschau->reject();
-            }
+        imNaechstenDialog([&](QDialog& vorschau) {
+            vorschau.resize(900, 680);
+            QEventLoop warten;
+            QTimer::singleShot(500, &warten, &QEventLoop::quit);
+            warten.exec();
+            gespeichert = vorschau.grab().save(QString::fromLocal8Bit(argv[3]));
+            vorschau.reject();
         });
         fenster.findChild<QAction*>(QStringLiteral("drucken1"))->trigger();
         if (!gespeichert && nichtGeschrieben(argv[3])) return 1;
