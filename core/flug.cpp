@@ -1,0 +1,471 @@
+#include "core/flug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+
+#include "core/packwerte.h"
+
+namespace {
+
+constexpr double unendlich = std::numeric_limits<double>::infinity();
+// Power steps shrink (by powers of two, down to 1/64) once the reserve to the
+// maximum power falls below this share of E.
+constexpr double naheAnteil = 0.5;
+constexpr double kleinsterAnteil = 1.0 / 64;
+
+// A segment with its load resolved: the pack current for A and %, the power
+// for W.
+struct Abschnitt {
+    double dauer;
+    bool leistung;
+    double wert;
+};
+
+// Everything a flight needs, resolved once per pack.
+struct Modell {
+    double r0 = 0, r1 = 0;
+    double ladung = 0;       // As per cell
+    double zehnProLadung = 0;  // 10 / ladung: charge drawn to curve index
+    double waerme = 0;       // J/K per cell (mass x c); 0: no temperature
+    std::array<double, 11> ocv{};
+    std::array<double, 10> steigung{};
+    double abschaltung = 0;  // V per cell; 0: none
+    double tMax = 0;         // °C; 0: none
+    double idauer = 0, ikurz = 0;
+    double s = 1, p = 1, rv = 0;
+    double kuehlung = 0, tStart = 25, spitzenzeit = 10;
+    double landung = 0;      // s; 0: none
+    std::vector<Abschnitt> profil;
+    bool nurStrom = true;
+    bool ruhend = true;      // current-only and every current 0: nothing ever changes
+};
+
+struct Zustand {
+    double q = 0;   // As drawn per cell
+    double u1 = 0;  // V over the RC pair
+    double temp = 25;
+};
+
+double ocvBei(const Modell& m, double q)
+{
+    double x = 10.0 - q * m.zehnProLadung;
+    if (!(x > 0)) return m.ocv[0];
+    int k = static_cast<int>(x);
+    if (k >= 10) return m.ocv[10];
+    return m.ocv[static_cast<std::size_t>(k)] + (x - k) * m.steigung[static_cast<std::size_t>(k)];
+}
+
+// The pack current that delivers power P: P = I x (E - R x I) with
+// E = s x (OCV - u1), R = s x R0 / p + (s - 1) x R_V, the smaller root.
+// `reserve` = E - 2 sqrt(R P) says how far from losing the root the state
+// is; it is close to linear in time, so its zero interpolates well. Below 0
+// no real current delivers P.
+struct Leistungsloesung {
+    double strom = 0;
+    double e = 0;
+    double r = 0;
+    double reserve = 0;
+    bool ok = false;
+};
+
+Leistungsloesung stromFuerLeistung(const Modell& m, const Zustand& z, double leistung)
+{
+    Leistungsloesung l;
+    l.e = m.s * (ocvBei(m, z.q) - z.u1);
+    l.r = m.s * m.r0 / m.p + (m.s - 1) * m.rv;
+    if (leistung == 0) {
+        l.reserve = unendlich;
+        l.ok = true;
+        return l;
+    }
+    const double wurzelRP = std::sqrt(l.r * leistung);
+    l.reserve = l.e - 2 * wurzelRP;
+    if (!(l.e > 0) || l.reserve < 0) return l;
+    // The stable form of the smaller root.
+    l.strom = 2 * leistung / (l.e + std::sqrt(std::max(0.0, l.e * l.e - 4 * l.r * leistung)));
+    l.ok = true;
+    return l;
+}
+
+// Where g, linear within a step from g0 to g1, reaches 0 (g > 0 binds, or
+// g >= 0 when `erreicht`): 0..1, or nothing.
+std::optional<double> anteil(double g0, double g1, bool erreicht = false)
+{
+    const auto bindet = [erreicht](double g) { return erreicht ? g >= 0 : g > 0; };
+    if (bindet(g0)) return 0.0;
+    if (!bindet(g1)) return std::nullopt;
+    const double f = g0 / (g0 - g1);
+    return std::clamp(f, 0.0, 1.0);
+}
+
+double cast(float f) { return static_cast<double>(f); }
+
+// A value taken back from a pack, rounded to the single it was stored as.
+double zurueck(long double wert) { return cast(static_cast<float>(wert)); }
+
+Modell modellBauen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen& annahmen)
+{
+    const FlugAnnahmen& f = annahmen.flug;
+    Modell m;
+    m.s = zelle.s;
+    m.p = zelle.p;
+    m.rv = annahmen.verbindungMilliohm / 1000.0;
+    m.r0 = flugR0Anteil * zelle.ri;
+    m.r1 = flugR1Anteil * zelle.ri;
+    m.ladung = zelle.kapazitaet * 3.6;
+    m.zehnProLadung = m.ladung > 0 ? 10.0 / m.ladung : unendlich;
+    m.waerme = zelle.masse / 1000.0 * annahmen.waerme[zelle.chemie];
+    if (!(m.waerme > 0) || !std::isfinite(m.waerme)) m.waerme = 0;
+    const FlugKurve& kurve = flugKurven[zelle.chemie];
+    const double faktor = kurve.nennspannung > 0 ? zelle.spannung / kurve.nennspannung : 0.0;
+    for (std::size_t k = 0; k < m.ocv.size(); ++k) {
+        m.ocv[k] = kurve.nennspannung > 0 ? kurve.punkte[k] * faktor : zelle.spannung;
+    }
+    for (std::size_t k = 0; k < m.steigung.size(); ++k) m.steigung[k] = m.ocv[k + 1] - m.ocv[k];
+    m.abschaltung = f.abschaltung[zelle.chemie] * (kurve.nennspannung > 0 ? faktor : 1.0);
+    m.tMax = f.tMax[zelle.chemie];
+    m.idauer = zelle.idauer;
+    m.ikurz = zelle.ikurz;
+    m.kuehlung = f.kuehlung;
+    m.tStart = f.startTemperatur;
+    m.spitzenzeit = f.spitzenzeit;
+    m.landung = std::min(f.landungMinuten * 60.0, flugHoechstdauer);
+    for (const FlugAbschnitt& a : f.profil) {
+        if (!(a.dauer > 0)) continue;
+        const bool w = a.art == LastArt::leistung;
+        const double wert = a.art == LastArt::prozent ? a.wert / 100.0 * maxStrom : a.wert;
+        m.profil.push_back({a.dauer, w, wert});
+    }
+    if (m.profil.empty()) m.profil.push_back({flugHoechstdauer, false, static_cast<double>(maxStrom)});
+    for (const Abschnitt& a : m.profil) {
+        if (a.leistung) m.nurStrom = false;
+        if (a.leistung || a.wert != 0) m.ruhend = false;
+    }
+    return m;
+}
+
+// One flight. With `punkte`, every observed (cell voltage, pack current)
+// until landing is kept, so that the lowest pack voltage can be found for
+// another series count (R_V x I differs per count).
+struct Flug {
+    FlugErgebnis ergebnis;
+    double vMin = unendlich;  // lowest cell voltage until landing
+};
+
+Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt schritt,
+                   std::vector<std::pair<double, double>>* punkte)
+{
+    Flug flug;
+    FlugErgebnis& e = flug.ergebnis;
+    Zustand z;
+    z.temp = m.tStart;
+    double umin = unendlich;
+    double tmax = m.tStart;
+    bool gelandet = false;
+    const auto restBei = [&m](double q) { return m.ladung > 0 ? (1.0 - q / m.ladung) * 100.0 : 0.0; };
+    const auto packSpannung = [&m](double v, double strom) { return m.s * v - strom * (m.s - 1) * m.rv; };
+    const auto beobachte = [&](double v, double strom, double temp) {
+        if (gelandet) return;
+        umin = std::min(umin, packSpannung(v, strom));
+        flug.vMin = std::min(flug.vMin, v);
+        if (punkte) punkte->emplace_back(v, strom);
+        tmax = std::max(tmax, temp);
+    };
+    const auto lande = [&](double q) {
+        e.rest = restBei(q);
+        gelandet = true;
+    };
+    const double eStrom = std::exp(-schritt.strom / flugTau);
+    const double eLeistung = std::exp(-schritt.leistung / flugTau);
+    const double kStrom = m.kuehlung > 0 && m.waerme > 0 ? std::exp(-m.kuehlung * schritt.strom / m.waerme) : 0;
+    const double kLeistung = m.kuehlung > 0 && m.waerme > 0 ? std::exp(-m.kuehlung * schritt.leistung / m.waerme) : 0;
+
+    double t = 0;
+    std::size_t k = 0;
+    double segAnfang = 0;
+    double ueberSeit = -1;  // since when a cell carries more than Idauer
+    bool ersterSchritt = true;
+    while (true) {
+        const Abschnitt& a = m.profil[k];
+        const double segEnde = segAnfang + a.dauer;
+        Leistungsloesung l0;
+        if (a.leistung) l0 = stromFuerLeistung(m, z, a.wert);
+        double dtMax = a.leistung ? schritt.leistung : schritt.strom;
+        // Near the maximum power the current rises steeply as E falls, and a
+        // step that holds its start current lags behind: shorter steps there.
+        if (a.leistung && l0.ok && l0.reserve < naheAnteil * l0.e) {
+            dtMax *= std::max(kleinsterAnteil, std::exp2(std::floor(std::log2(l0.reserve / (naheAnteil * l0.e)))));
+        }
+        double tn = std::min(segEnde, (std::floor(t / dtMax + 1e-9) + 1) * dtMax);
+        if (!gelandet && m.landung > 0) tn = std::min(tn, m.landung);
+        tn = std::min(tn, flugHoechstdauer);
+        const double dt = tn - t;
+
+        // The step's start.
+        const bool ok0 = !a.leistung || l0.ok;
+        const double strom0 = a.leistung ? l0.strom : a.wert;
+        const double i0 = strom0 / m.p;
+        const double ocv0 = ocvBei(m, z.q);
+        const double v0 = ocv0 - z.u1 - i0 * m.r0;
+        if (ok0) beobachte(v0, strom0, z.temp);
+        if (verlauf && ersterSchritt) {
+            verlauf->push_back({0, packSpannung(v0, strom0), strom0, z.temp, restBei(z.q)});
+        }
+        ersterSchritt = false;
+
+        // The step.
+        Zustand n = z;
+        double strom1 = strom0;
+        Leistungsloesung l1 = l0;
+        bool ok1 = ok0;
+        double v1 = v0;
+        if (ok0 && dt > 0) {
+            const double i = i0;
+            const double ziel = i * m.r1;
+            const double eu = dt == schritt.strom ? eStrom : dt == schritt.leistung ? eLeistung : std::exp(-dt / flugTau);
+            n.u1 = ziel + (z.u1 - ziel) * eu;
+            n.q = z.q + i * dt;
+            if (m.waerme > 0) {
+                const double waerme = i * i * m.r0 + (m.r1 > 0 ? z.u1 * z.u1 / m.r1 : 0.0);
+                if (m.kuehlung > 0) {
+                    const double gleich = m.tStart + waerme / m.kuehlung;
+                    const double ek = dt == schritt.strom     ? kStrom
+                                      : dt == schritt.leistung ? kLeistung
+                                                               : std::exp(-m.kuehlung * dt / m.waerme);
+                    n.temp = gleich + (z.temp - gleich) * ek;
+                } else {
+                    n.temp = z.temp + waerme * dt / m.waerme;
+                }
+            }
+            if (a.leistung) {
+                l1 = stromFuerLeistung(m, n, a.wert);
+                ok1 = l1.ok;
+                strom1 = l1.strom;
+            }
+            if (ok1) v1 = ocvBei(m, n.q) - n.u1 - strom1 / m.p * m.r0;
+        }
+        const double i1 = strom1 / m.p;
+
+        // The limits, each with the share of the step at which it binds.
+        std::optional<double> bindet[4];
+        double wert[4] = {m.abschaltung, 0, m.tMax, 0};
+        if (!ok0) {
+            bindet[0] = 0.0;
+            wert[0] = m.abschaltung > 0 ? m.abschaltung : v0;
+        } else if (!ok1) {
+            bindet[0] = std::clamp(l0.reserve / (l0.reserve - l1.reserve), 0.0, 1.0);
+            // Already below the cut-off at the start: that moment.
+            if (m.abschaltung > 0) {
+                if (v0 < m.abschaltung) bindet[0] = 0.0;
+            } else {
+                wert[0] = v0;
+            }
+        } else if (m.abschaltung > 0) {
+            bindet[0] = anteil(m.abschaltung - v0, m.abschaltung - v1);
+        }
+        bindet[1] = anteil(z.q - m.ladung, n.q - m.ladung, true);
+        if (m.waerme > 0 && m.tMax > 0) bindet[2] = anteil(z.temp - m.tMax, n.temp - m.tMax);
+        if (m.ikurz > 0) {
+            bindet[3] = anteil(i0 - m.ikurz, i1 - m.ikurz);
+            wert[3] = m.ikurz;
+        }
+        if (m.idauer > 0) {
+            const bool ueber0 = i0 > m.idauer, ueber1 = i1 > m.idauer;
+            if (ueber0 && ueberSeit < 0) ueberSeit = t;
+            if (!ueber0 && ueber1) ueberSeit = t + dt * (m.idauer - i0) / (i1 - i0);
+            if (ueberSeit >= 0) {
+                const double ueberBis = ueber1 ? tn : t + dt * (i0 - m.idauer) / (i0 - i1);
+                const double moment = ueberSeit + m.spitzenzeit;
+                if (moment <= ueberBis && (!bindet[3] || t + *bindet[3] * dt > moment)) {
+                    bindet[3] = dt > 0 ? std::clamp((moment - t) / dt, 0.0, 1.0) : 0.0;
+                    wert[3] = m.idauer;
+                }
+            }
+            if (!ueber1) ueberSeit = -1;
+        }
+
+        double frueh = unendlich;
+        int erste = -1;
+        for (int g = 0; g < 4; ++g) {
+            if (!bindet[g]) continue;
+            frueh = std::min(frueh, *bindet[g]);
+            if (erste < 0) erste = g;
+        }
+        if (erste >= 0) {
+            // The flight ends within this step; landing is that moment unless
+            // it came before.
+            const double ende = t + frueh * dt;
+            e.flugzeit = ende;
+            e.grenze = static_cast<FlugGrenze>(erste);
+            e.grenzZeit = t + *bindet[erste] * dt;
+            e.grenzWert = wert[erste];
+            double v = v0 + frueh * (v1 - v0);
+            double strom = strom0 + frueh * (strom1 - strom0);
+            if (ok0 && !ok1) {
+                // The power is out of reach from that moment: the pack stands
+                // at its maximum power point, half of E.
+                const double eF = l0.e + frueh * (l1.e - l0.e);
+                strom = l0.r > 0 ? eF / (2 * l0.r) : strom0;
+                v = (eF / 2 + strom * (m.s - 1) * m.rv) / m.s;
+            }
+            const double temp = z.temp + frueh * (n.temp - z.temp);
+            const double q = z.q + frueh * (n.q - z.q);
+            if (ok0) beobachte(v, strom, temp);
+            if (!gelandet) lande(q);
+            if (verlauf) verlauf->push_back({ende, packSpannung(v, strom), strom, temp, restBei(q)});
+            break;
+        }
+
+        z = n;
+        t = tn;
+        beobachte(v1, strom1, z.temp);
+        if (verlauf && std::fabs(t - std::round(t)) < 1e-9) {
+            verlauf->push_back({std::round(t), packSpannung(v1, strom1), strom1, z.temp, restBei(z.q)});
+        }
+        if (!gelandet && m.landung > 0 && t >= m.landung) lande(z.q);
+        if (t >= flugHoechstdauer || (m.ruhend && !verlauf)) {
+            // Nothing bound within 24 h (or nothing ever changes).
+            e.flugzeit = flugHoechstdauer;
+            if (!gelandet) lande(z.q);
+            break;
+        }
+        if (tn >= segEnde) {
+            segAnfang = segEnde;
+            k = (k + 1) % m.profil.size();
+        }
+    }
+    e.umin = umin == unendlich ? 0.0 : umin;
+    if (m.waerme > 0) e.tmax = tmax;
+    return flug;
+}
+
+// The key under which a flight is shared: the cell's values, p, and s when
+// the profile has a power segment.
+std::string flugSchluessel(const FlugZelle& z, bool mitSerie)
+{
+    std::string s;
+    const auto an = [&s](const auto& wert) {
+        s.append(reinterpret_cast<const char*>(&wert), sizeof wert);
+    };
+    an(z.ri);
+    an(z.kapazitaet);
+    an(z.masse);
+    an(z.spannung);
+    an(z.idauer);
+    an(z.ikurz);
+    an(z.chemie);
+    an(z.p);
+    if (mitSerie) an(z.s);
+    return s;
+}
+
+// The key by which a pack finds its flight: its stored values that a
+// flight depends on.
+std::string packSchluessel(const zelle& p)
+{
+    std::string s = p.schaltungRef();
+    s += '\0';
+    s += p.akkutypRef();
+    s += '\0';
+    const auto an = [&s](const auto& wert) {
+        s.append(reinterpret_cast<const char*>(&wert), sizeof wert);
+    };
+    an(p.getKapazitaet());
+    an(p.getGewicht());
+    an(p.getSpannung());
+    an(p.getRi());
+    an(p.getMaxStromDauer());
+    an(p.getMaxStromKurz());
+    return s;
+}
+
+}  // namespace
+
+std::optional<FlugZelle> flugZelle(const zelle& pack, const Annahmen& annahmen)
+{
+    const auto sp = schaltungLesen(pack.schaltungRef());
+    if (!sp || sp->first <= 0 || sp->second <= 0) return std::nullopt;
+    const long double s = sp->first, p = sp->second;
+    long double ri = pack.getRi();
+    long double gramm = pack.getGewicht();
+    // The assumptions' terms belong to the pack, not to its cells.
+    if (annahmen.verbindungMilliohm != 0) ri -= (s - 1) * static_cast<long double>(annahmen.verbindungMilliohm) / 1000;
+    if (annahmen.zusatzGewichtGramm != 0) gramm -= s * p * static_cast<long double>(annahmen.zusatzGewichtGramm);
+    FlugZelle z;
+    z.s = sp->first;
+    z.p = sp->second;
+    z.ri = std::max(0.0, zurueck(ri * p / s));
+    z.kapazitaet = zurueck(pack.getKapazitaet() / p);
+    z.masse = std::max(0.0, zurueck(gramm / (s * p)));
+    z.spannung = zurueck(pack.getSpannung() / s);
+    z.idauer = zurueck(pack.getMaxStromDauer() / p);
+    z.ikurz = zurueck(pack.getMaxStromKurz() / p);
+    z.chemie = chemieVon(pack.akkutypRef());
+    return z;
+}
+
+FlugErgebnis fliegen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen& annahmen,
+                     std::vector<FlugPunkt>* verlauf, FlugSchritt schritt)
+{
+    return fliegenModell(modellBauen(zelle, maxStrom, annahmen), verlauf, schritt, nullptr).ergebnis;
+}
+
+std::optional<FlugErgebnis> fliegen(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen,
+                                    std::vector<FlugPunkt>* verlauf, FlugSchritt schritt)
+{
+    const auto z = flugZelle(pack, annahmen);
+    if (!z) return std::nullopt;
+    return fliegen(*z, maxStrom, annahmen, verlauf, schritt);
+}
+
+Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen)
+{
+    struct Geteilt {
+        Flug flug;
+        std::vector<std::pair<double, double>> punkte;
+    };
+    std::map<std::string, Geteilt> geteilt;
+    const bool rv = annahmen.verbindungMilliohm != 0;
+    ergebnisse_.reserve(packs.size());
+    bool nurStrom = true;
+    for (const FlugAbschnitt& a : annahmen.flug.profil) {
+        if (a.art == LastArt::leistung && a.dauer > 0) nurStrom = false;
+    }
+    for (const zelle& pack : packs) {
+        std::string schluessel = packSchluessel(pack);
+        const auto z = flugZelle(pack, annahmen);
+        if (!z) continue;
+        auto [it, neu] = geteilt.try_emplace(flugSchluessel(*z, !nurStrom));
+        Geteilt& g = it->second;
+        if (neu) g.flug = fliegenModell(modellBauen(*z, maxStrom, annahmen), nullptr, {}, rv && nurStrom ? &g.punkte : nullptr);
+        FlugErgebnis e = g.flug.ergebnis;
+        if (nurStrom) {
+            // The shared flight ran for another series count: only the pack
+            // voltage scales.
+            const double s = z->s;
+            const double r = (s - 1) * annahmen.verbindungMilliohm / 1000.0;
+            if (!rv) {
+                e.umin = g.flug.vMin == unendlich ? 0.0 : s * g.flug.vMin;
+            } else {
+                double u = unendlich;
+                for (const auto& [v, strom] : g.punkte) u = std::min(u, s * v - strom * r);
+                e.umin = u == unendlich ? 0.0 : u;
+            }
+        }
+        ergebnisse_.push_back({std::move(schluessel), e});
+    }
+    std::stable_sort(ergebnisse_.begin(), ergebnisse_.end(),
+                     [](const Eintrag& a, const Eintrag& b) { return a.schluessel < b.schluessel; });
+}
+
+const FlugErgebnis* Fluege::fuer(const zelle& pack) const
+{
+    const std::string schluessel = packSchluessel(pack);
+    const auto it = std::lower_bound(ergebnisse_.begin(), ergebnisse_.end(), schluessel,
+                                     [](const Eintrag& a, const std::string& s) { return a.schluessel < s; });
+    if (it == ergebnisse_.end() || it->schluessel != schluessel) return nullptr;
+    return &it->ergebnis;
+}
