@@ -59,6 +59,12 @@ enum class MeldungsArt {
     csvDialog,        // zahlen: line, field, negative (0/1); texte: the text; innen: the dialog's message
     csvZuVieleFelder,  // zahlen: line, fields, header's fields
     spaltenFehlen,     // zahlen: the missing fields
+    // A load profile (core/flugprofil.h), without full stop.
+    profilAbschnitt,  // texte: the segment
+    profilNegativ,    // texte: the segment
+    profilOhneDauer,
+    profilSpalten,
+    profilZeile,  // zahlen: line; innen: the segment's reason
 };
 
 // Why a field of a cell table fails.
