@@ -52,6 +52,7 @@ PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung
     PackAnsicht aus;
     aus.maxStrom = ansicht.maxStrom;
     aus.annahmen = ansicht.annahmen;
+    aus.fluege = ansicht.fluege;
     aus.fehler = ansicht.fehler;
     aus.fehlerSpalte = ansicht.fehlerSpalte;
     const std::vector<int> zeilen = erfuellendeZeilen(ansicht, bedingungen);

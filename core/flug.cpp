@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/packwerte.h"
+#include "core/zahlen.h"
 
 namespace {
 
@@ -468,4 +469,57 @@ const FlugErgebnis* Fluege::fuer(const zelle& pack) const
                                      [](const Eintrag& a, const std::string& s) { return a.schluessel < s; });
     if (it == ergebnisse_.end() || it->schluessel != schluessel) return nullptr;
     return &it->ergebnis;
+}
+
+std::optional<double> flugWert(const FlugErgebnis& e, int spalte)
+{
+    switch (spalte) {
+    case spalteFlugzeit: return e.flugzeit / 60.0;
+    case spalteGrenze:
+        if (!e.grenze) return std::nullopt;
+        return static_cast<double>(*e.grenze);
+    case spalteRest: return e.rest;
+    case spalteUmin: return e.umin;
+    case spalteTmax: return e.tmax;
+    default: return std::nullopt;
+    }
+}
+
+std::string grenzeText(const FlugErgebnis& e, Sprache sprache)
+{
+    if (!e.grenze) return {};
+    const bool en = sprache == Sprache::englisch;
+    switch (*e.grenze) {
+    case FlugGrenze::spannung: return en ? "Voltage" : "Spannung";
+    case FlugGrenze::kapazitaet: return en ? "Capacity" : "Kapazit\xE4t";
+    case FlugGrenze::temperatur: return en ? "Temperature" : "Temperatur";
+    case FlugGrenze::strom: return en ? "Current" : "Strom";
+    }
+    return {};
+}
+
+std::string grenzeTooltip(const FlugErgebnis& e, Sprache sprache, char dezimaltrenner)
+{
+    if (!e.grenze) return {};
+    const bool en = sprache == Sprache::englisch;
+    const std::string nach = (en ? " after " : " nach ") + packZahl(e.grenzZeit / 60.0, dezimaltrenner) + " min";
+    // A voltage per cell with two places (cut-offs differ by hundredths),
+    // the rest with one.
+    const auto zweiStellen = [dezimaltrenner](double wert) {
+        const auto n = static_cast<long long>(std::llround(std::fabs(wert) * 100.0));
+        std::string rest = std::to_string(n % 100);
+        if (rest.size() < 2) rest.insert(rest.begin(), '0');
+        return (wert < 0 && n != 0 ? "-" : "") + std::to_string(n / 100) + dezimaltrenner + rest;
+    };
+    const auto zahl = [&](double wert, int stellen) {
+        return stellen == 2 ? zweiStellen(wert) : packZahl(wert, dezimaltrenner);
+    };
+    const std::string titel = grenzeText(e, sprache) + ": ";
+    switch (*e.grenze) {
+    case FlugGrenze::spannung: return titel + zahl(e.grenzWert, 2) + (en ? " V per cell" : " V je Zelle") + nach;
+    case FlugGrenze::kapazitaet: return titel + (en ? "empty" : "leer") + nach;
+    case FlugGrenze::temperatur: return titel + zahl(e.grenzWert, 1) + " \xB0" "C" + nach;
+    case FlugGrenze::strom: return titel + zahl(e.grenzWert, 1) + (en ? " A per cell" : " A je Zelle") + nach;
+    }
+    return {};
 }

@@ -124,3 +124,14 @@ private:
     };
     std::vector<Eintrag> ergebnisse_;  // sorted by schluessel
 };
+
+// The value of a flight column (spalteFlugzeit to spalteTmax): minutes
+// (1440 when no limit binds within 24 h), the limit's place in the list
+// (for sorting), %, V, °C. Nothing without a value.
+std::optional<double> flugWert(const FlugErgebnis& e, int spalte);
+// Grenze's text: "Spannung" / "Voltage", ...; empty without a limit.
+std::string grenzeText(const FlugErgebnis& e, Sprache sprache);
+// When and how the limit bound: "Spannung: 3,00 V je Zelle nach 5,2 min",
+// "Voltage: 3.00 V per cell after 5.2 min". Code page 1252 ("°" 0xB0);
+// empty without a limit.
+std::string grenzeTooltip(const FlugErgebnis& e, Sprache sprache, char dezimaltrenner);

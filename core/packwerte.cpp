@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/flug.h"
 #include "core/zahlen.h"
 
 namespace {
@@ -72,8 +73,13 @@ std::optional<double> reserve(const zelle& pack, std::int32_t maxStrom)
     return endlich((static_cast<double>(pack.getMaxStromDauer()) / strom(maxStrom) - 1.0) * 100.0);
 }
 
-std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
+                               const Fluege* fluege)
 {
+    if (istFlugSpalte(spalte)) {
+        const FlugErgebnis* e = fluege ? fluege->fuer(pack) : nullptr;
+        return e ? flugWert(*e, spalte) : std::nullopt;
+    }
     switch (spalte) {
     case spalteEnergie: return energie(pack);
     case spalteEnergiedichte: return energiedichte(pack);
@@ -87,9 +93,13 @@ std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxSt
 }
 
 std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
-                         char dezimaltrenner)
+                         char dezimaltrenner, const Fluege* fluege, Sprache sprache)
 {
-    const auto wert = packWert(pack, spalte, maxStrom, annahmen);
+    if (spalte == spalteGrenze) {
+        const FlugErgebnis* e = fluege ? fluege->fuer(pack) : nullptr;
+        return e ? grenzeText(*e, sprache) : std::string();
+    }
+    const auto wert = packWert(pack, spalte, maxStrom, annahmen, fluege);
     return wert ? packZahl(*wert, dezimaltrenner) : std::string();
 }
 
