@@ -93,7 +93,7 @@ Leistungsloesung stromFuerLeistung(const Modell& m, const Zustand& z, double lei
 
 // Where g, linear within a step from g0 to g1, reaches 0 (g > 0 binds, or
 // g >= 0 when `erreicht`): 0..1, or nothing.
-std::optional<double> anteil(double g0, double g1, bool erreicht = false)
+inline std::optional<double> anteil(double g0, double g1, bool erreicht = false)
 {
     const auto bindet = [erreicht](double g) { return erreicht ? g >= 0 : g > 0; };
     if (bindet(g0)) return 0.0;
@@ -189,11 +189,17 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
     double segAnfang = 0;
     double ueberSeit = -1;  // since when a cell carries more than Idauer
     bool ersterSchritt = true;
+    // The end of a step is the start of the next within a segment: its
+    // open-circuit voltage and power solution are kept, not computed again.
+    bool segmentAnfang = true;
+    Leistungsloesung lWeiter;
+    double ocvWeiter = 0;
+    const bool temperaturGrenze = m.waerme > 0 && m.tMax > 0;
     while (true) {
         const Abschnitt& a = m.profil[k];
         const double segEnde = segAnfang + a.dauer;
         Leistungsloesung l0;
-        if (a.leistung) l0 = stromFuerLeistung(m, z, a.wert);
+        if (a.leistung) l0 = segmentAnfang ? stromFuerLeistung(m, z, a.wert) : lWeiter;
         double dtMax = a.leistung ? schritt.leistung : schritt.strom;
         // Near the maximum power the current rises steeply as E falls, and a
         // step that holds its start current lags behind: shorter steps there.
@@ -209,9 +215,9 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
         const bool ok0 = !a.leistung || l0.ok;
         const double strom0 = a.leistung ? l0.strom : a.wert;
         const double i0 = strom0 / m.p;
-        const double ocv0 = ocvBei(m, z.q);
+        const double ocv0 = segmentAnfang ? ocvBei(m, z.q) : ocvWeiter;
         const double v0 = ocv0 - z.u1 - i0 * m.r0;
-        if (ok0) beobachte(v0, strom0, z.temp);
+        if (ok0 && segmentAnfang) beobachte(v0, strom0, z.temp);
         if (verlauf && ersterSchritt) {
             verlauf->push_back({0, packSpannung(v0, strom0), strom0, z.temp, restBei(z.q)});
         }
@@ -223,6 +229,7 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
         Leistungsloesung l1 = l0;
         bool ok1 = ok0;
         double v1 = v0;
+        double ocv1 = ocv0;
         if (ok0 && dt > 0) {
             const double i = i0;
             const double ziel = i * m.r1;
@@ -246,83 +253,95 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
                 ok1 = l1.ok;
                 strom1 = l1.strom;
             }
-            if (ok1) v1 = ocvBei(m, n.q) - n.u1 - strom1 / m.p * m.r0;
+            ocv1 = ocvBei(m, n.q);
+            if (ok1) v1 = ocv1 - n.u1 - strom1 / m.p * m.r0;
         }
         const double i1 = strom1 / m.p;
 
-        // The limits, each with the share of the step at which it binds.
-        std::optional<double> bindet[4];
-        double wert[4] = {m.abschaltung, 0, m.tMax, 0};
-        if (!ok0) {
-            bindet[0] = 0.0;
-            wert[0] = m.abschaltung > 0 ? m.abschaltung : v0;
-        } else if (!ok1) {
-            bindet[0] = std::clamp(l0.reserve / (l0.reserve - l1.reserve), 0.0, 1.0);
-            // Already below the cut-off at the start: that moment.
-            if (m.abschaltung > 0) {
-                if (v0 < m.abschaltung) bindet[0] = 0.0;
-            } else {
-                wert[0] = v0;
-            }
-        } else if (m.abschaltung > 0) {
-            bindet[0] = anteil(m.abschaltung - v0, m.abschaltung - v1);
-        }
-        bindet[1] = anteil(z.q - m.ladung, n.q - m.ladung, true);
-        if (m.waerme > 0 && m.tMax > 0) bindet[2] = anteil(z.temp - m.tMax, n.temp - m.tMax);
-        if (m.ikurz > 0) {
-            bindet[3] = anteil(i0 - m.ikurz, i1 - m.ikurz);
-            wert[3] = m.ikurz;
-        }
-        if (m.idauer > 0) {
-            const bool ueber0 = i0 > m.idauer, ueber1 = i1 > m.idauer;
-            if (ueber0 && ueberSeit < 0) ueberSeit = t;
-            if (!ueber0 && ueber1) ueberSeit = t + dt * (m.idauer - i0) / (i1 - i0);
-            if (ueberSeit >= 0) {
-                const double ueberBis = ueber1 ? tn : t + dt * (i0 - m.idauer) / (i0 - i1);
-                const double moment = ueberSeit + m.spitzenzeit;
-                if (moment <= ueberBis && (!bindet[3] || t + *bindet[3] * dt > moment)) {
-                    bindet[3] = dt > 0 ? std::clamp((moment - t) / dt, 0.0, 1.0) : 0.0;
-                    wert[3] = m.idauer;
+        // Most steps bind nothing: tell them apart cheaply. Within a segment
+        // the start of a step is the end of the one before, already checked.
+        const bool ueberIdauer = m.idauer > 0 && (i0 > m.idauer || i1 > m.idauer);
+        const bool pruefen = segmentAnfang || !ok1 || ueberIdauer || ueberSeit >= 0 ||
+                             (m.abschaltung > 0 && v1 < m.abschaltung) || n.q >= m.ladung ||
+                             (temperaturGrenze && n.temp > m.tMax) || (m.ikurz > 0 && i1 > m.ikurz);
+        if (pruefen) {
+            // The limits, each with the share of the step at which it binds.
+            std::optional<double> bindet[4];
+            double wert[4] = {m.abschaltung, 0, m.tMax, 0};
+            if (!ok0) {
+                bindet[0] = 0.0;
+                wert[0] = m.abschaltung > 0 ? m.abschaltung : v0;
+            } else if (!ok1) {
+                bindet[0] = std::clamp(l0.reserve / (l0.reserve - l1.reserve), 0.0, 1.0);
+                // Already below the cut-off at the start: that moment.
+                if (m.abschaltung > 0) {
+                    if (v0 < m.abschaltung) bindet[0] = 0.0;
+                } else {
+                    wert[0] = v0;
                 }
+            } else if (m.abschaltung > 0) {
+                bindet[0] = anteil(m.abschaltung - v0, m.abschaltung - v1);
             }
-            if (!ueber1) ueberSeit = -1;
-        }
+            bindet[1] = anteil(z.q - m.ladung, n.q - m.ladung, true);
+            if (temperaturGrenze) bindet[2] = anteil(z.temp - m.tMax, n.temp - m.tMax);
+            if (m.ikurz > 0) {
+                bindet[3] = anteil(i0 - m.ikurz, i1 - m.ikurz);
+                wert[3] = m.ikurz;
+            }
+            if (m.idauer > 0) {
+                const bool ueber0 = i0 > m.idauer, ueber1 = i1 > m.idauer;
+                if (ueber0 && ueberSeit < 0) ueberSeit = t;
+                if (!ueber0 && ueber1) ueberSeit = t + dt * (m.idauer - i0) / (i1 - i0);
+                if (ueberSeit >= 0) {
+                    const double ueberBis = ueber1 ? tn : t + dt * (i0 - m.idauer) / (i0 - i1);
+                    const double moment = ueberSeit + m.spitzenzeit;
+                    if (moment <= ueberBis && (!bindet[3] || t + *bindet[3] * dt > moment)) {
+                        bindet[3] = dt > 0 ? std::clamp((moment - t) / dt, 0.0, 1.0) : 0.0;
+                        wert[3] = m.idauer;
+                    }
+                }
+                if (!ueber1) ueberSeit = -1;
+            }
 
-        double frueh = unendlich;
-        int erste = -1;
-        for (int g = 0; g < 4; ++g) {
-            if (!bindet[g]) continue;
-            frueh = std::min(frueh, *bindet[g]);
-            if (erste < 0) erste = g;
-        }
-        if (erste >= 0) {
-            // The flight ends within this step; landing is that moment unless
-            // it came before.
-            const double ende = t + frueh * dt;
-            e.flugzeit = ende;
-            e.grenze = static_cast<FlugGrenze>(erste);
-            e.grenzZeit = t + *bindet[erste] * dt;
-            e.grenzWert = wert[erste];
-            double v = v0 + frueh * (v1 - v0);
-            double strom = strom0 + frueh * (strom1 - strom0);
-            if (ok0 && !ok1) {
-                // The power is out of reach from that moment: the pack stands
-                // at its maximum power point, half of E.
-                const double eF = l0.e + frueh * (l1.e - l0.e);
-                strom = l0.r > 0 ? eF / (2 * l0.r) : strom0;
-                v = (eF / 2 + strom * (m.s - 1) * m.rv) / m.s;
+            double frueh = unendlich;
+            int erste = -1;
+            for (int g = 0; g < 4; ++g) {
+                if (!bindet[g]) continue;
+                frueh = std::min(frueh, *bindet[g]);
+                if (erste < 0) erste = g;
             }
-            const double temp = z.temp + frueh * (n.temp - z.temp);
-            const double q = z.q + frueh * (n.q - z.q);
-            if (ok0) beobachte(v, strom, temp);
-            if (!gelandet) lande(q);
-            if (verlauf) verlauf->push_back({ende, packSpannung(v, strom), strom, temp, restBei(q)});
-            break;
+            if (erste >= 0) {
+                // The flight ends within this step; landing is that moment unless
+                // it came before.
+                const double ende = t + frueh * dt;
+                e.flugzeit = ende;
+                e.grenze = static_cast<FlugGrenze>(erste);
+                e.grenzZeit = t + *bindet[erste] * dt;
+                e.grenzWert = wert[erste];
+                double v = v0 + frueh * (v1 - v0);
+                double strom = strom0 + frueh * (strom1 - strom0);
+                if (ok0 && !ok1) {
+                    // The power is out of reach from that moment: the pack stands
+                    // at its maximum power point, half of E.
+                    const double eF = l0.e + frueh * (l1.e - l0.e);
+                    strom = l0.r > 0 ? eF / (2 * l0.r) : strom0;
+                    v = (eF / 2 + strom * (m.s - 1) * m.rv) / m.s;
+                }
+                const double temp = z.temp + frueh * (n.temp - z.temp);
+                const double q = z.q + frueh * (n.q - z.q);
+                if (ok0) beobachte(v, strom, temp);
+                if (!gelandet) lande(q);
+                if (verlauf) verlauf->push_back({ende, packSpannung(v, strom), strom, temp, restBei(q)});
+                break;
+            }
         }
 
         z = n;
         t = tn;
         beobachte(v1, strom1, z.temp);
+        lWeiter = l1;
+        ocvWeiter = ocv1;
+        segmentAnfang = false;
         if (verlauf && std::fabs(t - std::round(t)) < 1e-9) {
             verlauf->push_back({std::round(t), packSpannung(v1, strom1), strom1, z.temp, restBei(z.q)});
         }
@@ -336,6 +355,7 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
         if (tn >= segEnde) {
             segAnfang = segEnde;
             k = (k + 1) % m.profil.size();
+            segmentAnfang = true;
         }
     }
     e.umin = umin == unendlich ? 0.0 : umin;
