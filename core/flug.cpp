@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "core/packwerte.h"
+#include "core/schaltung.h"
 #include "core/zahlen.h"
 
 namespace {

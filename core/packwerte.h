@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/annahmen.h"
+#include "core/schaltung.h"
 #include "core/spalten.h"
 #include "core/zelle.h"
 
@@ -57,5 +58,4 @@ std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxSt
 std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
                          char dezimaltrenner, const Fluege* fluege = nullptr, Sprache sprache = Sprache::deutsch);
 
-// Series and parallel count of a circuit text "3s2p"; nothing for any other text.
-std::optional<std::pair<std::int32_t, std::int32_t>> schaltungLesen(const std::string& schaltung);
+
