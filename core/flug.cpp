@@ -383,24 +383,26 @@ std::string flugSchluessel(const FlugZelle& z, bool mitSerie)
     return s;
 }
 
-// The key by which a pack finds its flight: its stored values that a
-// flight depends on.
-std::string packSchluessel(const zelle& p)
+// The hash by which a pack finds its flight: FNV-1a over its stored values
+// that a flight depends on.
+std::uint64_t packHash(const zelle& p)
 {
-    std::string s = p.schaltungRef();
-    s += '\0';
-    s += p.akkutypRef();
-    s += '\0';
-    const auto an = [&s](const auto& wert) {
-        s.append(reinterpret_cast<const char*>(&wert), sizeof wert);
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto an = [&h](const void* daten, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(daten);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
     };
-    an(p.getKapazitaet());
-    an(p.getGewicht());
-    an(p.getSpannung());
-    an(p.getRi());
-    an(p.getMaxStromDauer());
-    an(p.getMaxStromKurz());
-    return s;
+    const auto zahl = [&an](const auto& wert) { an(&wert, sizeof wert); };
+    an(p.schaltungRef().data(), p.schaltungRef().size());
+    an("", 1);
+    an(p.akkutypRef().data(), p.akkutypRef().size());
+    zahl(p.getKapazitaet());
+    zahl(p.getGewicht());
+    zahl(p.getSpannung());
+    zahl(p.getRi());
+    zahl(p.getMaxStromDauer());
+    zahl(p.getMaxStromKurz());
+    return h;
 }
 
 }  // namespace
@@ -456,7 +458,6 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
         if (a.art == LastArt::leistung && a.dauer > 0) nurStrom = false;
     }
     for (const zelle& pack : packs) {
-        std::string schluessel = packSchluessel(pack);
         const auto z = flugZelle(pack, annahmen);
         if (!z) continue;
         auto [it, neu] = geteilt.try_emplace(flugSchluessel(*z, !nurStrom));
@@ -476,19 +477,32 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
                 e.umin = u == unendlich ? 0.0 : u;
             }
         }
-        ergebnisse_.push_back({std::move(schluessel), e});
+        Werte w{pack.schaltungRef(),   pack.akkutypRef(),      pack.getKapazitaet(),   pack.getGewicht(),
+                 pack.getSpannung(),   pack.getRi(),           pack.getMaxStromDauer(), pack.getMaxStromKurz()};
+        ergebnisse_.push_back({packHash(pack), std::move(w), e});
     }
     std::stable_sort(ergebnisse_.begin(), ergebnisse_.end(),
-                     [](const Eintrag& a, const Eintrag& b) { return a.schluessel < b.schluessel; });
+                     [](const Eintrag& a, const Eintrag& b) { return a.hash < b.hash; });
+}
+
+bool Fluege::Werte::passt(const zelle& p) const
+{
+    // Bitwise for the numbers, as the hash reads them (a -0 is not a 0).
+    const auto gleich = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return kapazitaet == p.getKapazitaet() && gleich(gewicht, p.getGewicht()) && gleich(spannung, p.getSpannung()) &&
+           gleich(ri, p.getRi()) && gleich(idauer, p.getMaxStromDauer()) && gleich(ikurz, p.getMaxStromKurz()) &&
+           schaltung == p.schaltungRef() && akkutyp == p.akkutypRef();
 }
 
 const FlugErgebnis* Fluege::fuer(const zelle& pack) const
 {
-    const std::string schluessel = packSchluessel(pack);
-    const auto it = std::lower_bound(ergebnisse_.begin(), ergebnisse_.end(), schluessel,
-                                     [](const Eintrag& a, const std::string& s) { return a.schluessel < s; });
-    if (it == ergebnisse_.end() || it->schluessel != schluessel) return nullptr;
-    return &it->ergebnis;
+    const std::uint64_t h = packHash(pack);
+    auto it = std::lower_bound(ergebnisse_.begin(), ergebnisse_.end(), h,
+                               [](const Eintrag& a, std::uint64_t x) { return a.hash < x; });
+    for (; it != ergebnisse_.end() && it->hash == h; ++it) {
+        if (it->werte.passt(pack)) return &it->ergebnis;
+    }
+    return nullptr;
 }
 
 std::optional<double> flugWert(const FlugErgebnis& e, int spalte)

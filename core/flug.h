@@ -118,11 +118,21 @@ public:
     std::size_t anzahl() const { return ergebnisse_.size(); }
 
 private:
+    // A pack's stored values that its flight depends on.
+    struct Werte {
+        std::string schaltung, akkutyp;
+        std::int32_t kapazitaet = 0;
+        float gewicht = 0, spannung = 0, ri = 0, idauer = 0, ikurz = 0;
+        bool passt(const zelle& p) const;
+    };
     struct Eintrag {
-        std::string schluessel;
+        std::uint64_t hash = 0;
+        Werte werte;
         FlugErgebnis ergebnis;
     };
-    std::vector<Eintrag> ergebnisse_;  // sorted by schluessel
+    // Sorted by hash: a lookup hashes the pack's values and compares them,
+    // without building a key.
+    std::vector<Eintrag> ergebnisse_;
 };
 
 // The value of a flight column (spalteFlugzeit to spalteTmax): minutes
