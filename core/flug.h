@@ -58,6 +58,10 @@ inline constexpr double flugHoechstdauer = 86400.0;   // s: 24 h
 struct FlugSchritt {
     double strom = 1.0;
     double leistung = 0.25;
+    // Runs of whole steps at a constant current, where voltage and
+    // temperature can only move one way, are taken in one closed-form jump
+    // that lands where the steps would; off, every step is taken.
+    bool springen = true;
 };
 
 // The limits in the order that decides between limits binding in one step.

@@ -259,6 +259,46 @@ INSTANTIATE_TEST_SUITE_P(
                                nahAmMaximum()}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The closed-form jump over runs of current steps lands where the steps do.
+TEST(Flug, SprungGleichSchritten)
+{
+    struct Fall {
+        const char* name;
+        zelle pack;
+        std::int32_t strom;
+        Annahmen annahmen;
+    };
+    Annahmen gekuehlt = mitProfil({{30, LastArt::prozent, 100}, {45, LastArt::prozent, 30}, {20, LastArt::strom, 0}});
+    gekuehlt.flug.kuehlung = 0.05;
+    gekuehlt.flug.landungMinuten = 4.25;
+    Annahmen warm = gekuehlt;
+    warm.flug.startTemperatur = 45;
+    warm.flug.kuehlung = 0.5;
+    warm.flug.tMax[Chemie::niMH] = 52;
+    Annahmen gemischtOhneKuehlung = gemischt();
+    gemischtOhneKuehlung.flug.kuehlung = 0;
+    for (const Fall& f : std::vector<Fall>{
+             {"NiMHKonstant", pack("NiMH", 6, 2, 1.2F, 3000, 0.02F, 60.0F, 40.0F, 80.0F), 12, {}},
+             {"LiPoGekuehlt", pack("LiPo", 3, 1, 3.7F, 2200, 0.02F, 45.0F, 60.0F, 100.0F), 30, gekuehlt},
+             {"NiMHWarmGrenze", pack("NiMH", 4, 1, 1.2F, 3000, 0.01F, 20.0F, 40.0F, 80.0F), 20, warm},
+             {"LiPoGemischt", pack("LiPo", 3, 1, 3.7F, 2200, 0.006F, 45.0F, 60.0F, 100.0F), 40, gemischtOhneKuehlung},
+             {"NiCdSpannung", pack("NiCd", 8, 1, 1.2F, 1700, 0.006F, 52.0F, 30.0F, 60.0F), 20, {}},
+         }) {
+        SCOPED_TRACE(f.name);
+        const FlugErgebnis mit = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, true});
+        const FlugErgebnis ohne = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, false});
+        EXPECT_EQ(mit.grenze, ohne.grenze);
+        EXPECT_NEAR(mit.flugzeit, ohne.flugzeit, 1e-6 * ohne.flugzeit);
+        EXPECT_NEAR(mit.grenzZeit, ohne.grenzZeit, 1e-6 * ohne.grenzZeit);
+        EXPECT_NEAR(mit.rest, ohne.rest, 1e-6);
+        EXPECT_NEAR(mit.umin, ohne.umin, 1e-9 * ohne.umin);
+        ASSERT_EQ(mit.tmax.has_value(), ohne.tmax.has_value());
+        if (mit.tmax) {
+            EXPECT_NEAR(*mit.tmax, *ohne.tmax, 1e-9 * *ohne.tmax);
+        }
+    }
+}
+
 TEST(Flug, VierundzwanzigStundenOhneGrenze)
 {
     struct Fall {
