@@ -23,6 +23,7 @@ struct Abschnitt {
     double dauer;
     bool leistung;
     double wert;
+    double wurzelRP = 0;  // sqrt(R x P) of a power segment, for its solution
 };
 
 // Everything a flight needs, resolved once per pack.
@@ -37,6 +38,9 @@ struct Modell {
     double tMax = 0;         // °C; 0: none
     double idauer = 0, ikurz = 0;
     double s = 1, p = 1, rv = 0;
+    double r = 0;  // the pack's series resistance as a power segment sees it
+    double proP = 1;       // 1 / p: the hot loop multiplies
+    double proWaerme = 0;  // 1 / (m c)
     double kuehlung = 0, tStart = 25, spitzenzeit = 10;
     double landung = 0;      // s; 0: none
     std::vector<Abschnitt> profil;
@@ -66,23 +70,24 @@ double ocvBei(const Modell& m, double q)
 // no real current delivers P.
 struct Leistungsloesung {
     double strom = 0;
+    double ocv = 0;
     double e = 0;
     double r = 0;
     double reserve = 0;
     bool ok = false;
 };
 
-Leistungsloesung stromFuerLeistung(const Modell& m, const Zustand& z, double leistung)
+Leistungsloesung stromFuerLeistung(const Modell& m, const Zustand& z, double leistung, double wurzelRP)
 {
     Leistungsloesung l;
-    l.e = m.s * (ocvBei(m, z.q) - z.u1);
-    l.r = m.s * m.r0 / m.p + (m.s - 1) * m.rv;
+    l.ocv = ocvBei(m, z.q);
+    l.e = m.s * (l.ocv - z.u1);
+    l.r = m.r;
     if (leistung == 0) {
         l.reserve = unendlich;
         l.ok = true;
         return l;
     }
-    const double wurzelRP = std::sqrt(l.r * leistung);
     l.reserve = l.e - 2 * wurzelRP;
     if (!(l.e > 0) || l.reserve < 0) return l;
     // The stable form of the smaller root.
@@ -141,6 +146,12 @@ Modell modellBauen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen
         m.profil.push_back({a.dauer, w, wert});
     }
     if (m.profil.empty()) m.profil.push_back({flugHoechstdauer, false, static_cast<double>(maxStrom)});
+    m.r = m.s * m.r0 / m.p + (m.s - 1) * m.rv;
+    m.proP = 1.0 / m.p;
+    m.proWaerme = m.waerme > 0 ? 1.0 / m.waerme : 0.0;
+    for (Abschnitt& a : m.profil) {
+        if (a.leistung) a.wurzelRP = std::sqrt(m.r * a.wert);
+    }
     for (const Abschnitt& a : m.profil) {
         if (a.leistung) m.nurStrom = false;
         if (a.leistung || a.wert != 0) m.ruhend = false;
@@ -304,14 +315,16 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
             }
         }
         Leistungsloesung l0;
-        if (a.leistung) l0 = segmentAnfang ? stromFuerLeistung(m, z, a.wert) : lWeiter;
+        if (a.leistung) l0 = segmentAnfang ? stromFuerLeistung(m, z, a.wert, a.wurzelRP) : lWeiter;
         double dtMax = a.leistung ? schritt.leistung : schritt.strom;
         // Near the maximum power the current rises steeply as E falls, and a
         // step that holds its start current lags behind: shorter steps there.
         if (a.leistung && l0.ok && l0.reserve < naheAnteil * l0.e) {
             dtMax *= std::max(kleinsterAnteil, std::exp2(std::floor(std::log2(l0.reserve / (naheAnteil * l0.e)))));
         }
-        double tn = std::min(segEnde, (std::floor(t / dtMax + 1e-9) + 1) * dtMax);
+        // Steps lie on a grid of dtMax, a power of two times the longest
+        // step, so whole seconds are always on it.
+        double tn = std::min(segEnde, (std::floor(t * (1.0 / dtMax) + 1e-9) + 1) * dtMax);
         if (!gelandet && m.landung > 0) tn = std::min(tn, m.landung);
         tn = std::min(tn, flugHoechstdauer);
         const double dt = tn - t;
@@ -319,7 +332,7 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
         // The step's start.
         const bool ok0 = !a.leistung || l0.ok;
         const double strom0 = a.leistung ? l0.strom : a.wert;
-        const double i0 = strom0 / m.p;
+        const double i0 = strom0 * m.proP;
         const double ocv0 = segmentAnfang ? ocvBei(m, z.q) : ocvWeiter;
         const double v0 = ocv0 - z.u1 - i0 * m.r0;
         if (ok0 && segmentAnfang) beobachte(v0, strom0, z.temp);
@@ -350,18 +363,18 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
                                                                : std::exp(-m.kuehlung * dt / m.waerme);
                     n.temp = gleich + (z.temp - gleich) * ek;
                 } else {
-                    n.temp = z.temp + waerme * dt / m.waerme;
+                    n.temp = z.temp + waerme * dt * m.proWaerme;
                 }
             }
             if (a.leistung) {
-                l1 = stromFuerLeistung(m, n, a.wert);
+                l1 = stromFuerLeistung(m, n, a.wert, a.wurzelRP);
                 ok1 = l1.ok;
                 strom1 = l1.strom;
             }
-            ocv1 = ocvBei(m, n.q);
-            if (ok1) v1 = ocv1 - n.u1 - strom1 / m.p * m.r0;
+            ocv1 = a.leistung ? l1.ocv : ocvBei(m, n.q);
+            if (ok1) v1 = ocv1 - n.u1 - strom1 * m.proP * m.r0;
         }
-        const double i1 = strom1 / m.p;
+        const double i1 = strom1 * m.proP;
 
         // Most steps bind nothing: tell them apart cheaply. Within a segment
         // the start of a step is the end of the one before, already checked.
