@@ -1,10 +1,11 @@
 #include "core/flug.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "core/schaltung.h"
 #include "core/zahlen.h"
@@ -194,10 +195,8 @@ std::optional<Zustand> nachSchritten(const Modell& m, const Zustand& z, double i
     return aus;
 }
 
-struct Sprung {
-    Zustand zustand;
-    long schritte = 0;
-};
+// A jump: the state it lands in and how many steps it spans.
+using Sprung = std::pair<Zustand, long>;
 
 // How many whole steps from t toward `bis` can be jumped at the cell current
 // i: only where a limit not bound at both ends of the jump binds nowhere in
@@ -260,7 +259,7 @@ struct Flug {
     double vMin = unendlich;  // lowest cell voltage until landing
 };
 
-Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt schritt,
+Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugSchritt& schritt,
                    std::vector<std::pair<double, double>>* punkte)
 {
     Flug flug;
@@ -307,8 +306,8 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, FlugSchritt
             if (!gelandet && m.landung > 0) bis = std::min(bis, m.landung);
             const auto sprung = sprungweite(m, z, t, bis, a.wert / m.p, schritt.strom, eStrom, kStrom);
             if (sprung) {
-                z = sprung->zustand;
-                t += static_cast<double>(sprung->schritte) * schritt.strom;
+                z = sprung->first;
+                t += static_cast<double>(sprung->second) * schritt.strom;
                 ocvWeiter = ocvBei(m, z.q);
                 beobachte(ocvWeiter - z.u1 - a.wert / m.p * m.r0, a.wert, z.temp);
                 continue;
@@ -549,13 +548,13 @@ std::optional<FlugZelle> flugZelle(const zelle& pack, const Annahmen& annahmen)
 }
 
 FlugErgebnis fliegen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen& annahmen,
-                     std::vector<FlugPunkt>* verlauf, FlugSchritt schritt)
+                     std::vector<FlugPunkt>* verlauf, const FlugSchritt& schritt)
 {
     return fliegenModell(modellBauen(zelle, maxStrom, annahmen), verlauf, schritt, nullptr).ergebnis;
 }
 
 std::optional<FlugErgebnis> fliegen(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen,
-                                    std::vector<FlugPunkt>* verlauf, FlugSchritt schritt)
+                                    std::vector<FlugPunkt>* verlauf, const FlugSchritt& schritt)
 {
     const auto z = flugZelle(pack, annahmen);
     if (!z) return std::nullopt;
@@ -606,7 +605,7 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
 bool Fluege::Werte::passt(const zelle& p) const
 {
     // Bitwise for the numbers, as the hash reads them (a -0 is not a 0).
-    const auto gleich = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const auto gleich = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
     return kapazitaet == p.getKapazitaet() && gleich(gewicht, p.getGewicht()) && gleich(spannung, p.getSpannung()) &&
            gleich(ri, p.getRi()) && gleich(idauer, p.getMaxStromDauer()) && gleich(ikurz, p.getMaxStromKurz()) &&
            schaltung == p.schaltungRef() && akkutyp == p.akkutypRef();

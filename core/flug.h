@@ -105,9 +105,9 @@ std::optional<FlugZelle> flugZelle(const zelle& pack, const Annahmen& annahmen);
 
 // One pack's flight. The series, when asked for, gets the per-second rows.
 std::optional<FlugErgebnis> fliegen(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen,
-                                    std::vector<FlugPunkt>* verlauf = nullptr, FlugSchritt schritt = {});
+                                    std::vector<FlugPunkt>* verlauf = nullptr, const FlugSchritt& schritt = {});
 FlugErgebnis fliegen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen& annahmen,
-                     std::vector<FlugPunkt>* verlauf = nullptr, FlugSchritt schritt = {});
+                     std::vector<FlugPunkt>* verlauf = nullptr, const FlugSchritt& schritt = {});
 
 // The flights of a pack table, computed once per generation. A pack finds
 // its flight by its stored values, so the store follows the packs through

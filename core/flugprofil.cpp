@@ -134,7 +134,10 @@ std::optional<std::vector<FlugAbschnitt>> profilDateiLesen(std::string_view date
         };
         const std::string dauer = feld(spalteDauer), last = feld(spalteLast);
         Meldung grund;
-        const auto a = abschnittLesen(dauer, last, dauer + "@" + last, grund);
+        std::string ganz = dauer;
+        ganz += '@';
+        ganz += last;
+        const auto a = abschnittLesen(dauer, last, ganz, grund);
         if (!a) {
             fehler = {MeldungsArt::profilZeile, {}, {satz.zeile}, {grund}};
             return std::nullopt;
