@@ -364,6 +364,45 @@ void BM_Berechne1000MitFlug(benchmark::State& state)
 }
 BENCHMARK(BM_Berechne1000MitFlug)->ArgName("bis")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// The view and the five columns' texts alone, flights already computed:
+// what a repaint, a sort or an export reads.
+void BM_FlugTexte1000(benchmark::State& state)
+{
+    Zellbestand b;
+    b.zellenUebernehmen(beispielZellen());
+    b.generieren(flugGenerierung(0));
+    for (auto _ : state) {
+        const PackAnsicht a = b.ansicht({true, true, true, true});
+        std::size_t zeichen = 0;
+        for (int z = 0; z < a.zeilen(); ++z) {
+            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
+        }
+        benchmark::DoNotOptimize(zeichen);
+    }
+}
+BENCHMARK(BM_FlugTexte1000)->Unit(benchmark::kMillisecond);
+
+// A whole "Berechne" with a current-only profile (the power segment as
+// 60 %): packs of one cell and p share their flight.
+void BM_Berechne1000NurStrom(benchmark::State& state)
+{
+    const std::vector<zelle> zellen = beispielZellen();
+    Generierung g = flugGenerierung(0);
+    g.annahmen.flug.profil[2] = {10, LastArt::prozent, 60};
+    Zellbestand b;
+    b.zellenUebernehmen(zellen);
+    for (auto _ : state) {
+        b.generieren(g);
+        const PackAnsicht a = b.ansicht({true, true, true, true});
+        std::size_t zeichen = 0;
+        for (int z = 0; z < a.zeilen(); ++z) {
+            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
+        }
+        benchmark::DoNotOptimize(zeichen);
+    }
+}
+BENCHMARK(BM_Berechne1000NurStrom)->Unit(benchmark::kMillisecond);
+
 // The generation alone, without flights (what the flights add to it).
 void BM_Generierung1000OhneFlug(benchmark::State& state)
 {
