@@ -42,6 +42,7 @@ struct Modell {
     double r = 0;  // the pack's series resistance as a power segment sees it
     double proP = 1;       // 1 / p: the hot loop multiplies
     double proWaerme = 0;  // 1 / (m c)
+    double halbeProR = 0;  // 1 / 2R
     double kuehlung = 0, tStart = 25, spitzenzeit = 10;
     double landung = 0;      // s; 0: none
     std::vector<Abschnitt> profil;
@@ -91,8 +92,11 @@ Leistungsloesung stromFuerLeistung(const Modell& m, const Zustand& z, double lei
     }
     l.reserve = l.e - 2 * wurzelRP;
     if (!(l.e > 0) || l.reserve < 0) return l;
-    // The stable form of the smaller root.
-    l.strom = 2 * leistung / (l.e + std::sqrt(std::max(0.0, l.e * l.e - 4 * l.r * leistung)));
+    const double vierRP = 4 * l.r * leistung;
+    const double wurzel = std::sqrt(std::max(0.0, l.e * l.e - vierRP));
+    // (E - sqrt(D)) / 2R needs no division on the step's critical path; where
+    // 4RP is tiny against E^2 it cancels, and the stable form takes over.
+    l.strom = vierRP > 1e-4 * l.e * l.e ? (l.e - wurzel) * m.halbeProR : 2 * leistung / (l.e + wurzel);
     l.ok = true;
     return l;
 }
@@ -149,6 +153,7 @@ Modell modellBauen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen
     if (m.profil.empty()) m.profil.push_back({flugHoechstdauer, false, static_cast<double>(maxStrom)});
     m.r = m.s * m.r0 / m.p + (m.s - 1) * m.rv;
     m.proP = 1.0 / m.p;
+    m.halbeProR = m.r > 0 ? 0.5 / m.r : 0.0;
     m.proWaerme = m.waerme > 0 ? 1.0 / m.waerme : 0.0;
     for (Abschnitt& a : m.profil) {
         if (a.leistung) a.wurzelRP = std::sqrt(m.r * a.wert);
