@@ -7,6 +7,8 @@
 #include "app/packs_hilfe.h"
 #include "core/chemie.h"
 #include "core/fehler.h"
+#include "core/flugprofil.h"
+#include "core/packwerte.h"
 #include "core/pareto.h"
 #include "core/text1252.h"
 #include "core/version.h"
@@ -95,9 +97,9 @@ int sortierSpalteLesen(std::string_view text)
 {
     const std::optional<int> spalte = spalteLesen(text, istSortierSpalte);
     if (!spalte) {
-        aufrufFehler(tx("--sortiere erwartet eine Spalte von 0 bis 18 oder ihren Kopf (erhalten: „" + std::string(text) +
+        aufrufFehler(tx("--sortiere erwartet eine Spalte von 0 bis 23 oder ihren Kopf (erhalten: „" + std::string(text) +
                             "“). Spalten: ",
-                        "--sortiere expects a column from 0 to 18 or its header (got \"" + std::string(text) +
+                        "--sortiere expects a column from 0 to 23 or its header (got \"" + std::string(text) +
                             "\"). Columns: ") +
                      spaltenListe(istSortierSpalte) + ".");
     }
@@ -108,9 +110,10 @@ int sortierSpalteLesen(std::string_view text)
 ParetoSpalten paretoLesen(std::string_view text)
 {
     const auto fehler = [&] {
-        aufrufFehler(tx("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 18 (erhalten: „" +
+        aufrufFehler(tx("--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 19, 21 bis 23 (erhalten: „" +
                             std::string(text) + "“). Spalten: ",
-                        "--pareto expects two columns X,Y out of 2, 3, 5 to 10, 12 to 18 (got \"" + std::string(text) +
+                        "--pareto expects two columns X,Y out of 2, 3, 5 to 10, 12 to 19, 21 to 23 (got \"" +
+                            std::string(text) +
                             "\"). Columns: ") +
                      spaltenListe(istVergleichsSpalte) + ".");
     };
@@ -154,7 +157,65 @@ void waermeLesen(std::string_view text, Waermekapazitaeten& waerme)
     waerme[*chemie] = annahmeLesen("--waerme", text.substr(gleich + 1));
 }
 
+// A number with "." or ",", negative too (a start temperature below 0 °C).
+double temperaturLesen(std::string_view option, std::string_view text)
+{
+    long double wert = 0;
+    bool ok = true;
+    try {
+        wert = StrToFloat(kommaZuPunkt(std::string(text)), '.');
+    } catch (const Fehler&) {
+        ok = false;
+    }
+    if (!ok || wert < -273.15L || wert > 1e6L) {
+        aufrufFehler(tx("„" + std::string(text) + "“ ist für " + std::string(option) +
+                            " keine Temperatur in °C (mit Punkt oder Komma).",
+                        "\"" + std::string(text) + "\" is not a temperature in °C for " + std::string(option) +
+                            " (with point or comma)."));
+    }
+    return static_cast<double>(wert);
+}
+
+// "TYP=WERT" of --abschaltung and --tmax: one value per cell type.
+void jeTypLesen(std::string_view option, std::string_view text, JeChemie<double>& werte)
+{
+    const std::size_t gleich = text.find('=');
+    const std::string_view typ = text.substr(0, gleich == std::string_view::npos ? 0 : gleich);
+    const auto chemie = chemieNachName(typ);
+    if (!chemie || gleich == std::string_view::npos) {
+        aufrufFehler(tx(std::string(option) + " erwartet TYP=WERT mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" +
+                            std::string(text) + "“).",
+                        std::string(option) + " expects TYPE=VALUE with TYPE out of NiCd, NiMH, LiPo, andere (got \"" +
+                            std::string(text) + "\")."));
+    }
+    werte[*chemie] = annahmeLesen(option, text.substr(gleich + 1));
+}
+
+// "NAME SxP": split at the last blank; the circuit as "3s1p" or "3x1".
+std::pair<std::string, std::string> verlaufLesen(std::string_view text)
+{
+    const auto fehler = [&] {
+        aufrufFehler(tx("--verlauf erwartet „NAME SxP“, etwa „Sanyo 2400 8s1p“ (erhalten: „" + std::string(text) + "“).",
+                        "--verlauf expects \"NAME SxP\", such as \"Sanyo 2400 8s1p\" (got \"" + std::string(text) +
+                            "\")."));
+    };
+    const std::size_t blank = text.find_last_of(' ');
+    if (blank == std::string_view::npos || blank == 0) fehler();
+    std::string schaltung(text.substr(blank + 1));
+    for (char& c : schaltung) {
+        if (c == 'S' || c == 'X' || c == 'x') c = 's';
+        if (c == 'P') c = 'p';
+    }
+    if (!schaltung.empty() && schaltung.back() != 'p') schaltung += 'p';
+    if (!schaltungLesen(schaltung)) fehler();
+    const std::string name(text.substr(0, blank));
+    const auto cp = utf8ZuCp1252(name);
+    return {cp ? *cp : name, schaltung};
+}
+
 }  // namespace
+
+void aufrufAbbrechen(const std::string& grund) { aufrufFehler(grund); }
 
 Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
 {
@@ -196,6 +257,10 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             a.mehr = true;
             continue;
         }
+        if (arg == "--flug") {
+            a.flug = true;
+            continue;
+        }
         if (arg == "--zellen-csv") {
             a.zellenCsv = true;
             continue;
@@ -208,7 +273,9 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             arg.resize(gleich);
         } else if (arg == "--min" || arg == "--max" || arg == "--strom" || arg == "--typ" || arg == "--sortiere" ||
                    arg == "--speichern" || arg == "--pareto" || arg == "--bedingung" || arg == "--verbindung" ||
-                   arg == "--zusatzgewicht" || arg == "--waerme") {
+                   arg == "--zusatzgewicht" || arg == "--waerme" || arg == "--profil" || arg == "--profil-datei" ||
+                   arg == "--landung" || arg == "--abschaltung" || arg == "--tmax" || arg == "--tstart" ||
+                   arg == "--kuehlung" || arg == "--spitzenzeit" || arg == "--verlauf") {
             if (i + 1 >= argc) aufrufFehler(tx("zu " + arg + " fehlt der Wert.", arg + " needs a value."));
             wert = argv[++i];
         }
@@ -235,6 +302,29 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             a.eingabe.annahmen.zusatzGewichtGramm = annahmeLesen(arg, wert);
         } else if (arg == "--waerme") {
             waermeLesen(wert, a.eingabe.annahmen.waerme);
+        } else if (arg == "--profil") {
+            Meldung grund;
+            const auto profil = profilLesen(wert, grund);
+            if (!profil) aufrufFehler("--profil: " + meldungsText(grund, sprache) + ".");
+            a.eingabe.annahmen.flug.profil = *profil;
+        } else if (arg == "--profil-datei") {
+            if (wert.empty()) aufrufFehler(tx("--profil-datei braucht einen Dateinamen.", "--profil-datei needs a file name."));
+            a.profilDatei = wert;
+        } else if (arg == "--landung") {
+            a.eingabe.annahmen.flug.landungMinuten = annahmeLesen(arg, wert);
+        } else if (arg == "--abschaltung") {
+            jeTypLesen(arg, wert, a.eingabe.annahmen.flug.abschaltung);
+        } else if (arg == "--tmax") {
+            jeTypLesen(arg, wert, a.eingabe.annahmen.flug.tMax);
+        } else if (arg == "--tstart") {
+            a.eingabe.annahmen.flug.startTemperatur = temperaturLesen(arg, wert);
+        } else if (arg == "--kuehlung") {
+            a.eingabe.annahmen.flug.kuehlung = annahmeLesen(arg, wert);
+        } else if (arg == "--spitzenzeit") {
+            a.eingabe.annahmen.flug.spitzenzeit = annahmeLesen(arg, wert);
+        } else if (arg == "--verlauf") {
+            a.verlauf = verlaufLesen(wert);
+            a.verlaufText = wert;
         } else if (arg == "--speichern") {
             if (wert.empty()) aufrufFehler(tx("--speichern braucht einen Dateinamen.", "--speichern needs a file name."));
             a.ziel = wert;
@@ -250,6 +340,9 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
     if (a.csv && (a.energie || a.mehr || a.pareto))
         aufrufFehler(tx("--csv lässt sich nicht mit --energie, --mehr oder --pareto verbinden.",
                         "--csv does not go with --energie, --mehr or --pareto."));
+    // The CSV is the export's file; the flight columns are not in it.
+    if (a.csv && a.flug)
+        aufrufFehler(tx("--csv lässt sich nicht mit --flug verbinden.", "--csv does not go with --flug."));
     a.datei = dateien.front();
     return a;
 }

@@ -28,6 +28,13 @@ struct Aufruf {
     bool csv = false;
     bool energie = false;
     bool mehr = false;
+    bool flug = false;
+    // --profil-datei: read when the call is complete (its errors are the
+    // file's or the profile's).
+    std::optional<std::string> profilDatei;
+    // --verlauf "NAME SxP": the name (code page 1252) and the circuit "SsPp".
+    std::optional<std::pair<std::string, std::string>> verlauf;
+    std::string verlaufText;  // as given, for messages
     bool zellenCsv = false;
     std::vector<Bedingung> bedingungen;
     std::optional<ParetoSpalten> pareto;
@@ -38,3 +45,7 @@ struct Aufruf {
 
 // Messages about the call are in the given language.
 Aufruf aufrufLesen(int argc, char** argv, Sprache sprache);
+
+// A wrong call found after reading it (a profile file's content, an unknown
+// pack for --verlauf): the message (UTF-8), the usage line, exit status 2.
+[[noreturn]] void aufrufAbbrechen(const std::string& grund);

@@ -17,6 +17,10 @@
 #include "app/packs_aufruf.h"
 #include "core/csv.h"
 #include "core/fehler.h"
+#include "core/flug.h"
+#include "core/flugprofil.h"
+#include "core/text1252.h"
+#include "core/zahlen_schreiben.h"
 #include "core/pareto.h"
 #include "core/sortierung.h"
 #include "core/zellbestand.h"
@@ -59,9 +63,12 @@ PackAnsicht gezeigtePacks(const Zellbestand& bestand, const Aufruf& a)
 // front in table order.
 std::string tabelle(const PackAnsicht& gedruckt, const Aufruf& a)
 {
-    const int anzahl = a.mehr ? spaltenGesamt : a.energie ? spaltenMitEnergie : spaltenAnzahl;
+    const int anzahl = a.mehr ? spaltenMitMehr : a.energie ? spaltenMitEnergie : spaltenAnzahl;
     std::vector<int> spalten(static_cast<std::size_t>(anzahl));
     std::iota(spalten.begin(), spalten.end(), 0);
+    if (a.flug) {
+        for (int s = spalteFlugzeit; s <= spalteTmax; ++s) spalten.push_back(s);
+    }
     std::vector<int> zeilen;
     if (a.pareto) {
         zeilen = paretoFront(gedruckt, a.pareto->x, a.pareto->y);
@@ -81,6 +88,52 @@ std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
     return packsAlsCsv(ansicht, spalten, dezimaltrenner, sprache);
 }
 
+// --verlauf: one pack's flight, second by second, in the CSV dialect of
+// --csv (byte-order mark, separator and decimal mark of the locale, CR LF).
+std::string verlaufCsv(const std::vector<FlugPunkt>& verlauf, char dezimaltrenner)
+{
+    const char trenner = csvFeldtrenner(dezimaltrenner);
+    const bool en = sprache == Sprache::englisch;
+    std::string aus = "\xEF\xBB\xBF";
+    aus += std::string("t[s]") + trenner + "U[V]" + trenner + "I[A]" + trenner + "T[\xC2\xB0" "C]" + trenner +
+           (en ? "Left[%]" : "Rest[%]") + "\r\n";
+    for (const FlugPunkt& p : verlauf) {
+        aus += packZahl(p.t, dezimaltrenner) + trenner + packZahl(p.u, dezimaltrenner) + trenner +
+               packZahl(p.i, dezimaltrenner) + trenner + packZahl(p.temp, dezimaltrenner) + trenner +
+               packZahl(p.rest, dezimaltrenner) + "\r\n";
+    }
+    return aus;
+}
+
+// The first pack of the table (in its printed order) with that name and
+// circuit; a usage error when there is none.
+std::vector<FlugPunkt> verlaufFliegen(const Zellbestand& bestand, const Aufruf& a)
+{
+    for (const zelle& p : bestand.packs()) {
+        if (p.nameRef() != a.verlauf->first || p.schaltungRef() != a.verlauf->second) continue;
+        std::vector<FlugPunkt> verlauf;
+        if (fliegen(p, bestand.eingabe().maxStrom, bestand.eingabe().annahmen, &verlauf)) return verlauf;
+    }
+    aufrufAbbrechen(tx("--verlauf: kein Pack „" + a.verlaufText + "“ unter den erzeugten.",
+                       "--verlauf: no pack \"" + a.verlaufText + "\" among those generated."));
+}
+
+// --profil-datei: the profile table, read before anything is generated.
+bool profilDateiLaden(Aufruf& a)
+{
+    const QString pfad = QFile::decodeName(a.profilDatei->c_str());
+    std::string inhalt;
+    Meldung grund;
+    if (!dateiLesen(pfad, inhalt, grund)) {
+        meldeFehler(meldungNichtGeoeffnet(pfad, grund));
+        return false;
+    }
+    const auto profil = profilDateiLesen(inhalt, grund);
+    if (!profil) aufrufAbbrechen("--profil-datei " + *a.profilDatei + ": " + meldungsText(grund, sprache) + ".");
+    a.eingabe.annahmen.flug.profil = *profil;
+    return true;
+}
+
 // --speichern: the loaded cells, sorted by name, in the point variant.
 int speichern(Zellbestand& bestand, const Aufruf& a)
 {
@@ -97,8 +150,9 @@ int speichern(Zellbestand& bestand, const Aufruf& a)
     return 0;
 }
 
-int ausfuehren(const Aufruf& a)
+int ausfuehren(Aufruf a)
 {
+    if (a.profilDatei && !profilDateiLaden(a)) return exitFehler;
     const QString pfad = QFile::decodeName(a.datei.c_str());
     const char trenner = benutzerDezimaltrenner();
     const Zelldateiladung ladung = istZellCsv(pfad) ? zellCsvDateiLaden(pfad, trenner) : zelldateiLaden(pfad, trenner);
@@ -123,6 +177,15 @@ int ausfuehren(const Aufruf& a)
     }
     if (bestand.generieren(a.eingabe)) melde(Meldung::von(MeldungsArt::packtabelleVoll));
     if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);
+    if (a.verlauf) {
+        schreibe(stdout, verlaufCsv(verlaufFliegen(bestand, a), trenner));
+        if (std::fflush(stdout) != 0) {
+            meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",
+                         "zellomat-packs: The output could not be written."));
+            return exitFehler;
+        }
+        return speichern(bestand, a);
+    }
 
     // The whole table first: an error in a row prints no half table.
     const PackAnsicht gezeigt = gezeigtePacks(bestand, a);

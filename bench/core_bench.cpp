@@ -7,12 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/bedingungen.h"
 #include "core/csv.h"
+#include "core/flug.h"
+#include "core/flugprofil.h"
 #include "core/generierung.h"
 #include "core/packwerte.h"
 #include "core/pareto.h"
@@ -242,6 +246,175 @@ void BM_SiebenPackwerteDreiBedingungen1000(benchmark::State& state)
     state.counters["erfuellt"] = static_cast<double>(erfuellt);
 }
 BENCHMARK(BM_SiebenPackwerteDreiBedingungen1000)->Unit(benchmark::kMicrosecond);
+
+// --- Flights ---
+// The sample file's cells over 1 V to 300 V at 20 A fill the pack table;
+// the profile has a power segment, so packs of one cell differ by s.
+constexpr std::int32_t flugStrom = 20;
+
+std::vector<zelle> beispielZellen()
+{
+    std::ifstream f(ZELLOMAT_BEISPIELDATEI, std::ios::binary);
+    const std::string datei((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return zelldateiLesen(datei, ',').zellen;
+}
+
+// Which limit binds first for most packs: 0 the defaults (voltage for the
+// sagging cells, charge for the rest), 1 no cut-off (charge), 2 T_max
+// 35 °C (temperature), 3 no peak time (current).
+Annahmen flugAnnahmen(std::int64_t fall)
+{
+    Annahmen a;
+    Meldung grund;
+    a.flug.profil = *profilLesen("10s@100%,20s@60%,10s@250W,20s@40%", grund);
+    if (fall == 1) a.flug.abschaltung = {{0.0, 0.0, 0.0, 0.0}};
+    if (fall == 2) a.flug.tMax = {{35.0, 35.0, 35.0, 35.0}};
+    if (fall == 3) a.flug.spitzenzeit = 0.0;
+    return a;
+}
+
+Generierung flugGenerierung(std::int64_t fall) { return Generierung(1, 300, flugStrom, flugAnnahmen(fall)); }
+
+std::vector<zelle> tausendFlugPacks(std::int64_t fall)
+{
+    Zellbestand b;
+    b.zellenUebernehmen(beispielZellen());
+    b.generieren(flugGenerierung(fall));
+    return {b.packs().begin(), b.packs().end()};
+}
+
+void grenzenZaehlen(benchmark::State& state, const std::vector<zelle>& packs, const Fluege& fluege)
+{
+    std::array<int, 5> zahl{};
+    for (const zelle& p : packs) {
+        const FlugErgebnis* e = fluege.fuer(p);
+        zahl[e && e->grenze ? static_cast<std::size_t>(*e->grenze) : 4]++;
+    }
+    state.counters["packs"] = static_cast<double>(packs.size());
+    state.counters["spannung"] = zahl[0];
+    state.counters["kapazitaet"] = zahl[1];
+    state.counters["temperatur"] = zahl[2];
+    state.counters["strom"] = zahl[3];
+}
+
+// The store of a generation: every pack flown once, shared where it can be.
+void BM_Fluege1000(benchmark::State& state)
+{
+    const std::vector<zelle> packs = tausendFlugPacks(state.range(0));
+    const Annahmen a = flugAnnahmen(state.range(0));
+    for (auto _ : state) {
+        const Fluege f(packs, flugStrom, a);
+        benchmark::DoNotOptimize(f.anzahl());
+    }
+    grenzenZaehlen(state, packs, Fluege(packs, flugStrom, a));
+}
+BENCHMARK(BM_Fluege1000)->ArgName("fall")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The same with a current-only profile (the power segment as 60 %): packs
+// of one cell and p share one trajectory.
+void BM_Fluege1000_NurStrom(benchmark::State& state)
+{
+    const std::vector<zelle> packs = tausendFlugPacks(0);
+    Annahmen a = flugAnnahmen(0);
+    a.flug.profil[2] = {10, LastArt::prozent, 60};
+    for (auto _ : state) {
+        const Fluege f(packs, flugStrom, a);
+        benchmark::DoNotOptimize(f.anzahl());
+    }
+}
+BENCHMARK(BM_Fluege1000_NurStrom)->Unit(benchmark::kMillisecond);
+
+// Every pack flown on its own, nothing shared: what the store saves.
+void BM_Fluege1000_Einzeln(benchmark::State& state)
+{
+    const std::vector<zelle> packs = tausendFlugPacks(0);
+    const Annahmen a = flugAnnahmen(0);
+    for (auto _ : state) {
+        double summe = 0;
+        for (const zelle& p : packs) summe += fliegen(p, flugStrom, a)->flugzeit;
+        benchmark::DoNotOptimize(summe);
+    }
+}
+BENCHMARK(BM_Fluege1000_Einzeln)->Unit(benchmark::kMillisecond);
+
+// A whole "Berechne" with the five flight columns shown, step by step:
+// 0 generation with the flights, 1 plus the view, 2 plus the texts of the
+// five columns for every row (what the grid, the export and a sort read).
+void BM_Berechne1000MitFlug(benchmark::State& state)
+{
+    const std::vector<zelle> zellen = beispielZellen();
+    const Generierung g = flugGenerierung(0);
+    const std::int64_t bis = state.range(0);
+    Zellbestand b;
+    b.zellenUebernehmen(zellen);
+    for (auto _ : state) {
+        b.generieren(g);
+        if (bis >= 1) {
+            const PackAnsicht a = b.ansicht({true, true, true, true});
+            std::size_t zeichen = 0;
+            if (bis >= 2) {
+                for (int z = 0; z < a.zeilen(); ++z) {
+                    for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
+                }
+            }
+            benchmark::DoNotOptimize(zeichen);
+        }
+    }
+    state.counters["packs"] = b.anzahlPacks();
+}
+BENCHMARK(BM_Berechne1000MitFlug)->ArgName("bis")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The view and the five columns' texts alone, flights already computed:
+// what a repaint, a sort or an export reads.
+void BM_FlugTexte1000(benchmark::State& state)
+{
+    Zellbestand b;
+    b.zellenUebernehmen(beispielZellen());
+    b.generieren(flugGenerierung(0));
+    for (auto _ : state) {
+        const PackAnsicht a = b.ansicht({true, true, true, true});
+        std::size_t zeichen = 0;
+        for (int z = 0; z < a.zeilen(); ++z) {
+            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
+        }
+        benchmark::DoNotOptimize(zeichen);
+    }
+}
+BENCHMARK(BM_FlugTexte1000)->Unit(benchmark::kMillisecond);
+
+// A whole "Berechne" with a current-only profile (the power segment as
+// 60 %): packs of one cell and p share their flight.
+void BM_Berechne1000NurStrom(benchmark::State& state)
+{
+    const std::vector<zelle> zellen = beispielZellen();
+    Generierung g = flugGenerierung(0);
+    g.annahmen.flug.profil[2] = {10, LastArt::prozent, 60};
+    Zellbestand b;
+    b.zellenUebernehmen(zellen);
+    for (auto _ : state) {
+        b.generieren(g);
+        const PackAnsicht a = b.ansicht({true, true, true, true});
+        std::size_t zeichen = 0;
+        for (int z = 0; z < a.zeilen(); ++z) {
+            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
+        }
+        benchmark::DoNotOptimize(zeichen);
+    }
+}
+BENCHMARK(BM_Berechne1000NurStrom)->Unit(benchmark::kMillisecond);
+
+// The generation alone, without flights (what the flights add to it).
+void BM_Generierung1000OhneFlug(benchmark::State& state)
+{
+    const std::vector<zelle> zellen = beispielZellen();
+    const Generierung g = flugGenerierung(0);
+    PackTabelle packs{};
+    for (auto _ : state) {
+        std::int32_t anzahl = 0;
+        benchmark::DoNotOptimize(packsGenerieren(zellen, g, packs, anzahl));
+    }
+}
+BENCHMARK(BM_Generierung1000OhneFlug)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

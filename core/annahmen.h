@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/chemie.h"
+#include "core/flugannahmen.h"
 
 // Specific heat capacity in J/(kg·K) per cell type (core/chemie.h).
 struct Waermekapazitaeten : JeChemie<double> {
@@ -24,6 +25,8 @@ struct Annahmen {
     // Wire, solder and shrink tube per cell, in gram.
     double zusatzGewichtGramm = 0.0;
     Waermekapazitaeten waerme;
+    // The flight through a load profile (core/flug.h).
+    FlugAnnahmen flug;
 
     // Whether the pack's resistance or weight differ from the bare cells'.
     bool packAnnahmen() const { return verbindungMilliohm != 0 || zusatzGewichtGramm != 0; }

@@ -44,9 +44,10 @@ double gerundetWieAngezeigt(long double wert)
 std::optional<double> angezeigterWert(const PackAnsicht& ansicht, int zeile, int spalte)
 {
     if (spalte >= spaltenAnzahl) {
-        if (!istSpalte(spalte) || !ansicht.sichtbar(zeile)) return std::nullopt;
-        const auto wert =
-            packWert(ansicht.packs[static_cast<std::size_t>(zeile)], spalte, ansicht.maxStrom, ansicht.annahmen);
+        // Grenze is a name: no number to compare.
+        if (!istSpalte(spalte) || spalte == spalteGrenze || !ansicht.sichtbar(zeile)) return std::nullopt;
+        const auto wert = packWert(ansicht.packs[static_cast<std::size_t>(zeile)], spalte, ansicht.maxStrom,
+                                   ansicht.annahmen, ansicht.fluege.get());
         if (!wert) return std::nullopt;
         return gerundetWieAngezeigt(*wert);
     }

@@ -53,6 +53,7 @@ PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung
     PackAnsicht aus;
     aus.maxStrom = ansicht.maxStrom;
     aus.annahmen = ansicht.annahmen;
+    aus.fluege = ansicht.fluege;
     const std::vector<int> zeilen = erfuellendeZeilen(ansicht, bedingungen);
     aus.packs.reserve(zeilen.size());
     for (const int z : zeilen) aus.packs.push_back(ansicht.packs[static_cast<std::size_t>(z)]);

@@ -16,7 +16,7 @@ void zeileAnhaengen(std::string& aus, const PackAnsicht& ansicht, const std::vec
     for (const int s : spalten) {
         if (!erstes) aus += feldtrenner;
         erstes = false;
-        const std::string text = zeile < 0 ? spaltenKopf(s, sprache) : ansicht.text(zeile, s, dezimaltrenner);
+        const std::string text = zeile < 0 ? spaltenKopf(s, sprache) : ansicht.text(zeile, s, dezimaltrenner, sprache);
         aus += feld(cp1252ZuUtf8(text));
     }
     aus += zeilenende;

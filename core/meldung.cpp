@@ -252,6 +252,19 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
             s += " (" + t.nummer(1) + (en ? " cells with a value of 0.)" : " Zellen mit einem Wert 0.)");
         return s;
     }
+    case A::profilAbschnitt:
+        return en ? "profile segment \"" + t.text(0) +
+                        "\" is invalid (expected duration in s, @, load with A, W or %, as in 10s@35A)"
+                  : "Profilabschnitt " + auf + t.text(0) + zu +
+                        " ist ung\xC3\xBCltig (erwartet: Dauer in s, @, Last mit A, W oder %, etwa 10s@35A)";
+    case A::profilNegativ:
+        return en ? "profile segment \"" + t.text(0) + "\" has a negative value"
+                  : "Profilabschnitt " + auf + t.text(0) + zu + " hat einen negativen Wert";
+    case A::profilOhneDauer: return en ? "the profile lasts 0 s" : "das Profil dauert 0 s";
+    case A::profilSpalten:
+        return en ? "the profile table needs the columns \"Duration[s]\" and \"Load\""
+                  : "die Profiltabelle braucht die Spalten " + auf + "Dauer[s]" + zu + " und " + auf + "Last" + zu;
+    case A::profilZeile: return zeile + ": " + t.innen(sprache);
     default: return std::string(fest(m.art, en));
     }
 }

@@ -63,6 +63,12 @@ enum class MeldungsArt {
     nullGenerierung,  // zahlen: NullFeld; texte: cell name; innen: arithmetic error; without full stop
     feldLeer,         // zahlen: the empty column, NullFeld; texte: cell name; with full stop
     nullEingabe,      // zahlen: NullFeld, cells with a zero value; texte: cell name; with full stop
+    // A load profile (core/flugprofil.h), without full stop.
+    profilAbschnitt,  // texte: the segment
+    profilNegativ,    // texte: the segment
+    profilOhneDauer,
+    profilSpalten,
+    profilZeile,  // zahlen: line; innen: the segment's reason
 };
 
 // The value of 0 that a message names.

@@ -1,8 +1,8 @@
 #include "core/packwerte.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/flug.h"
 #include "core/zahlen.h"
 
 namespace {
@@ -72,8 +72,13 @@ std::optional<double> reserve(const zelle& pack, std::int32_t maxStrom)
     return endlich((static_cast<double>(pack.getMaxStromDauer()) / strom(maxStrom) - 1.0) * 100.0);
 }
 
-std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
+                               const Fluege* fluege)
 {
+    if (istFlugSpalte(spalte)) {
+        const FlugErgebnis* e = fluege ? fluege->fuer(pack) : nullptr;
+        return e ? flugWert(*e, spalte) : std::nullopt;
+    }
     switch (spalte) {
     case spalteEnergie: return energie(pack);
     case spalteEnergiedichte: return energiedichte(pack);
@@ -87,20 +92,12 @@ std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxSt
 }
 
 std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
-                         char dezimaltrenner)
+                         char dezimaltrenner, const Fluege* fluege, Sprache sprache)
 {
-    const auto wert = packWert(pack, spalte, maxStrom, annahmen);
+    if (spalte == spalteGrenze) {
+        const FlugErgebnis* e = fluege ? fluege->fuer(pack) : nullptr;
+        return e ? grenzeText(*e, sprache) : std::string();
+    }
+    const auto wert = packWert(pack, spalte, maxStrom, annahmen, fluege);
     return wert ? packZahl(*wert, dezimaltrenner) : std::string();
-}
-
-std::optional<std::pair<std::int32_t, std::int32_t>> schaltungLesen(const std::string& schaltung)
-{
-    const char* p = schaltung.data();
-    const char* ende = p + schaltung.size();
-    std::int32_t s = 0, par = 0;
-    auto r = std::from_chars(p, ende, s);
-    if (r.ec != std::errc() || r.ptr == ende || *r.ptr != 's') return std::nullopt;
-    r = std::from_chars(r.ptr + 1, ende, par);
-    if (r.ec != std::errc() || r.ptr + 1 != ende || *r.ptr != 'p') return std::nullopt;
-    return std::pair{s, par};
 }

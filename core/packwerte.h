@@ -11,15 +11,20 @@
 // takes no part in a comparison on it, and comes last in a sort.
 //
 // Usage: packWert / packWertText for any column from spalteEnergie to
-// spalteReserve (core/spalten.h); the single functions for one quantity.
+// spalteTmax (core/spalten.h); the single functions for one quantity. The
+// five flight columns come from the flights of the generation (core/flug.h),
+// looked up, never computed here: without them they are empty.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/annahmen.h"
+#include "core/schaltung.h"
 #include "core/spalten.h"
 #include "core/zelle.h"
+
+class Fluege;
 
 // U x capacity / 1000, in Wh: the nominal energy at the open-circuit voltage.
 double energie(const zelle& pack);
@@ -42,14 +47,15 @@ std::optional<double> erwaermung(const zelle& pack, std::int32_t maxStrom, const
 // (Idauer / I - 1) x 100, in %; nothing for I = 0.
 std::optional<double> reserve(const zelle& pack, std::int32_t maxStrom);
 
-// The value of one of the seven quantity columns; nothing without a value
-// or for another column.
-std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen);
+// The value of one of the quantity or flight columns; nothing without a
+// value or for another column. Grenze's value is its place in the list of
+// limits (core/flug.h), which is how it sorts.
+std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
+                               const Fluege* fluege = nullptr);
 
-// Formatted like the grid's float columns (one decimal, FloatToStrF);
-// empty without a value.
+// Formatted like the grid's float columns (one decimal, packZahl); Grenze
+// as its name in the language; empty without a value.
 std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
-                         char dezimaltrenner);
+                         char dezimaltrenner, const Fluege* fluege = nullptr, Sprache sprache = Sprache::deutsch);
 
-// Series and parallel count of a circuit text "3s2p"; nothing for any other text.
-std::optional<std::pair<std::int32_t, std::int32_t>> schaltungLesen(const std::string& schaltung);
+

@@ -7,9 +7,9 @@
 #include "core/anzeigewert.h"
 #include "core/spalten.h"
 
-const std::array<int, 15> vergleichsSpalten = {2,  3,  5,  6,  7,  8,  9,  10, spalteEnergie, spalteEnergiedichte,
-                                                spalteLeistung, spalteVerlust, spalteWirkungsgrad, spalteErwaermung,
-                                                spalteReserve};
+const std::array<int, 19> vergleichsSpalten = {
+    2, 3, 5, 6, 7, 8, 9, 10, spalteEnergie, spalteEnergiedichte, spalteLeistung, spalteVerlust, spalteWirkungsgrad,
+    spalteErwaermung, spalteReserve, spalteFlugzeit, spalteRest, spalteUmin, spalteTmax};
 
 bool istVergleichsSpalte(int spalte)
 {

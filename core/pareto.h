@@ -14,8 +14,9 @@
 // The quantities a front can be taken over, as column numbers: Kapazität,
 // Gewicht, Ulast, Idauer, Ikurz, Entladezeit, Preis, Preis/Ah, and the seven
 // pack quantities Energie, Energiedichte, Leistung, Verlust, Wirkungsgrad,
-// Erwärmung, Reserve. U is the input range, not a goal.
-extern const std::array<int, 15> vergleichsSpalten;
+// Erwärmung, Reserve, and the flight's Flugzeit, Rest, Umin, Tmax. U is the
+// input range, not a goal; Grenze is a name.
+extern const std::array<int, 19> vergleichsSpalten;
 
 bool istVergleichsSpalte(int spalte);
 // More is better (capacity, currents, time, energy, power, efficiency,

@@ -39,18 +39,21 @@ std::pair<bool, double> preisAhSchluessel(const zelle& p)
 }
 
 // A pack quantity: values ascending, packs without a value last.
-std::pair<bool, double> wertSchluessel(const zelle& p, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+std::pair<bool, double> wertSchluessel(const zelle& p, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
+                                      const Fluege* fluege)
 {
-    const auto wert = packWert(p, spalte, maxStrom, annahmen);
+    const auto wert = packWert(p, spalte, maxStrom, annahmen, fluege);
     return {!wert.has_value(), wert.value_or(0.0)};
 }
 
 // Calls f with a key function for the column; keys of one column share a type.
 template <typename F>
-void mitSchluessel(int spalte, std::int32_t maxStrom, const Annahmen& annahmen, F&& f)
+void mitSchluessel(int spalte, std::int32_t maxStrom, const Annahmen& annahmen, const Fluege* fluege, F&& f)
 {
     if (spalte >= ersteWeitereSpalte && istSpalte(spalte)) {
-        f([spalte, maxStrom, &annahmen](const zelle& p) { return wertSchluessel(p, spalte, maxStrom, annahmen); });
+        f([spalte, maxStrom, &annahmen, fluege](const zelle& p) {
+            return wertSchluessel(p, spalte, maxStrom, annahmen, fluege);
+        });
         return;
     }
     switch (spalte) {
@@ -121,9 +124,10 @@ void schluesselSortieren(std::span<zelle> tabelle, Schluessel schluessel)
 
 }  // namespace
 
-void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
+                          const Fluege* fluege)
 {
-    mitSchluessel(spalte, maxStrom, annahmen, [&](auto schluessel) { tauschSortieren(packs, schluessel); });
+    mitSchluessel(spalte, maxStrom, annahmen, fluege, [&](auto schluessel) { tauschSortieren(packs, schluessel); });
 }
 
 void packsTauschSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom)
@@ -136,10 +140,11 @@ void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom)
     packsSortieren(packs, spalte, maxStrom, Annahmen{});
 }
 
-void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen)
+void packsSortieren(std::span<zelle> packs, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
+                    const Fluege* fluege)
 {
     if (packs.size() < 2 || !spalteHatSchluessel(spalte)) return;
-    mitSchluessel(spalte, maxStrom, annahmen, [&](auto schluessel) { schluesselSortieren(packs, schluessel); });
+    mitSchluessel(spalte, maxStrom, annahmen, fluege, [&](auto schluessel) { schluesselSortieren(packs, schluessel); });
 }
 
 void zellenNachNameSortieren(std::span<zelle> zellen)

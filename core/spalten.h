@@ -10,7 +10,8 @@
 //   0 Name, 1 Schaltung, 2 Kapazität, 3 Gewicht, 4 U, 5 Ulast, 6 Idauer,
 //   7 Ikurz, 8 Entladezeit, 9 Preis, 10 Preis/Ah, 11 Anbieter,
 //   12 Energie, 13 Energiedichte, 14 Leistung, 15 Verlust, 16 Wirkungsgrad,
-//   17 Erwärmung, 18 Reserve.
+//   17 Erwärmung, 18 Reserve, 19 Flugzeit, 20 Grenze, 21 Rest, 22 Umin,
+//   23 Tmax.
 
 #include <array>
 #include <optional>
@@ -47,15 +48,25 @@ inline constexpr int spalteVerlust = 15;
 inline constexpr int spalteWirkungsgrad = 16;
 inline constexpr int spalteErwaermung = 17;
 inline constexpr int spalteReserve = 18;
-inline constexpr int spaltenGesamt = 19;
+// The flight through the load profile (core/flug.h).
+inline constexpr int spalteFlugzeit = 19;
+inline constexpr int spalteGrenze = 20;
+inline constexpr int spalteRest = 21;
+inline constexpr int spalteUmin = 22;
+inline constexpr int spalteTmax = 23;
+inline constexpr int spaltenGesamt = 24;
 
-// The grid's twelve columns come first; the seven pack quantities follow in
-// the order of the grid's "Weitere Spalten" menu.
+// The grid's twelve columns come first; the seven pack quantities and the
+// five flight columns follow in the order of the grid's "Weitere Spalten"
+// menu.
 inline constexpr int ersteWeitereSpalte = spalteEnergie;
 inline constexpr int weitereSpaltenAnzahl = spaltenGesamt - ersteWeitereSpalte;
 // The grid's columns with the two energy columns after them: what the
 // command-line tool prints with --energie.
 inline constexpr int spaltenMitEnergie = spalteEnergiedichte + 1;
+// Up to the seven pack quantities: what it prints with --mehr.
+inline constexpr int spaltenMitMehr = spalteReserve + 1;
+inline constexpr bool istFlugSpalte(int spalte) { return spalte >= spalteFlugzeit && spalte <= spalteTmax; }
 
 inline constexpr std::array<SpaltenTitel, spaltenGesamt> spaltenTitel = {{
     {"Name", "Name", Besser::keins},
@@ -78,6 +89,12 @@ inline constexpr std::array<SpaltenTitel, spaltenGesamt> spaltenTitel = {{
     {"Wirkungsgrad[%]", "Efficiency[%]", Besser::mehr},
     {"Erw\xE4rmung[K]", "Temperature rise[K]", Besser::weniger},
     {"Reserve[%]", "Headroom[%]", Besser::mehr},
+    {"Flugzeit[min]", "Flight time[min]", Besser::mehr},
+    // The limit that ends the flight is a name, not a goal.
+    {"Grenze", "Limit", Besser::keins},
+    {"Rest[%]", "Left[%]", Besser::mehr},
+    {"Umin[V]", "Umin[V]", Besser::mehr},
+    {"Tmax[\xB0" "C]", "Tmax[\xB0" "C]", Besser::weniger},
 }};
 
 inline constexpr bool istSpalte(int spalte) { return spalte >= 0 && spalte < spaltenGesamt; }

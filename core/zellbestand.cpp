@@ -67,7 +67,22 @@ std::span<const zelle> Zellbestand::packs() const
 bool Zellbestand::generieren(const Generierung& eingabe)
 {
     eingabe_ = eingabe;
-    return packsGenerieren(zellen(), eingabe_, tabellen_->packs, anzahlPacks_);
+    bool voll = false;
+    try {
+        voll = packsGenerieren(zellen(), eingabe_, tabellen_->packs, anzahlPacks_);
+    } catch (const Fehler&) {
+        // The packs completed before the error stay, and fly.
+        fluege_ = std::make_shared<const Fluege>(packs(), eingabe_.maxStrom, eingabe_.annahmen);
+        throw;
+    }
+    fluege_ = std::make_shared<const Fluege>(packs(), eingabe_.maxStrom, eingabe_.annahmen);
+    return voll;
+}
+
+const Fluege& Zellbestand::fluege() const
+{
+    static const Fluege keine;
+    return fluege_ ? *fluege_ : keine;
 }
 
 void Zellbestand::packsUebernehmen(std::span<const zelle> neu)
@@ -75,13 +90,14 @@ void Zellbestand::packsUebernehmen(std::span<const zelle> neu)
     const std::size_t n = std::min(neu.size(), tabellen_->packs.size());
     std::copy_n(neu.begin(), n, tabellen_->packs.begin());
     anzahlPacks_ = static_cast<std::int32_t>(n);
+    fluege_ = std::make_shared<const Fluege>(packs(), eingabe_.maxStrom, eingabe_.annahmen);
 }
 
 void Zellbestand::sortieren(int spalte)
 {
     if (!spalteHatSchluessel(spalte)) return;
     packsSortieren(std::span<zelle>(tabellen_->packs.data(), static_cast<std::size_t>(anzahlPacks_)), spalte,
-                   eingabe_.maxStrom, eingabe_.annahmen);
+                   eingabe_.maxStrom, eingabe_.annahmen, fluege_.get());
 }
 
 PackAnsicht Zellbestand::ansicht(const TypFilter& filter, std::size_t hoechstens) const
@@ -89,6 +105,7 @@ PackAnsicht Zellbestand::ansicht(const TypFilter& filter, std::size_t hoechstens
     PackAnsicht a;
     a.maxStrom = eingabe_.maxStrom;
     a.annahmen = eingabe_.annahmen;
+    a.fluege = fluege_;
     a.packs.reserve(std::min(hoechstens, static_cast<std::size_t>(anzahlPacks_)));
     for (const zelle& p : packs()) {
         if (a.packs.size() == hoechstens) break;

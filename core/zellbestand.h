@@ -57,6 +57,8 @@ public:
     // Sorts the packs by the key of a column; a column without a key leaves
     // them as they are.
     void sortieren(int spalte);
+    // The flights of the packs (core/flug.h).
+    const Fluege& fluege() const;
     // What the grid shows for this filter, at most `hoechstens` rows.
     PackAnsicht ansicht(const TypFilter& filter, std::size_t hoechstens = maxPacks) const;
 
@@ -69,5 +71,8 @@ private:
     std::int32_t anzahlZellen_ = 0;
     std::int32_t anzahlPacks_ = 0;
     Generierung eingabe_;
+    // The flights of the pack table, computed once per generation or
+    // take-over; found by each pack's values, so a sort leaves them valid.
+    std::shared_ptr<const Fluege> fluege_;
     bool geaendert_ = false;
 };

@@ -66,7 +66,7 @@ PackDruck::PackDruck(const PackAnsicht& ansicht, std::vector<int> spalten, char 
     for (int z = 0; z < n; ++z) {
         std::vector<QString> zeile;
         zeile.reserve(spalten_.size());
-        for (const int s : spalten_) zeile.push_back(ausCp1252(ansicht.text(z, s, dezimaltrenner)));
+        for (const int s : spalten_) zeile.push_back(ausCp1252(ansicht.text(z, s, dezimaltrenner, sprache)));
         zeilen_.push_back(std::move(zeile));
     }
 }

@@ -12,11 +12,12 @@
 
 namespace {
 
-// Object names of the items, in menu order (Energie to Reserve). They are
+// Object names of the items, in menu order (Energie to Tmax). They are
 // also what the settings file keeps, so a list stays valid across languages.
 const char* const namen[weitereSpaltenAnzahl] = {"mehrEnergie",      "mehrEnergiedichte", "mehrLeistung",
                                                  "mehrVerlust",      "mehrWirkungsgrad",  "mehrErwaermung",
-                                                 "mehrReserve"};
+                                                 "mehrReserve",      "mehrFlugzeit",      "mehrGrenze",
+                                                 "mehrRest",         "mehrUmin",          "mehrTmax"};
 
 const QString schluessel = QStringLiteral("Ansicht/weitereSpalten");
 

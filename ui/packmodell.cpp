@@ -112,7 +112,13 @@ QVariant PackModell::data(const QModelIndex& index, int role) const
         const int spalte = tabellenSpalte(index.column());
         if (spalte < 0 || !ansicht_.sichtbar(index.row())) return {};
         const zelle& pack = ansicht_.packs[static_cast<std::size_t>(index.row())];
-        if (role == Qt::DisplayRole) return ausCp1252(ansicht_.text(index.row(), spalte, trenner_));
+        const Sprache sprache = englisch_ ? Sprache::englisch : Sprache::deutsch;
+        if (role == Qt::DisplayRole) return ausCp1252(ansicht_.text(index.row(), spalte, trenner_, sprache));
+        if (role == Qt::ToolTipRole && spalte == spalteGrenze) {
+            const FlugErgebnis* flug = ansicht_.flug(index.row());
+            if (!flug || !flug->grenze) return {};
+            return ausCp1252(grenzeTooltip(*flug, sprache, trenner_));
+        }
         if (role == Qt::ToolTipRole && spalte == spalteErwaermung) {
             const std::string& typ = pack.akkutypRef();
             const bool anderer = chemieVon(typ) == Chemie::andere;

@@ -142,7 +142,7 @@ namen)
   done
   laufe LC_ALL=C -- --sortiere x "$daten/punkt.txt"
   head -1 "$tmp/err" >"$tmp/zeile1"
-  echo "zellomat-packs: --sortiere erwartet eine Spalte von 0 bis 18 oder ihren Kopf (erhalten: „x“). Spalten: 0 Name, 1 Schaltung, 2 Kapazität[mAh], 3 Gewicht[g], 4 U[V], 5 Ulast[V], 6 Idauer[A], 7 Ikurz[A], 8 Entladezeit[min], 9 Preis[€], 10 Preis/Ah[€/Ah], 11 Anbieter, 12 Energie[Wh], 13 Energiedichte[Wh/kg], 14 Leistung[W], 15 Verlust[W], 16 Wirkungsgrad[%], 17 Erwärmung[K], 18 Reserve[%]." |
+  echo "zellomat-packs: --sortiere erwartet eine Spalte von 0 bis 23 oder ihren Kopf (erhalten: „x“). Spalten: 0 Name, 1 Schaltung, 2 Kapazität[mAh], 3 Gewicht[g], 4 U[V], 5 Ulast[V], 6 Idauer[A], 7 Ikurz[A], 8 Entladezeit[min], 9 Preis[€], 10 Preis/Ah[€/Ah], 11 Anbieter, 12 Energie[Wh], 13 Energiedichte[Wh/kg], 14 Leistung[W], 15 Verlust[W], 16 Wirkungsgrad[%], 17 Erwärmung[K], 18 Reserve[%], 19 Flugzeit[min], 20 Grenze, 21 Rest[%], 22 Umin[V], 23 Tmax[°C]." |
     erwarte zeile1
   ;;
 typ)
@@ -354,7 +354,7 @@ englisch)
     # shellcheck disable=SC2086
     laufe $umgebung -- --sortiere Masse "$daten/punkt.txt"
     erwarte_rc 2
-    grep -q '^zellomat-packs: --sortiere expects a column from 0 to 18 or its header (got "Masse"). Columns: 0 Name, 1 Configuration,' "$tmp/err" ||
+    grep -q '^zellomat-packs: --sortiere expects a column from 0 to 23 or its header (got "Masse"). Columns: 0 Name, 1 Configuration,' "$tmp/err" ||
       { fehlschlag "keine englische Meldung"; cat "$tmp/err"; }
     grep -q '^Usage: zellomat-packs' "$tmp/err" || fehlschlag "keine englische Aufrufhilfe"
   done
@@ -400,12 +400,12 @@ englisch)
   ;;
 pareto_aufruf)
   # Columns other than 2, 3, 5 to 10, 12, 13: usage error, exit 2.
-  for wert in 0,8 1,8 4,8 3,11 3,19 3 3,8,9 x,8 "" ,; do
+  for wert in 0,8 1,8 4,8 3,11 3,20 3,24 3 3,8,9 x,8 "" ,; do
     echo "-- --pareto '$wert'"
     laufe LC_ALL=C -- --pareto "$wert" "$daten/punkt.txt"
     erwarte_rc 2
     erwarte_leer out
-    grep -q -- '--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 18' "$tmp/err" ||
+    grep -q -- '--pareto erwartet zwei Spalten X,Y aus 2, 3, 5 bis 10, 12 bis 19, 21 bis 23' "$tmp/err" ||
       { fehlschlag "keine klare Meldung"; cat "$tmp/err"; }
   done
   ;;
@@ -510,7 +510,7 @@ aufruf)
 --typ NiCd,Blei $daten/punkt.txt
 --typ nicd $daten/punkt.txt
 --typ NiCd, $daten/punkt.txt
---sortiere 19 $daten/punkt.txt
+--sortiere 24 $daten/punkt.txt
 --sortiere -1 $daten/punkt.txt
 --bedingung Entladezeit>4 $daten/punkt.txt
 --bedingung Schaltung>=1 $daten/punkt.txt
@@ -520,6 +520,18 @@ aufruf)
 --waerme Blei=900 $daten/punkt.txt
 --waerme LiPo $daten/punkt.txt
 --csv --mehr $daten/punkt.txt
+--csv --flug $daten/punkt.txt
+--profil 10s@5 $daten/punkt.txt
+--profil 10s@2,5A $daten/punkt.txt
+--profil 0s@5A $daten/punkt.txt
+--landung -1 $daten/punkt.txt
+--abschaltung Blei=3 $daten/punkt.txt
+--tmax LiPo $daten/punkt.txt
+--tstart warm $daten/punkt.txt
+--kuehlung -0.5 $daten/punkt.txt
+--spitzenzeit x $daten/punkt.txt
+--verlauf Kokam $daten/punkt.txt
+--verlauf
 --unbekannt $daten/punkt.txt
 $daten/punkt.txt $daten/komma.txt
 EOF
@@ -623,6 +635,109 @@ keine_zellen)
     erwarte_leer out
     echo "Die Datei „$tmp/keine.txt“ enthält keine Zellen." | erwarte err
   done
+  ;;
+flug)
+  # --flug: five columns after the others. At 10 A every cell runs empty
+  # (Grenze Kapazität) as in Entladezeit; "Alt" is of type "-" (andere):
+  # flat curve, so its pack voltage never sags below Ulast.
+  flugkopf=$'\tFlugzeit[min]\tGrenze\tRest[%]\tUmin[V]\tTmax[°C]'
+  mehrkopf=$'\tEnergie[Wh]\tEnergiedichte[Wh/kg]\tLeistung[W]\tVerlust[W]\tWirkungsgrad[%]\tErwärmung[K]\tReserve[%]'
+  for umgebung in LC_ALL=C LC_ALL=de_DE.UTF-8; do
+    echo "-- $umgebung"
+    laufe "$umgebung" -- --flug --typ LiPo,andere "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf$flugkopf" \
+      "$kokam3"$'\t9.0\tKapazität\t0.0\t9.5\t40.8' \
+      "$alt7"$'\t10.2\tKapazität\t0.0\t7.8\t34.4' \
+      "$alt8"$'\t10.2\tKapazität\t0.0\t9.0\t34.4' \
+      "$alt9"$'\t10.2\tKapazität\t0.0\t10.1\t34.4' \
+      "$alt10"$'\t10.2\tKapazität\t0.0\t11.2\t34.4' | erwarte out
+    erwarte_leer err
+  done
+  # After --mehr's seven; a profile with a power step: the Kokam pack draws
+  # about 21 A for 250 W, over its Idauer of 15 A for longer than the 10 s
+  # peak time, so the current binds at 40 s. The same profile from a file.
+  printf '\xef\xbb\xbf"Dauer[s]";"Last"\r\n10;100%%\r\n20;60%%\r\n10;250W\r\n20;40%%\r\n' >"$tmp/profil.csv"
+  for profil in "--profil 10s@100%,20s@60%,10s@250W,20s@40%" "--profil-datei $tmp/profil.csv"; do
+    # shellcheck disable=SC2086
+    laufe LC_ALL=C -- --typ LiPo --mehr --flug $profil --landung 3 "$daten/punkt.txt"
+    erwarte_rc 0
+    printf '%s\n' "$kopf$mehrkopf$flugkopf" \
+      "$kokam3"$'\t16.7\t170.8\t108.0\t3.0\t97.3\t16.6\t50.0\t0.7\tStrom\t92.1\t12.0\t25.9' | erwarte out
+    erwarte_leer err
+  done
+  # Every input changes the flight: a higher cut-off ends it by voltage.
+  laufe LC_ALL=C -- --typ LiPo --flug --tstart 40 --abschaltung LiPo=3.3 --kuehlung 0.5 --spitzenzeit 5 \
+    --tmax NiMH=45 "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf$flugkopf" "$kokam3"$'\t8.7\tSpannung\t3.1\t9.9\t42.0' | erwarte out
+  # English headers and limit names.
+  laufe LANG=en_US.UTF-8 -- --typ LiPo --flug --tmax LiPo=30 "$daten/punkt.txt"
+  erwarte_rc 0
+  head -1 "$tmp/out" | grep -q $'\tFlight time\\[min\\]\tLimit\tLeft\\[%\\]\tUmin\\[V\\]\tTmax\\[°C\\]$' ||
+    { fehlschlag "englische Flugköpfe"; cat "$tmp/out"; }
+  tail -1 "$tmp/out" | grep -q $'\tTemperature\t' || { fehlschlag "englische Grenze"; cat "$tmp/out"; }
+  # Sort, condition and best packs take the new columns by number and name.
+  laufe LC_ALL=C -- --flug --sortiere Flugzeit --bedingung "Flugzeit>=10" --pareto "Flight time,Tmax" "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf$flugkopf" \
+    "$alt7"$'\t10.2\tKapazität\t0.0\t7.8\t34.4' "$alt8"$'\t10.2\tKapazität\t0.0\t9.0\t34.4' \
+    "$alt9"$'\t10.2\tKapazität\t0.0\t10.1\t34.4' "$alt10"$'\t10.2\tKapazität\t0.0\t11.2\t34.4' \
+    "$sanyo7"$'\t14.4\tKapazität\t0.0\t6.6\t41.2' "$sanyo8"$'\t14.4\tKapazität\t0.0\t7.6\t41.2' \
+    "$sanyo9"$'\t14.4\tKapazität\t0.0\t8.5\t41.2' "$sanyo10"$'\t14.4\tKapazität\t0.0\t9.4\t41.2' | erwarte out
+  laufe LC_ALL=C -- --help
+  for option in --flug --profil --profil-datei --landung --abschaltung --tmax --tstart --kuehlung --spitzenzeit --verlauf; do
+    grep -q -- "^  $option " "$tmp/out" || { fehlschlag "$option nicht beschrieben"; }
+  done
+  ;;
+flug_aufruf)
+  # Bad flight options name the bad part, German or English by the locale.
+  pruefe() {
+    local umgebung=$1 soll=$2
+    shift 2
+    laufe "$umgebung" -- "$@" "$daten/punkt.txt"
+    erwarte_rc 2
+    erwarte_leer out
+    head -1 "$tmp/err" >"$tmp/zeile1"
+    echo "$soll" | erwarte zeile1
+  }
+  pruefe LC_ALL=C "zellomat-packs: --profil: Profilabschnitt „10s@5x“ ist ungültig (erwartet: Dauer in s, @, Last mit A, W oder %, etwa 10s@35A)." --profil 10s@5x
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --profil: profile segment \"10s@-5A\" has a negative value." --profil 10s@-5A
+  pruefe LC_ALL=C "zellomat-packs: --profil: das Profil dauert 0 s." --profil 0s@5A
+  pruefe LC_ALL=C "zellomat-packs: „-2“ ist für --landung keine Zahl von 0 an (mit Punkt oder Komma)." --landung -2
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: \"-2\" is not a number of 0 or more for --spitzenzeit (with point or comma)." --spitzenzeit -2
+  pruefe LC_ALL=C "zellomat-packs: --abschaltung erwartet TYP=WERT mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „Blei=3“)." --abschaltung Blei=3
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --tmax expects TYPE=VALUE with TYPE out of NiCd, NiMH, LiPo, andere (got \"LiPo\")." --tmax LiPo
+  pruefe LC_ALL=C "zellomat-packs: „warm“ ist für --tstart keine Temperatur in °C (mit Punkt oder Komma)." --tstart warm
+  pruefe LC_ALL=C "zellomat-packs: --verlauf erwartet „NAME SxP“, etwa „Sanyo 2400 8s1p“ (erhalten: „Kokam“)." --verlauf Kokam
+  pruefe LC_ALL=C "zellomat-packs: --verlauf: kein Pack „Kokam 1500 4s1p“ unter den erzeugten." --verlauf "Kokam 1500 4s1p"
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --verlauf: no pack \"Kokam 1500 4s1p\" among those generated." --verlauf "Kokam 1500 4s1p"
+  pruefe LC_ALL=C "zellomat-packs: --csv lässt sich nicht mit --flug verbinden." --csv --flug
+  printf 'Duration[s],Load\n30,10A\n10,x\n' >"$tmp/falsch.csv"
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --profil-datei $tmp/falsch.csv: Line 3: profile segment \"10@x\" is invalid (expected duration in s, @, load with A, W or %, as in 10s@35A)." --profil-datei "$tmp/falsch.csv"
+  printf 'Zeit;Strom\n30;10A\n' >"$tmp/ohnekopf.csv"
+  pruefe LC_ALL=C "zellomat-packs: --profil-datei $tmp/ohnekopf.csv: die Profiltabelle braucht die Spalten „Dauer[s]“ und „Last“." --profil-datei "$tmp/ohnekopf.csv"
+  # A profile file that cannot be read is a file error, exit 1.
+  laufe LC_ALL=C -- --flug --profil-datei "$tmp/gibt_es_nicht.csv" "$daten/punkt.txt"
+  erwarte_rc 1
+  echo "Die Datei „$tmp/gibt_es_nicht.csv“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden." | erwarte err
+  ;;
+verlauf)
+  # One pack's flight as the export's CSV: a row per second and the limit
+  # moment. Kokam 3s1p at 10 A: 5400 As per cell last exactly 540 s.
+  laufe LC_ALL=de_DE.UTF-8 -- --verlauf "Kokam 1500 3s1p" "$daten/punkt.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  head -3 "$tmp/out" >"$tmp/anfang"
+  printf '%s\r\n' $'\xef\xbb\xbft[s];U[V];I[A];T[°C];Rest[%]' '0,0;12,5;10,0;25,0;100,0' '1,0;12,5;10,0;25,0;99,8' | erwarte anfang
+  tail -1 "$tmp/out" >"$tmp/ende"
+  printf '%s\r\n' '540,0;9,5;10,0;40,8;0,0' | erwarte ende
+  [[ $(wc -l <"$tmp/out") -eq 542 ]] || fehlschlag "$(wc -l <"$tmp/out") Zeilen, erwartet 542"
+  # English header and point; "3x1" names the same circuit.
+  laufe LANG=en_US.UTF-8 LC_NUMERIC=C -- --verlauf "Kokam 1500 3x1" "$daten/punkt.txt"
+  erwarte_rc 0
+  head -2 "$tmp/out" >"$tmp/anfang"
+  printf '%s\r\n' $'\xef\xbb\xbft[s],U[V],I[A],T[°C],Left[%]' '0.0,12.5,10.0,25.0,100.0' | erwarte anfang
   ;;
 csv)
   # --csv: the export's file on stdout. Point locale: "," separates, fields

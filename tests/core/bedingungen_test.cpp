@@ -193,7 +193,8 @@ TEST(Bedingungen, LesenMitKlaremFehler)
 
 TEST(Bedingungen, SpaltenUndTexte)
 {
-    EXPECT_EQ(bedingungsSpalten(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(bedingungsSpalten(),
+              (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23}));
     EXPECT_EQ(bedingungText({spalteEntladezeit, Vergleich::mindestens, 4.0}, Sprache::deutsch, ','),
               "Entladezeit mindestens 4 min");
     EXPECT_EQ(bedingungText({spalteErwaermung, Vergleich::hoechstens, 30.5}, Sprache::deutsch, ','),

@@ -114,9 +114,9 @@ TEST(Pareto, Richtungen)
         (mehrIstBesser(s) ? mehr : weniger).push_back(s);
     }
     EXPECT_EQ(mehr, (std::vector<int>{2, 5, 6, 7, 8, spalteEnergie, spalteEnergiedichte, spalteLeistung,
-                                      spalteWirkungsgrad, spalteReserve}));
-    EXPECT_EQ(weniger, (std::vector<int>{3, 9, 10, spalteVerlust, spalteErwaermung}));
-    for (int s : {-1, 0, 1, 4, 11, spaltenGesamt}) EXPECT_FALSE(istVergleichsSpalte(s)) << s;
+                                      spalteWirkungsgrad, spalteReserve, spalteFlugzeit, spalteRest, spalteUmin}));
+    EXPECT_EQ(weniger, (std::vector<int>{3, 9, 10, spalteVerlust, spalteErwaermung, spalteTmax}));
+    for (int s : {-1, 0, 1, 4, 11, spalteGrenze, spaltenGesamt}) EXPECT_FALSE(istVergleichsSpalte(s)) << s;
 }
 
 zelle pack(const char* name, std::int32_t kapazitaet, float gewicht)

@@ -24,7 +24,8 @@ TEST(Spalten, DeutscheKoepfeAlsCp1252)
         "U[V]",        "Ulast[V]",        "Idauer[A]",         "Ikurz[A]",
         "Entladezeit[min]", "Preis[\x80]", "Preis/Ah[\x80/Ah]", "Anbieter",
         "Energie[Wh]", "Energiedichte[Wh/kg]", "Leistung[W]",  "Verlust[W]",
-        "Wirkungsgrad[%]", "Erw\xE4rmung[K]", "Reserve[%]"};
+        "Wirkungsgrad[%]", "Erw\xE4rmung[K]", "Reserve[%]",
+        "Flugzeit[min]", "Grenze", "Rest[%]", "Umin[V]", "Tmax[\xB0" "C]"};
     ASSERT_EQ(erwartet.size(), static_cast<std::size_t>(spaltenGesamt));
     for (int s = 0; s < spaltenGesamt; ++s) {
         SCOPED_TRACE(s);
@@ -50,7 +51,7 @@ TEST(Spalten, EnglischeKoepfeBehaltenDieEinheit)
         EXPECT_FALSE(en.empty());
         EXPECT_EQ(einheit(en), einheit(de));
         // No German letter slips into an English header.
-        for (const char c : en) EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 || c == '\x80') << en;
+        for (const char c : en) EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80 || c == '\x80' || c == '\xB0') << en;
     }
 }
 
@@ -64,9 +65,9 @@ TEST(Spalten, Richtungen)
         case Besser::keins: keins.push_back(s); break;
         }
     }
-    EXPECT_EQ(mehr, (std::vector<int>{2, 5, 6, 7, 8, 12, 13, 14, 16, 18}));
-    EXPECT_EQ(weniger, (std::vector<int>{3, 9, 10, 15, 17}));
-    EXPECT_EQ(keins, (std::vector<int>{0, 1, 4, 11}));
+    EXPECT_EQ(mehr, (std::vector<int>{2, 5, 6, 7, 8, 12, 13, 14, 16, 18, 19, 21, 22}));
+    EXPECT_EQ(weniger, (std::vector<int>{3, 9, 10, 15, 17, 23}));
+    EXPECT_EQ(keins, (std::vector<int>{0, 1, 4, 11, 20}));
     EXPECT_EQ(besserRichtung(spaltenGesamt), Besser::keins);
 }
 
@@ -125,7 +126,12 @@ TEST(Spalten, NameVomBenutzer)
         {"08", 8},
         {"18", 18},
         // Not a column.
-        {"19", std::nullopt},
+        {"23", 23},
+        {"24", std::nullopt},
+        {"Flugzeit", spalteFlugzeit},
+        {"flight time[min]", spalteFlugzeit},
+        {"Limit", spalteGrenze},
+        {"Tmax", spalteTmax},
         {"-1", std::nullopt},
         {"100", std::nullopt},
         {"99999999999999999999", std::nullopt},

@@ -97,7 +97,9 @@ const QStringList deutscheWoerter{
     "Größen",    "Größe",  "gespeicherten", "Bildes", "Pixeln", "ohne",  "Typ"};
 // The same in both languages.
 const QStringList gleicheWoerter{"Name", "Packs", "NiCd", "NiMH", "LiPo", "min", "max", "mAh", "Wh", "kg", "Ah",
-                                 "V",    "A",     "W",    "K",    "g",    "U",   "PNG", "SVG", "Zellomat"};
+                                 "V",    "A",     "W",    "K",    "g",    "U",   "PNG", "SVG", "Zellomat",
+                                 // The flight columns' symbols and unit, the same in both languages.
+                                 "Umin", "Tmax", "C"};
 
 // The German words in a text, each once.
 QStringList deutscheIn(const QString& text)
@@ -524,7 +526,8 @@ private slots:
                           "Erwärmung[K]", "Reserve[%]"};
         for (QComboBox* box : {x, y}) {
             QStringList texte;
-            for (int i = box->count() - 7; i < box->count(); ++i) texte << box->itemText(i);
+            const int energie = box->findData(spalteEnergie);
+            for (int i = energie; i < energie + 7; ++i) texte << box->itemText(i);
             QCOMPARE(texte, weitere);
         }
 

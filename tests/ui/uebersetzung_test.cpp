@@ -60,6 +60,8 @@ const QSet<QString> gleicheWoerter = {
     "mω",       "csv",     "png",  "svg",  "pdf",  "txt",     "ctrl",    "max",     "min",     "pack",   "packs",
     "ok",       "in",      "an",   "last", "start", "division", "ampere", "software", "gnu",   "gpl",
     "general",  "public",  "license", "version", "https", "www", "org", "example", "forum", "kontakt",
+    // The flight columns' symbols are the same in both languages.
+    "umin",     "tmax",
 };
 
 QStringList woerter(const QString& text)

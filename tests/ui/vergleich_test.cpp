@@ -125,7 +125,8 @@ private slots:
         QVERIFY(x && y);
         const QStringList erwartet{"Kapazität[mAh]",  "Gewicht[g]", "Ulast[V]",       "Idauer[A]",   "Ikurz[A]",
                                    "Entladezeit[min]", "Preis[€]",  "Preis/Ah[€/Ah]", "Energie[Wh]", "Energiedichte[Wh/kg]",
-                                   "Leistung[W]",      "Verlust[W]", "Wirkungsgrad[%]", "Erwärmung[K]", "Reserve[%]"};
+                                   "Leistung[W]",      "Verlust[W]", "Wirkungsgrad[%]", "Erwärmung[K]", "Reserve[%]",
+                                   "Flugzeit[min]",    "Rest[%]",    "Umin[V]",         "Tmax[°C]"};
         for (QComboBox* box : {x, y}) {
             QStringList texte;
             for (int i = 0; i < box->count(); ++i) texte << box->itemText(i);

@@ -22,7 +22,8 @@
 namespace {
 
 const QStringList aktionsNamen = {"mehrEnergie",      "mehrEnergiedichte", "mehrLeistung", "mehrVerlust",
-                                  "mehrWirkungsgrad", "mehrErwaermung",    "mehrReserve"};
+                                  "mehrWirkungsgrad", "mehrErwaermung",    "mehrReserve",  "mehrFlugzeit",
+                                  "mehrGrenze",       "mehrRest",          "mehrUmin",     "mehrTmax"};
 
 // Four 1s1p packs at 10 A with different resistances and weights; one
 // without weight has no temperature rise.
@@ -83,7 +84,8 @@ private slots:
         }
         QCOMPARE(namen, aktionsNamen);
         QCOMPARE(texte, QStringList({"Energie[Wh]", "Energiedichte[Wh/kg]", "Leistung[W]", "Verlust[W]",
-                                     "Wirkungsgrad[%]", "Erwärmung[K]", "Reserve[%]"}));
+                                     "Wirkungsgrad[%]", "Erwärmung[K]", "Reserve[%]", "Flugzeit[min]", "Grenze",
+                                     "Rest[%]", "Umin[V]", "Tmax[°C]"}));
         QCOMPARE(f->modell()->columnCount(), 12);
     }
 
