@@ -27,7 +27,7 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+54"/>
+        <location filename="../ui/Bedingungsanzeige.cpp" line="+57"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
@@ -35,6 +35,11 @@
         <location line="+6"/>
         <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
         <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flug: %1</source>
+        <translation>Flight: %1</translation>
     </message>
 </context>
 <context>
@@ -215,7 +220,12 @@ Do you want to replace it?</translation>
         <translation> · Assumptions: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+2"/>
+        <source> · Flug: %1</source>
+        <translation> · Flight: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Leerlauf-Spannung %1 bis %2 V · max. Strom %3 A · Zellentypen: %4</source>
         <translation>Open-circuit voltage %1 to %2 V · max. current %3 A · cell types: %4</translation>
     </message>
@@ -275,7 +285,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>How far the continuous rating lies above the required current: (I cont. ÷ I − 1) × 100, in %</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+80"/>
         <source>Gerechnet mit c = %1 J/(kg·K) für %2</source>
         <translation>Computed with c = %1 J/(kg·K) for %2</translation>
     </message>
@@ -409,12 +419,85 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/Bedingungen.cpp" line="+39"/>
+        <location filename="../ui/Bedingungen.cpp" line="+56"/>
+        <source>Geplante Flugzeit [min] (0: keine)</source>
+        <translation>Planned flight time [min] (0: none)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start- und Umgebungstemperatur [°C]</source>
+        <translation>Start and ambient temperature [°C]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kühlung je Zelle [W/K] (0: keine)</source>
+        <translation>Cooling per cell [W/K] (0: none)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spitzenzeit über Idauer [s]</source>
+        <translation>Peak time above I cont. [s]</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Abschaltung %1 [V je Zelle] (0: keine)</source>
+        <translation>Cut-off %1 [V per cell] (0: none)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abschaltung %1 [V je Nennzelle] (0: keine)</source>
+        <translation>Cut-off %1 [V per nominal cell] (0: none)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tmax %1 [°C] (0: keine Grenze)</source>
+        <translation>Tmax %1 [°C] (0: no limit)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Keine endliche Zahl.</source>
         <translation>Not a finite number.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+67"/>
+        <source>Profil mit %n Abschnitt(en)</source>
+        <translation>
+            <numerusform>profile of %n segment</numerusform>
+            <numerusform>profile of %n segments</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+70"/>
+        <location line="+2"/>
+        <source>Flugzeit %1 min</source>
+        <translation>flight time %1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start %1 °C</source>
+        <translation>start %1 °C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kühlung %1 W/K</source>
+        <translation>cooling %1 W/K</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spitzenzeit %1 s</source>
+        <translation>peak time %1 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Abschaltung %1 %2 V</source>
+        <translation>cut-off %1 %2 V</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tmax %1 %2 °C</source>
+        <translation>Tmax %1 %2 °C</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Zellomat – Bedingungen</source>
         <translation>Zellomat – Conditions</translation>
     </message>
@@ -454,7 +537,22 @@ https://www.example.org/zellomat</translation>
         <translation>Heat capacity c %1 [J/(kg·K)]</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+5"/>
+        <source>Flug (gilt ab dem nächsten „Berechne“)</source>
+        <translation>Flight (applies from the next “Calculate”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Abschaltung [V je Nennzelle]</source>
+        <translation>Cut-off [V per nominal cell]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tmax [°C]</source>
+        <translation>Tmax [°C]</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>mindestens</source>
         <translation>at least</translation>
     </message>
@@ -487,7 +585,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+214"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+224"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -783,7 +881,7 @@ https://www.example.org/zellomat</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+161"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+166"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
@@ -999,7 +1097,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>WeitereSpalten</name>
     <message>
-        <location filename="../ui/WeitereSpalten.cpp" line="+27"/>
+        <location filename="../ui/WeitereSpalten.cpp" line="+28"/>
         <source>Weitere Spalten</source>
         <translation>More Columns</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "datei/einstellungen.h"
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QLocale>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -30,6 +33,58 @@ QString waermeSchluessel(Chemie c)
     return QStringLiteral("annahmen/waerme") + QLatin1String(chemieName(c).data(), static_cast<qsizetype>(chemieName(c).size()));
 }
 
+// One flight input: its object name (also its settings key after
+// "annahmen/"), where it lives in the assumptions, its label, and whether a
+// negative number is valid (the start temperature).
+struct FlugEingabe {
+    QString name;
+    double& (*wert)(Annahmen&);
+    QString beschriftung;
+    bool negativ = false;
+};
+
+QString typName(Chemie c) { return QLatin1String(chemieName(c).data(), static_cast<qsizetype>(chemieName(c).size())); }
+
+// The first four are for every type; per type follow the cut-offs, then the
+// temperature limits.
+constexpr std::size_t allgemeineFlugEingaben = 4;
+
+std::vector<FlugEingabe> flugEingaben()
+{
+    std::vector<FlugEingabe> e = {
+        {QStringLiteral("flugLandung"), [](Annahmen& a) -> double& { return a.flug.landungMinuten; },
+         TBedingungen::tr("Geplante Flugzeit [min] (0: keine)")},
+        {QStringLiteral("flugStart"), [](Annahmen& a) -> double& { return a.flug.startTemperatur; },
+         TBedingungen::tr("Start- und Umgebungstemperatur [°C]"), true},
+        {QStringLiteral("flugKuehlung"), [](Annahmen& a) -> double& { return a.flug.kuehlung; },
+         TBedingungen::tr("Kühlung je Zelle [W/K] (0: keine)")},
+        {QStringLiteral("flugSpitzenzeit"), [](Annahmen& a) -> double& { return a.flug.spitzenzeit; },
+         TBedingungen::tr("Spitzenzeit über Idauer [s]")},
+    };
+    // Per type; a lambda without capture cannot name the type, so one per type.
+    using Zugriff = double& (*)(Annahmen&);
+    const std::array<Zugriff, chemieAnzahl> abschaltung = {
+        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::niCd]; },
+        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::niMH]; },
+        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::liPo]; },
+        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::andere]; }};
+    const std::array<Zugriff, chemieAnzahl> tMax = {
+        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::niCd]; },
+        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::niMH]; },
+        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::liPo]; },
+        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::andere]; }};
+    for (const Chemie c : alleChemien) {
+        e.push_back({QStringLiteral("abschaltung") + typName(c), abschaltung[chemieIndex(c)],
+                     c == Chemie::andere ? TBedingungen::tr("Abschaltung %1 [V je Zelle] (0: keine)").arg(chemieAnzeige(c))
+                                         : TBedingungen::tr("Abschaltung %1 [V je Nennzelle] (0: keine)").arg(chemieAnzeige(c))});
+    }
+    for (const Chemie c : alleChemien) {
+        e.push_back({QStringLiteral("tmax") + typName(c), tMax[chemieIndex(c)],
+                     TBedingungen::tr("Tmax %1 [°C] (0: keine Grenze)").arg(chemieAnzeige(c))});
+    }
+    return e;
+}
+
 // A number in the user's format; on failure nothing and the reason.
 std::optional<double> zahlLesen(const QString& text, QString& grund)
 {
@@ -44,11 +99,12 @@ std::optional<double> zahlLesen(const QString& text, QString& grund)
 }
 
 // A remembered assumption; junk or out of range gives the default.
-double gespeicherteZahl(const QSettings& s, const QString& schluessel, double vorgabe, bool nullErlaubt)
+double gespeicherteZahl(const QSettings& s, const QString& schluessel, double vorgabe, bool nullErlaubt,
+                        bool negativErlaubt = false)
 {
     bool ok = false;
     const double wert = s.value(schluessel).toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || wert < 0 || (wert == 0 && !nullErlaubt)) return vorgabe;
+    if (!ok || !std::isfinite(wert) || (wert < 0 && !negativErlaubt) || (wert == 0 && !nullErlaubt)) return vorgabe;
     return wert;
 }
 
@@ -89,7 +145,36 @@ Annahmen gespeicherteAnnahmen()
     a.zusatzGewichtGramm = gespeicherteZahl(s, QStringLiteral("annahmen/zusatzGewichtGramm"), 0.0, true);
     for (const Chemie c : alleChemien)
         a.waerme[c] = gespeicherteZahl(s, waermeSchluessel(c), Waermekapazitaeten::vorgabe, false);
+    for (const FlugEingabe& e : flugEingaben()) {
+        double& wert = e.wert(a);
+        wert = gespeicherteZahl(s, QStringLiteral("annahmen/") + e.name, wert, true, e.negativ);
+    }
     return a;
+}
+
+QString flugAbweichungen(const FlugAnnahmen& flug)
+{
+    const FlugAnnahmen vorgabe;
+    const QLocale locale;
+    const auto zwei = [&](double v) { return locale.toString(v, 'f', 2); };
+    QStringList teile;
+    if (flug.profil != vorgabe.profil) teile << TBedingungen::tr("Profil mit %n Abschnitt(en)", nullptr, static_cast<int>(flug.profil.size()));
+    if (flug.landungMinuten != vorgabe.landungMinuten)
+        teile << TBedingungen::tr("Flugzeit %1 min").arg(zahlImFormat(flug.landungMinuten));
+    if (flug.startTemperatur != vorgabe.startTemperatur)
+        teile << TBedingungen::tr("Start %1 °C").arg(zahlImFormat(flug.startTemperatur));
+    if (flug.kuehlung != vorgabe.kuehlung) teile << TBedingungen::tr("Kühlung %1 W/K").arg(zwei(flug.kuehlung));
+    if (flug.spitzenzeit != vorgabe.spitzenzeit)
+        teile << TBedingungen::tr("Spitzenzeit %1 s").arg(zahlImFormat(flug.spitzenzeit));
+    for (const Chemie c : alleChemien) {
+        if (flug.abschaltung[c] != vorgabe.abschaltung[c])
+            teile << TBedingungen::tr("Abschaltung %1 %2 V").arg(chemieAnzeige(c), zwei(flug.abschaltung[c]));
+    }
+    for (const Chemie c : alleChemien) {
+        if (flug.tMax[c] != vorgabe.tMax[c])
+            teile << TBedingungen::tr("Tmax %1 %2 °C").arg(chemieAnzeige(c), zahlImFormat(flug.tMax[c]));
+    }
+    return teile.join(QStringLiteral(", "));
 }
 
 std::vector<Bedingung> gueltigeBedingungen(const std::vector<BedingungsZeile>& zeilen)
@@ -151,10 +236,39 @@ TBedingungen::TBedingungen(QWidget* parent) : QWidget(parent, Qt::Window)
                                        tr("Wärmekapazität c %1 [J/(kg·K)]").arg(chemieAnzeige(c)));
     }
     haupt->addWidget(annahmenGruppe);
+
+    // The flight through the load profile: what ends it and how the cells cool.
+    auto* flugGruppe = new QGroupBox(tr("Flug (gilt ab dem nächsten „Berechne“)"), this);
+    auto* flugForm = new QFormLayout(flugGruppe);
+    // The per-type inputs side by side, one row per type: cut-off, Tmax.
+    auto* jeTyp = new QGridLayout;
+    jeTyp->addWidget(new QLabel(tr("Abschaltung [V je Nennzelle]"), flugGruppe), 0, 1);
+    jeTyp->addWidget(new QLabel(tr("Tmax [°C]"), flugGruppe), 0, 2);
+    for (const Chemie c : alleChemien)
+        jeTyp->addWidget(new QLabel(chemieAnzeige(c), flugGruppe), static_cast<int>(chemieIndex(c)) + 1, 0);
+    const std::vector<FlugEingabe> eingaben = flugEingaben();
+    for (std::size_t i = 0; i < eingaben.size(); ++i) {
+        const FlugEingabe& e = eingaben[i];
+        auto* f = new QLineEdit(zahlImFormat(e.wert(annahmen_)), flugGruppe);
+        f->setObjectName(e.name);
+        f->setAccessibleName(e.beschriftung);
+        connect(f, &QLineEdit::textChanged, this, &TBedingungen::annahmeGeaendert);
+        flug_.push_back(f);
+        if (i < allgemeineFlugEingaben) {
+            flugForm->addRow(e.beschriftung, f);
+        } else {
+            // Cut-offs first, then the limits, each in type order.
+            const std::size_t n = i - allgemeineFlugEingaben;
+            f->setToolTip(e.beschriftung);
+            jeTyp->addWidget(f, static_cast<int>(n % chemieAnzahl) + 1, static_cast<int>(n / chemieAnzahl) + 1);
+        }
+    }
+    flugForm->addRow(jeTyp);
+    haupt->addWidget(flugGruppe);
     haupt->addStretch();
 
     for (const BedingungsZeile& z : gespeicherteZeilen()) zeileHinzufuegen(z);
-    resize(560, 380);
+    resize(560, 620);
 }
 
 std::vector<BedingungsZeile> TBedingungen::zeilenStand() const
@@ -260,10 +374,10 @@ void TBedingungen::geaendert()
 void TBedingungen::annahmeGeaendert()
 {
     // An invalid field is marked and keeps its last valid value.
-    const auto lesen = [](QLineEdit* f, double& ziel, bool nullErlaubt) {
+    const auto lesen = [](QLineEdit* f, double& ziel, bool nullErlaubt, bool negativErlaubt = false) {
         QString grund;
         const auto wert = zahlLesen(f->text(), grund);
-        const bool gut = wert && *wert >= 0 && (nullErlaubt || *wert > 0);
+        const bool gut = wert && (*wert >= 0 || negativErlaubt) && (nullErlaubt || *wert != 0);
         f->setProperty("ungueltig", !gut);
         f->setStyleSheet(gut ? QString() : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
         f->setToolTip(gut ? QString() : (grund.isEmpty() ? tr("Die Zahl ist zu klein.") : grund));
@@ -272,9 +386,13 @@ void TBedingungen::annahmeGeaendert()
     lesen(verbindung_, annahmen_.verbindungMilliohm, true);
     lesen(zusatz_, annahmen_.zusatzGewichtGramm, true);
     for (const Chemie c : alleChemien) lesen(waerme_[chemieIndex(c)], annahmen_.waerme[c], false);
+    const std::vector<FlugEingabe> eingaben = flugEingaben();
+    for (std::size_t i = 0; i < eingaben.size() && i < flug_.size(); ++i)
+        lesen(flug_[i], eingaben[i].wert(annahmen_), true, eingaben[i].negativ);
     QSettings s = Einstellungen::oeffnen();
     s.setValue(QStringLiteral("annahmen/verbindungMilliohm"), annahmen_.verbindungMilliohm);
     s.setValue(QStringLiteral("annahmen/zusatzGewichtGramm"), annahmen_.zusatzGewichtGramm);
     for (const Chemie c : alleChemien) s.setValue(waermeSchluessel(c), annahmen_.waerme[c]);
+    for (const FlugEingabe& e : eingaben) s.setValue(QStringLiteral("annahmen/") + e.name, e.wert(annahmen_));
     emit annahmenGeaendert();
 }

@@ -29,6 +29,9 @@ std::vector<BedingungsZeile> gespeicherteZeilen();
 Annahmen gespeicherteAnnahmen();
 // A number with the user's decimal separator, shortest form.
 QString zahlImFormat(double wert);
+// The flight inputs that differ from their defaults, as the user reads
+// them: "Abschaltung LiPo 3,30 V, Kühlung 0,50 W/K"; empty at the defaults.
+QString flugAbweichungen(const FlugAnnahmen& flug);
 // The conditions among rows whose number reads in the user's format.
 std::vector<Bedingung> gueltigeBedingungen(const std::vector<BedingungsZeile>& zeilen);
 
@@ -69,5 +72,7 @@ private:
     QLineEdit* verbindung_ = nullptr;
     QLineEdit* zusatz_ = nullptr;
     QLineEdit* waerme_[4] = {};
+    // The flight inputs, in the order of flugEingaben() in the source.
+    std::vector<QLineEdit*> flug_;
     Annahmen annahmen_;
 };

@@ -17,6 +17,9 @@ Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, Dokument& dokument, QMa
     bedingungenLabel_->setObjectName(QStringLiteral("bedingungenLabel"));
     annahmenLabel_ = new QLabel(&fenster);
     annahmenLabel_->setObjectName(QStringLiteral("annahmenLabel"));
+    flugLabel_ = new QLabel(&fenster);
+    flugLabel_->setObjectName(QStringLiteral("flugLabel"));
+    fenster.statusBar()->addPermanentWidget(flugLabel_);
     fenster.statusBar()->addPermanentWidget(annahmenLabel_);
     fenster.statusBar()->addPermanentWidget(bedingungenLabel_);
     connect(&dokument_, &Dokument::bedingungenGeaendert, this,
@@ -59,4 +62,7 @@ void Bedingungsanzeige::labelsSetzen()
     annahmenLabel_->setVisible(a.packAnnahmen());
     annahmenLabel_->setText(tr("Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.")
                                 .arg(zahlImFormat(a.verbindungMilliohm), zahlImFormat(a.zusatzGewichtGramm)));
+    const QString flug = flugAbweichungen(a.flug);
+    flugLabel_->setVisible(!flug.isEmpty());
+    flugLabel_->setText(tr("Flug: %1").arg(flug));
 }

@@ -2,7 +2,7 @@
 // The main window's side of the conditions and assumptions: the remembered
 // ones taken into the document at start, the window "Bedingungen..." that
 // changes them there, the grid's model following the document's conditions,
-// and the two permanent status-bar labels that say what is active.
+// and the permanent status-bar labels that say what is active.
 
 #include <QObject>
 #include <functional>
@@ -38,4 +38,5 @@ private:
     TBedingungen* fenster_ = nullptr;
     QLabel* bedingungenLabel_ = nullptr;
     QLabel* annahmenLabel_ = nullptr;
+    QLabel* flugLabel_ = nullptr;
 };

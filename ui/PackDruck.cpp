@@ -48,8 +48,11 @@ QString annahmenText(const Annahmen& annahmen)
         if (annahmen.waerme[c] != Waermekapazitaeten::vorgabe)
             teile << PackDruck::tr("c %1 %2 J/(kg·K)").arg(chemieAnzeige(c), zahlImFormat(annahmen.waerme[c]));
     }
-    if (teile.isEmpty()) return {};
-    return PackDruck::tr(" · Annahmen: %1").arg(teile.join(QStringLiteral(", ")));
+    QString text;
+    if (!teile.isEmpty()) text = PackDruck::tr(" · Annahmen: %1").arg(teile.join(QStringLiteral(", ")));
+    const QString flug = flugAbweichungen(annahmen.flug);
+    if (!flug.isEmpty()) text += PackDruck::tr(" · Flug: %1").arg(flug);
+    return text;
 }
 
 }  // namespace

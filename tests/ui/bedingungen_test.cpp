@@ -274,6 +274,50 @@ private slots:
         f->fenster->statusBar()->showMessage(QStringLiteral("Hinweis"));
         QVERIFY(label->isVisible());
     }
+
+    // The flight inputs: from the next "Berechne" on, named in the status
+    // bar and the print, remembered, and an invalid number is marked and
+    // keeps the last valid value.
+    void flugAnnahmen()
+    {
+        // 3s1p of a 3,7 V LiPo at 10 A: the charge runs out before 3,0 V.
+        f->zellenSetzen({testZelle("Li", 3.7F, 2000, 20.0F, "LiPo")});
+        f->tippeUeber(f->feld("et_minSpannung"), QStringLiteral("10"));
+        f->tippeUeber(f->feld("et_maxSpannung"), QStringLiteral("12"));
+        f->tippeUeber(f->feld("et_maxStrom"), QStringLiteral("10"));
+        f->berechne();
+        const auto grenze = [&] { return ausCp1252(f->fenster->packModell().ansicht().text(0, spalteGrenze, '.')); };
+        QCOMPARE(grenze(), QStringLiteral("Kapazit\u00e4t"));
+        auto* label = f->fenster->findChild<QLabel*>(QStringLiteral("flugLabel"));
+        QVERIFY(!label->isVisible());
+
+        TBedingungen* b = oeffnen();
+        auto* abschaltung = b->findChild<QLineEdit*>(QStringLiteral("abschaltungLiPo"));
+        auto* start = b->findChild<QLineEdit*>(QStringLiteral("flugStart"));
+        QVERIFY(abschaltung && start);
+        QCOMPARE(abschaltung->text(), QStringLiteral("3"));
+        f->tippeUeber(abschaltung, QStringLiteral("3") + trenner() + QStringLiteral("5"));
+        f->tippeUeber(start, QStringLiteral("-5"));
+        QCOMPARE(grenze(), QStringLiteral("Kapazit\u00e4t"));  // not before "Berechne"
+        f->berechne();
+        QCOMPARE(grenze(), QStringLiteral("Spannung"));
+        QVERIFY(label->isVisible());
+        const QString flug = QStringLiteral("Start -5 \u00b0C, Abschaltung LiPo 3") + trenner() + QStringLiteral("50 V");
+        QCOMPARE(label->text(), QStringLiteral("Flug: ") + flug);
+        QVERIFY(PackDruck::eingabenZeile(f->fenster->bestand().eingabe(), {}, {}).endsWith(QStringLiteral(" \u00b7 Flug: ") + flug));
+
+        // A number that does not read is marked and changes nothing.
+        f->tippeUeber(abschaltung, QStringLiteral("abc"));
+        QVERIFY(abschaltung->property("ungueltig").toBool());
+        QCOMPARE(gespeicherteAnnahmen().flug.abschaltung[Chemie::liPo], 3.5);
+
+        f.reset();
+        f = std::make_unique<FensterFixture>();
+        b = oeffnen();
+        QCOMPARE(b->findChild<QLineEdit*>(QStringLiteral("abschaltungLiPo"))->text(),
+                 QStringLiteral("3") + trenner() + QStringLiteral("5"));
+        QCOMPARE(b->annahmen().flug.startTemperatur, -5.0);
+    }
 };
 
 QTEST_MAIN(BedingungenTest)
