@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
@@ -95,6 +96,31 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
     beruhigen();
     if (!speichern(fenster.grab().toImage(), "spalten.png")) return false;
+
+    // The five flight columns of the sample at 20 A, the README's example.
+    zweiSpalten(false);
+    const auto flugSpalten = [&](bool an) {
+        for (const char* name : {"mehrFlugzeit", "mehrGrenze", "mehrRest", "mehrUmin", "mehrTmax"}) {
+            auto* aktion = fenster.findChild<QAction*>(QLatin1String(name));
+            if (aktion->isChecked() != an) aktion->trigger();
+        }
+    };
+    flugSpalten(true);
+    // Every pack, not only those of the example conditions.
+    const std::vector<Bedingung> beispiel = fenster.dokument().bedingungen();
+    fenster.dokument().bedingungenSetzen({});
+    auto* strom = fenster.findChild<QLineEdit*>(QStringLiteral("et_maxStrom"));
+    const QString stromVorher = strom->text();
+    strom->setText(QStringLiteral("20"));
+    fenster.resize(fenster.width() + 220, fenster.height());
+    fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
+    beruhigen();
+    if (!speichern(fenster.grab().toImage(), "flug.png")) return false;
+    flugSpalten(false);
+    fenster.dokument().bedingungenSetzen(beispiel);
+    strom->setText(stromVorher);
+    fenster.resize(fenster.width() - 220, fenster.height());
+    zweiSpalten(true);
 
     fenster.findChild<QAction*>(QStringLiteral("bedingungen1"))->trigger();
     auto* bedingungen = fenster.findChild<QWidget*>(QStringLiteral("Bedingungen"));
