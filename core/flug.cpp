@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "core/schaltung.h"
@@ -569,27 +570,60 @@ std::optional<FlugErgebnis> fliegen(const zelle& pack, std::int32_t maxStrom, co
 Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen)
 {
     struct Geteilt {
+        FlugZelle zelle;
         Flug flug;
         std::vector<std::pair<double, double>> punkte;
     };
-    std::map<std::string, Geteilt> geteilt;
     const bool rv = annahmen.verbindungMilliohm != 0;
-    ergebnisse_.reserve(packs.size());
     bool nurStrom = true;
     for (const FlugAbschnitt& a : annahmen.flug.profil) {
         if (a.art == LastArt::leistung && a.dauer > 0) nurStrom = false;
     }
-    for (const zelle& pack : packs) {
-        const auto z = flugZelle(pack, annahmen);
+
+    // First the distinct flights, each flown once; a pack points at its own.
+    std::vector<Geteilt> fluege;
+    std::map<std::string, std::size_t> nummer;
+    std::vector<std::pair<FlugZelle, std::size_t>> zuPack(packs.size());
+    std::vector<bool> fliegt(packs.size(), false);
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        const auto z = flugZelle(packs[i], annahmen);
         if (!z) continue;
-        auto [it, neu] = geteilt.try_emplace(flugSchluessel(*z, !nurStrom));
-        Geteilt& g = it->second;
-        if (neu) g.flug = fliegenModell(modellBauen(*z, maxStrom, annahmen), nullptr, {}, rv && nurStrom ? &g.punkte : nullptr);
+        auto [it, neu] = nummer.try_emplace(flugSchluessel(*z, !nurStrom), fluege.size());
+        if (neu) fluege.push_back({*z, {}, {}});
+        zuPack[i] = {*z, it->second};
+        fliegt[i] = true;
+    }
+
+    // The flights are independent: on several cores, each takes every n-th.
+    const auto fliegenAb = [&](std::size_t start, std::size_t schritt) {
+        for (std::size_t k = start; k < fluege.size(); k += schritt) {
+            Geteilt& g = fluege[k];
+            g.flug = fliegenModell(modellBauen(g.zelle, maxStrom, annahmen), nullptr, {},
+                                   rv && nurStrom ? &g.punkte : nullptr);
+        }
+    };
+    // Below this many flights a thread costs more than it saves.
+    constexpr std::size_t proFaden = 64;
+    const std::size_t faeden =
+        std::clamp<std::size_t>(fluege.size() / proFaden, 1, std::max(1U, std::thread::hardware_concurrency()));
+    {
+        std::vector<std::jthread> helfer;
+        helfer.reserve(faeden - 1);
+        for (std::size_t f = 1; f < faeden; ++f) helfer.emplace_back(fliegenAb, f, faeden);
+        fliegenAb(0, faeden);
+    }
+
+    ergebnisse_.reserve(packs.size());
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        if (!fliegt[i]) continue;
+        const zelle& pack = packs[i];
+        const auto& [z, k] = zuPack[i];
+        const Geteilt& g = fluege[k];
         FlugErgebnis e = g.flug.ergebnis;
         if (nurStrom) {
             // The shared flight ran for another series count: only the pack
             // voltage scales.
-            const double s = z->s;
+            const double s = z.s;
             const double r = (s - 1) * annahmen.verbindungMilliohm / 1000.0;
             if (!rv) {
                 e.umin = g.flug.vMin == unendlich ? 0.0 : s * g.flug.vMin;
