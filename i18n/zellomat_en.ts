@@ -285,6 +285,31 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>How far the continuous rating lies above the required current: (I cont. ÷ I − 1) × 100, in %</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Zeit durch das Lastprofil, bis die erste Grenze greift (Spannung unter Last, Kapazität, Temperatur, Strom), in min; 1440,0, wenn binnen 24 h keine greift</source>
+        <translation>Time through the load profile until the first limit binds (voltage under load, capacity, temperature, current), in min; 1440.0 if none binds within 24 h</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Grenze, die den Flug beendet; der Tooltip eines Felds sagt, wann und wie</source>
+        <translation>The limit that ends the flight; hovering over a field shows when and how</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ladung, die bei der Landung übrig ist, in %</source>
+        <translation>Charge left at landing, in %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kleinste Spannung des Packs unter Last bis zur Landung, in V</source>
+        <translation>Lowest pack voltage under load until landing, in V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Höchste Temperatur einer Zelle bis zur Landung, in °C</source>
+        <translation>Highest cell temperature until landing, in °C</translation>
+    </message>
+    <message>
         <location line="+80"/>
         <source>Gerechnet mit c = %1 J/(kg·K) für %2</source>
         <translation>Computed with c = %1 J/(kg·K) for %2</translation>

@@ -43,6 +43,14 @@ QString weitereErklaerung(int spalte, const Waermekapazitaeten& waerme)
             .arg(jeTyp());
     case spalteReserve:
         return PackModell::tr("Wie weit Idauer über dem Strom „max. Strom“ liegt: (Idauer ÷ I − 1) × 100, in %");
+    case spalteFlugzeit:
+        return PackModell::tr("Zeit durch das Lastprofil, bis die erste Grenze greift (Spannung unter Last, Kapazität, "
+                              "Temperatur, Strom), in min; 1440,0, wenn binnen 24 h keine greift");
+    case spalteGrenze:
+        return PackModell::tr("Die Grenze, die den Flug beendet; der Tooltip eines Felds sagt, wann und wie");
+    case spalteRest: return PackModell::tr("Ladung, die bei der Landung übrig ist, in %");
+    case spalteUmin: return PackModell::tr("Kleinste Spannung des Packs unter Last bis zur Landung, in V");
+    case spalteTmax: return PackModell::tr("Höchste Temperatur einer Zelle bis zur Landung, in °C");
     default: return {};
     }
 }
