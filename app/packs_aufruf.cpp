@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/packs_ausgabe.h"
 #include "app/packs_hilfe.h"
 #include "core/chemie.h"
 #include "core/fehler.h"
@@ -16,26 +17,10 @@
 
 namespace {
 
-// The language of the messages, set by aufrufLesen.
-Sprache sprache = Sprache::deutsch;
-
-std::string tx(std::string_view deutsch, std::string_view englisch)
-{
-    return std::string(sprache == Sprache::englisch ? englisch : deutsch);
-}
-
-void schreibe(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
-
-void meldeUtf8(std::string_view text)
-{
-    schreibe(stderr, text);
-    schreibe(stderr, "\n");
-}
-
 [[noreturn]] void aufrufFehler(const std::string& grund)
 {
     meldeUtf8("zellomat-packs: " + grund);
-    meldeUtf8(aufrufZeile(sprache));
+    meldeUtf8(aufrufZeile(packsSprache()));
     meldeUtf8(tx("Mehr mit: zellomat-packs --help", "More with: zellomat-packs --help"));
     std::exit(exitAufruf);
 }
@@ -78,7 +63,7 @@ std::string spaltenListe(bool (*erlaubt)(int))
     for (int s = 0; s < spaltenGesamt; ++s) {
         if (!erlaubt(s)) continue;
         if (!liste.empty()) liste += ", ";
-        liste += std::to_string(s) + " " + cp1252ZuUtf8(spaltenKopf(s, sprache));
+        liste += std::to_string(s) + " " + cp1252ZuUtf8(spaltenKopf(s, packsSprache()));
     }
     return liste;
 }
@@ -219,7 +204,7 @@ void aufrufAbbrechen(const std::string& grund) { aufrufFehler(grund); }
 
 Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
 {
-    sprache = spracheDesNutzers;
+    packsSpracheSetzen(spracheDesNutzers);
     Aufruf a;
     std::vector<std::string> dateien;
     bool nurNochDateien = false;
@@ -234,7 +219,7 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             continue;
         }
         if (arg == "--help" || arg == "-h") {
-            schreibe(stdout, hilfeText(sprache));
+            schreibe(stdout, hilfeText(packsSprache()));
             std::exit(std::fflush(stdout) == 0 ? 0 : exitFehler);
         }
         if (arg == "--version") {
@@ -293,7 +278,7 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             a.pareto = paretoLesen(wert);
         } else if (arg == "--bedingung") {
             std::string grund;
-            const std::optional<Bedingung> b = bedingungLesen(wert, sprache, grund);
+            const std::optional<Bedingung> b = bedingungLesen(wert, packsSprache(), grund);
             if (!b) aufrufFehler("--bedingung: " + cp1252ZuUtf8(grund) + ".");
             a.bedingungen.push_back(*b);
         } else if (arg == "--verbindung") {
@@ -305,7 +290,7 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
         } else if (arg == "--profil") {
             Meldung grund;
             const auto profil = profilLesen(wert, grund);
-            if (!profil) aufrufFehler("--profil: " + meldungsText(grund, sprache) + ".");
+            if (!profil) aufrufFehler("--profil: " + meldungsText(grund, packsSprache()) + ".");
             a.eingabe.annahmen.flug.profil = *profil;
         } else if (arg == "--profil-datei") {
             if (wert.empty()) aufrufFehler(tx("--profil-datei braucht einen Dateinamen.", "--profil-datei needs a file name."));

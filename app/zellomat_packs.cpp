@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/packs_aufruf.h"
+#include "app/packs_ausgabe.h"
 #include "core/csv.h"
 #include "core/fehler.h"
 #include "core/flug.h"
@@ -31,26 +32,10 @@
 
 namespace {
 
-// The language of messages and headers, set first thing in main.
-Sprache sprache = Sprache::deutsch;
-
-std::string tx(std::string_view deutsch, std::string_view englisch)
-{
-    return std::string(sprache == Sprache::englisch ? englisch : deutsch);
-}
-
-void schreibe(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
-
-void meldeUtf8(std::string_view text)
-{
-    schreibe(stderr, text);
-    schreibe(stderr, "\n");
-}
-
 // A warning as it stands; an error with the full stop that the error
 // display adds.
-void melde(const Meldung& m) { meldeUtf8(meldungsText(m, sprache)); }
-void meldeFehler(const Meldung& m) { meldeUtf8(meldungsText(m, sprache) + "."); }
+void melde(const Meldung& m) { meldeUtf8(meldungsText(m, packsSprache())); }
+void meldeFehler(const Meldung& m) { meldeUtf8(meldungsText(m, packsSprache()) + "."); }
 
 // The packs that --typ or --alle let through and that meet every
 // --bedingung, in table order.
@@ -77,7 +62,7 @@ std::string tabelle(const PackAnsicht& gedruckt, const Aufruf& a)
         zeilen.resize(static_cast<std::size_t>(gedruckt.zeilen()));
         std::iota(zeilen.begin(), zeilen.end(), 0);
     }
-    return packsAlsTabelle(gedruckt, spalten, zeilen, sprache);
+    return packsAlsTabelle(gedruckt, spalten, zeilen, packsSprache());
 }
 
 // The shown packs with every column, as the export writes them.
@@ -85,7 +70,7 @@ std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
 {
     std::vector<int> spalten(spaltenAnzahl);
     for (int s = 0; s < spaltenAnzahl; ++s) spalten[static_cast<std::size_t>(s)] = s;
-    return packsAlsCsv(ansicht, spalten, dezimaltrenner, sprache);
+    return packsAlsCsv(ansicht, spalten, dezimaltrenner, packsSprache());
 }
 
 // --verlauf: one pack's flight, second by second, in the CSV dialect of
@@ -93,7 +78,7 @@ std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
 std::string verlaufCsv(const std::vector<FlugPunkt>& verlauf, char dezimaltrenner)
 {
     const char trenner = csvFeldtrenner(dezimaltrenner);
-    const bool en = sprache == Sprache::englisch;
+    const bool en = packsSprache() == Sprache::englisch;
     std::string aus = "\xEF\xBB\xBF";
     aus += std::string("t[s]") + trenner + "U[V]" + trenner + "I[A]" + trenner + "T[\xC2\xB0" "C]" + trenner +
            (en ? "Left[%]" : "Rest[%]") + "\r\n";
@@ -129,7 +114,8 @@ bool profilDateiLaden(Aufruf& a)
         return false;
     }
     const auto profil = profilDateiLesen(inhalt, grund);
-    if (!profil) aufrufAbbrechen("--profil-datei " + *a.profilDatei + ": " + meldungsText(grund, sprache) + ".");
+    if (!profil)
+        aufrufAbbrechen("--profil-datei " + *a.profilDatei + ": " + meldungsText(grund, packsSprache()) + ".");
     a.eingabe.annahmen.flug.profil = *profil;
     return true;
 }
@@ -167,7 +153,7 @@ int ausfuehren(Aufruf a)
     bestand.zellenUebernehmen(ladung.gelesen->zellen);
     if (a.zellenCsv) {
         // The cells as loaded, in the export's dialect, instead of the packs.
-        schreibe(stdout, zellenAlsCsv(bestand.zellen(), trenner, sprache));
+        schreibe(stdout, zellenAlsCsv(bestand.zellen(), trenner, packsSprache()));
         if (std::fflush(stdout) != 0) {
             meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",
                      "zellomat-packs: The output could not be written."));
@@ -212,9 +198,9 @@ int ausfuehren(Aufruf a)
 int main(int argc, char** argv)
 {
     try {
-        sprache = benutzerSprache();
+        packsSpracheSetzen(benutzerSprache());
         dateigroessenSignalIgnorieren();
-        return ausfuehren(aufrufLesen(argc, argv, sprache));
+        return ausfuehren(aufrufLesen(argc, argv, packsSprache()));
     } catch (const Fehler& f) {
         meldeFehler(f.meldung());
         return exitFehler;
