@@ -24,6 +24,7 @@
 #include "core/zellbestand.h"
 #include "core/zelldatei.h"
 #include "core/zelle.h"
+#include "tests/testzelle.h"
 
 namespace {
 
@@ -39,19 +40,15 @@ std::vector<zelle> umgekehrtePacks()
         const int r = maxPacks - 1 - i;
         char name[32];
         std::snprintf(name, sizeof name, "Zelle %04d", r);
-        zelle p;
-        p.setName(name);
-        p.setAnbieter(std::string("Anbieter ") + name);
-        p.setAkkutyp("NiMH");
-        p.setSchaltung("7s2p");
-        p.setKapazitaet(100000 - 10 * i);
-        p.setGewicht(5000.0F - static_cast<float>(i));
-        p.setSpannung(50.0F - 0.01F * static_cast<float>(i));
-        p.setRi(0.001F * static_cast<float>(i));
-        p.setMaxStromDauer(2000.0F - static_cast<float>(i));
-        p.setMaxStromKurz(4000.0F - static_cast<float>(i));
-        p.setPreis(1000.0F - 0.5F * static_cast<float>(i));
-        packs.push_back(p);
+        packs.push_back(testpack(name, "7s2p",
+                                 {.gewicht = 5000.0F - static_cast<float>(i),
+                                  .spannung = 50.0F - 0.01F * static_cast<float>(i),
+                                  .kapazitaet = 100000 - 10 * i,
+                                  .ri = 0.001F * static_cast<float>(i),
+                                  .maxStromDauer = 2000.0F - static_cast<float>(i),
+                                  .maxStromKurz = 4000.0F - static_cast<float>(i),
+                                  .preis = 1000.0F - 0.5F * static_cast<float>(i),
+                                  .anbieter = std::string("Anbieter ") + name}));
     }
     return packs;
 }
@@ -86,17 +83,14 @@ BENCHMARK(BM_PacksTauschSortieren)->Apply(spalten)->Unit(benchmark::kMicrosecond
 // Three cells of 0.1 V over 8 to 48 V would make 1203 packs: the table fills.
 void BM_GenerierungFuelltTabelle(benchmark::State& state)
 {
-    zelle z;
-    z.setName("Winzling");
-    z.setGewicht(1.0F);
-    z.setSpannung(0.1F);
-    z.setKapazitaet(100);
-    z.setRi(0.001F);
-    z.setMaxStromDauer(10.0F);
-    z.setMaxStromKurz(20.0F);
-    z.setPreis(0.5F);
-    z.setAnbieter("Versand");
-    z.setAkkutyp("NiCd");
+    const zelle z = testzelle("Winzling", {.gewicht = 1.0F,
+                                           .spannung = 0.1F,
+                                           .kapazitaet = 100,
+                                           .ri = 0.001F,
+                                           .maxStromDauer = 10.0F,
+                                           .maxStromKurz = 20.0F,
+                                           .preis = 0.5F,
+                                           .typ = "NiCd"});
     const std::vector<zelle> zellen(3, z);
     PackTabelle packs{};
     for (auto _ : state) {
@@ -112,18 +106,10 @@ std::vector<zelle> hundertZellen()
 {
     std::vector<zelle> zellen;
     for (int i = 0; i < maxZellen; ++i) {
-        zelle z;
-        z.setName("Testzelle " + std::to_string(3000 + i));
-        z.setGewicht(52.0F + static_cast<float>(i));
-        z.setSpannung(1.2F);
-        z.setKapazitaet(3000 + i);
-        z.setRi(0.0045F);
-        z.setMaxStromDauer(30.0F);
-        z.setMaxStromKurz(60.0F);
-        z.setPreis(5.5F);
-        z.setAnbieter("Modellbau-Versand");
-        z.setAkkutyp("NiMH");
-        zellen.push_back(z);
+        zellen.push_back(testzelle("Testzelle " + std::to_string(3000 + i),
+                                   {.gewicht = 52.0F + static_cast<float>(i),
+                                    .kapazitaet = 3000 + i,
+                                    .anbieter = "Modellbau-Versand"}));
     }
     return zellen;
 }
@@ -157,18 +143,18 @@ PackAnsicht tausendPacks()
     PackAnsicht a;
     a.maxStrom = strom;
     for (int i = 0; i < maxPacks; ++i) {
-        zelle p;
-        p.setName("Zelle " + std::to_string(i % 40));
-        p.setSchaltung(std::to_string(reihe(zufall)) + "s1p");
-        p.setKapazitaet(100 * kapazitaet(zufall));
-        p.setGewicht(static_cast<float>(gewicht(zufall)) * 0.5F);
-        p.setSpannung(1.2F * static_cast<float>(reihe(zufall)));
-        p.setRi(0.01F);
-        p.setMaxStromDauer(30.0F);
-        p.setMaxStromKurz(60.0F);
-        p.setPreis(20.0F);
-        p.setAkkutyp("NiMH");
-        a.packs.push_back(p);
+        // The draws in the order they always had, so the packs stay the same.
+        const std::string schaltung = std::to_string(reihe(zufall)) + "s1p";
+        const std::int32_t mah = 100 * kapazitaet(zufall);
+        const float gramm = static_cast<float>(gewicht(zufall)) * 0.5F;
+        const float volt = 1.2F * static_cast<float>(reihe(zufall));
+        a.packs.push_back(testpack("Zelle " + std::to_string(i % 40), schaltung,
+                                   {.gewicht = gramm,
+                                    .spannung = volt,
+                                    .kapazitaet = mah,
+                                    .ri = 0.01F,
+                                    .preis = 20.0F,
+                                    .anbieter = ""}));
     }
     return a;
 }

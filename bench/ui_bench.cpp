@@ -36,6 +36,7 @@
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "ui/Vergleich.h"
+#include "tests/testzelle.h"
 
 namespace {
 
@@ -46,18 +47,17 @@ std::vector<zelle> absteigendePacks()
 {
     std::vector<zelle> packs(maxPacks);
     for (int i = 0; i < maxPacks; ++i) {
-        zelle& p = packs[static_cast<std::size_t>(i)];
-        p.setName("Zelle " + std::to_string(i % 37));
-        p.setSchaltung(std::to_string(7 + i % 4) + "s2p");
-        p.setGewicht(static_cast<float>(maxPacks - i) + 0.5F);
-        p.setSpannung(8.4F);
-        p.setKapazitaet(2000 + i);
-        p.setRi(0.035F);
-        p.setMaxStromDauer(10.0F);
-        p.setMaxStromKurz(20.0F);
-        p.setPreis(42.0F);
-        p.setAnbieter("Huber");
-        p.setAkkutyp(i % 3 == 0 ? "NiCd" : i % 3 == 1 ? "NiMH" : "LiPo");
+        packs[static_cast<std::size_t>(i)] =
+            testpack("Zelle " + std::to_string(i % 37), std::to_string(7 + i % 4) + "s2p",
+                     {.gewicht = static_cast<float>(maxPacks - i) + 0.5F,
+                      .spannung = 8.4F,
+                      .kapazitaet = 2000 + i,
+                      .ri = 0.035F,
+                      .maxStromDauer = 10.0F,
+                      .maxStromKurz = 20.0F,
+                      .preis = 42.0F,
+                      .anbieter = "Huber",
+                      .typ = i % 3 == 0 ? "NiCd" : i % 3 == 1 ? "NiMH" : "LiPo"});
     }
     return packs;
 }

@@ -15,6 +15,7 @@
 #include "core/text1252.h"
 #include "core/zellbestand.h"
 #include "fuzz/pruefen.h"
+#include "tests/testzelle.h"
 
 namespace {
 
@@ -107,21 +108,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static const char* const typen[] = {"NiCd", "NiMH", "LiPo", "-"};
     std::vector<zelle> packs;
     while (!q.leer() && packs.size() < 50) {
-        zelle p;
-        p.setName(q.text());
-        p.setAnbieter(q.text());
-        p.setSchaltung(q.text());
+        // The input is read in this order; the corpus relies on it.
+        const std::string name = q.text();
+        const std::string anbieter = q.text();
+        const std::string schaltung = q.text();
         const std::uint8_t b = q.byte();
-        p.setAkkutyp(typen[b & 3]);
-        // A capacity of 0 shows the zero-divisor row.
-        p.setKapazitaet(static_cast<std::int32_t>(q.byte()) * 97);
-        p.setGewicht(static_cast<float>(q.byte()) * 13.7F);
-        p.setSpannung(static_cast<float>(b >> 2) * 1.2F);
-        p.setRi(static_cast<float>(q.byte()) * 0.001F);
-        p.setMaxStromDauer(static_cast<float>(q.byte()));
-        p.setMaxStromKurz(static_cast<float>(q.byte()) * 2.0F);
-        p.setPreis(static_cast<float>(q.byte()) * 0.5F);
-        packs.push_back(std::move(p));
+        // A capacity of 0 shows the empty Preis/Ah.
+        const auto kapazitaet = static_cast<std::int32_t>(q.byte()) * 97;
+        const float gewicht = static_cast<float>(q.byte()) * 13.7F;
+        const float ri = static_cast<float>(q.byte()) * 0.001F;
+        const auto dauer = static_cast<float>(q.byte());
+        const float kurz = static_cast<float>(q.byte()) * 2.0F;
+        const float preis = static_cast<float>(q.byte()) * 0.5F;
+        packs.push_back(testpack(name, schaltung,
+                                 {.gewicht = gewicht,
+                                  .spannung = static_cast<float>(b >> 2) * 1.2F,
+                                  .kapazitaet = kapazitaet,
+                                  .ri = ri,
+                                  .maxStromDauer = dauer,
+                                  .maxStromKurz = kurz,
+                                  .preis = preis,
+                                  .anbieter = anbieter,
+                                  .typ = typen[b & 3]}));
     }
     Zellbestand bestand;
     bestand.packsUebernehmen(packs);

@@ -8,22 +8,22 @@
 #include "core/zellbestand.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
 zelle pack(const char* name, std::int32_t kapazitaet, float gewicht, float spannung = 11.1F)
 {
-    zelle p;
-    p.setName(name);
-    p.setSchaltung("3s1p");
-    p.setSpannung(spannung);
-    p.setKapazitaet(kapazitaet);
-    p.setGewicht(gewicht);
-    p.setRi(0.03F);
-    p.setMaxStromDauer(20.0F);
-    p.setPreis(10.0F);
-    p.setAkkutyp("LiPo");
-    return p;
+    return testpack(name, "3s1p",
+                    {.gewicht = gewicht,
+                     .spannung = spannung,
+                     .kapazitaet = kapazitaet,
+                     .ri = 0.03F,
+                     .maxStromDauer = 20.0F,
+                     .maxStromKurz = 0.0F,
+                     .preis = 10.0F,
+                     .anbieter = "",
+                     .typ = "LiPo"});
 }
 
 std::vector<std::string> namen(const PackAnsicht& a)

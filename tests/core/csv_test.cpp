@@ -7,6 +7,7 @@
 #include "core/ergebnis.h"
 #include "core/zellbestand.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
@@ -15,19 +16,16 @@ const std::vector<int> alleSpalten = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 zelle pack(const std::string& name, std::int32_t kapazitaet, const std::string& typ = "NiMH",
            const std::string& anbieter = "Laden")
 {
-    zelle p;
-    p.setName(name);
-    p.setSchaltung("2s1p");
-    p.setKapazitaet(kapazitaet);
-    p.setGewicht(60.0F);
-    p.setSpannung(2.4F);
-    p.setRi(0.02F);
-    p.setMaxStromDauer(20.0F);
-    p.setMaxStromKurz(40.0F);
-    p.setPreis(10.0F);
-    p.setAnbieter(anbieter);
-    p.setAkkutyp(typ);
-    return p;
+    return testpack(name, "2s1p",
+                    {.gewicht = 60.0F,
+                     .spannung = 2.4F,
+                     .kapazitaet = kapazitaet,
+                     .ri = 0.02F,
+                     .maxStromDauer = 20.0F,
+                     .maxStromKurz = 40.0F,
+                     .preis = 10.0F,
+                     .anbieter = anbieter,
+                     .typ = typ});
 }
 
 // The document's packs as a generation at 10 A leaves them.

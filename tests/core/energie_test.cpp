@@ -9,19 +9,22 @@
 #include "core/spalten.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
 zelle pack(float spannung, std::int32_t kapazitaet, float gewicht)
 {
-    zelle p;
-    p.setName("p");
-    p.setSchaltung("1s1p");
-    p.setSpannung(spannung);
-    p.setKapazitaet(kapazitaet);
-    p.setGewicht(gewicht);
-    p.setAkkutyp("LiPo");
-    return p;
+    return testpack("p", "1s1p",
+                    {.gewicht = gewicht,
+                     .spannung = spannung,
+                     .kapazitaet = kapazitaet,
+                     .ri = 0.0F,
+                     .maxStromDauer = 0.0F,
+                     .maxStromKurz = 0.0F,
+                     .preis = 0.0F,
+                     .anbieter = "",
+                     .typ = "LiPo"});
 }
 
 }  // namespace

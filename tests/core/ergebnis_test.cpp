@@ -8,24 +8,20 @@
 #include "core/fehler.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
 zelle pack(std::int32_t kapazitaet, float preis, float spannung = 8.4F, float ri = 0.03F)
 {
-    zelle p;
-    p.setName("Zelle, 1");
-    p.setSchaltung("7s2p");
-    p.setKapazitaet(kapazitaet);
-    p.setGewicht(12345.6F);
-    p.setSpannung(spannung);
-    p.setRi(ri);
-    p.setMaxStromDauer(10.0F);
-    p.setMaxStromKurz(20.0F);
-    p.setPreis(preis);
-    p.setAnbieter("Versand");
-    p.setAkkutyp("NiMH");
-    return p;
+    return testpack("Zelle, 1", "7s2p",
+                    {.gewicht = 12345.6F,
+                     .spannung = spannung,
+                     .kapazitaet = kapazitaet,
+                     .ri = ri,
+                     .maxStromDauer = 10.0F,
+                     .maxStromKurz = 20.0F,
+                     .preis = preis});
 }
 
 TEST(Ergebnis, KoepfeUndBreiten)

@@ -10,23 +10,19 @@
 #include "core/generierung.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
 zelle zelleMit(const std::string& name, float spannung, float stromDauer, float ri = 0.01F)
 {
-    zelle z;
-    z.setName(name);
-    z.setGewicht(30.0F);
-    z.setSpannung(spannung);
-    z.setKapazitaet(2000);
-    z.setRi(ri);
-    z.setMaxStromDauer(stromDauer);
-    z.setMaxStromKurz(stromDauer * 2);
-    z.setPreis(3.0F);
-    z.setAnbieter("Versand");
-    z.setAkkutyp("NiMH");
-    return z;
+    return testzelle(name, {.gewicht = 30.0F,
+                            .spannung = spannung,
+                            .kapazitaet = 2000,
+                            .ri = ri,
+                            .maxStromDauer = stromDauer,
+                            .maxStromKurz = stromDauer * 2,
+                            .preis = 3.0F});
 }
 
 struct Lauf {

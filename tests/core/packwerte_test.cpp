@@ -10,24 +10,21 @@
 #include "core/zellbestand.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
 zelle zelleMit(const char* name, float gewicht, float spannung, std::int32_t kapazitaet, float ri, float idauer,
                const char* typ)
 {
-    zelle z;
-    z.setName(name);
-    z.setGewicht(gewicht);
-    z.setSpannung(spannung);
-    z.setKapazitaet(kapazitaet);
-    z.setRi(ri);
-    z.setMaxStromDauer(idauer);
-    z.setMaxStromKurz(2 * idauer);
-    z.setPreis(5.0F);
-    z.setAnbieter("Versand");
-    z.setAkkutyp(typ);
-    return z;
+    return testzelle(name, {.gewicht = gewicht,
+                            .spannung = spannung,
+                            .kapazitaet = kapazitaet,
+                            .ri = ri,
+                            .maxStromDauer = idauer,
+                            .maxStromKurz = 2 * idauer,
+                            .preis = 5.0F,
+                            .typ = typ});
 }
 
 // The one pack of a cell for s in series at a current (min and max voltage

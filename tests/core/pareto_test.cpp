@@ -10,6 +10,7 @@
 #include "core/zellbestand.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
@@ -121,16 +122,16 @@ TEST(Pareto, Richtungen)
 
 zelle pack(const char* name, std::int32_t kapazitaet, float gewicht)
 {
-    zelle p;
-    p.setName(name);
-    p.setSchaltung("3s1p");
-    p.setSpannung(11.1F);
-    p.setKapazitaet(kapazitaet);
-    p.setGewicht(gewicht);
-    p.setMaxStromDauer(10.0F);
-    p.setPreis(10.0F);
-    p.setAkkutyp("LiPo");
-    return p;
+    return testpack(name, "3s1p",
+                    {.gewicht = gewicht,
+                     .spannung = 11.1F,
+                     .kapazitaet = kapazitaet,
+                     .ri = 0.0F,
+                     .maxStromDauer = 10.0F,
+                     .maxStromKurz = 0.0F,
+                     .preis = 10.0F,
+                     .anbieter = "",
+                     .typ = "LiPo"});
 }
 
 TEST(Pareto, VergleichtAngezeigteWerte)

@@ -11,6 +11,7 @@
 #include "core/spalten.h"
 #include "core/zelle.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
@@ -18,13 +19,16 @@ namespace {
 // key), so an order can be compared exactly, -0.0 and 0.0 included.
 zelle pack(int id, std::int32_t kapazitaet = 1000, float preis = 1.0F, const std::string& name = "N")
 {
-    zelle p;
-    p.setSchaltung(std::to_string(id));
-    p.setName(name);
-    p.setKapazitaet(kapazitaet);
-    p.setPreis(preis);
-    p.setSpannung(1.2F);
-    return p;
+    return testpack(name, std::to_string(id),
+                    {.gewicht = 0.0F,
+                     .spannung = 1.2F,
+                     .kapazitaet = kapazitaet,
+                     .ri = 0.0F,
+                     .maxStromDauer = 0.0F,
+                     .maxStromKurz = 0.0F,
+                     .preis = preis,
+                     .anbieter = "",
+                     .typ = ""});
 }
 
 std::vector<std::string> ids(const std::vector<zelle>& packs)

@@ -7,20 +7,21 @@
 
 #include "core/zellbestand.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
 zelle zelleMit(const std::string& name, const std::string& typ = "NiMH", std::int32_t kapazitaet = 1000)
 {
-    zelle z;
-    z.setName(name);
-    z.setGewicht(20.0F);
-    z.setSpannung(1.2F);
-    z.setKapazitaet(kapazitaet);
-    z.setMaxStromDauer(10.0F);
-    z.setPreis(2.0F);
-    z.setAkkutyp(typ);
-    return z;
+    return testzelle(name, {.gewicht = 20.0F,
+                            .spannung = 1.2F,
+                            .kapazitaet = kapazitaet,
+                            .ri = 0.0F,
+                            .maxStromDauer = 10.0F,
+                            .maxStromKurz = 0.0F,
+                            .preis = 2.0F,
+                            .anbieter = "",
+                            .typ = typ});
 }
 
 std::string namen(std::span<const zelle> zellen)

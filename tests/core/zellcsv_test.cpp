@@ -9,24 +9,22 @@
 #include "core/text1252.h"
 #include "core/zellcsv.h"
 #include "tests/core/kernhilfe.h"
+#include "tests/testzelle.h"
 
 namespace {
 
 zelle zelleAus(const std::string& name, float gewicht, float spannung, std::int32_t kapazitaet, float ri,
                float dauer, float kurz, float preis, const std::string& anbieter, const std::string& typ)
 {
-    zelle z;
-    z.setName(name);
-    z.setGewicht(gewicht);
-    z.setSpannung(spannung);
-    z.setKapazitaet(kapazitaet);
-    z.setRi(ri);
-    z.setMaxStromDauer(dauer);
-    z.setMaxStromKurz(kurz);
-    z.setPreis(preis);
-    z.setAnbieter(anbieter);
-    z.setAkkutyp(typ);
-    return z;
+    return testzelle(name, {.gewicht = gewicht,
+                            .spannung = spannung,
+                            .kapazitaet = kapazitaet,
+                            .ri = ri,
+                            .maxStromDauer = dauer,
+                            .maxStromKurz = kurz,
+                            .preis = preis,
+                            .anbieter = anbieter,
+                            .typ = typ});
 }
 
 zelle zelleNamens(const std::string& name, float preis = 1.0F)

@@ -26,6 +26,7 @@
 #include "ui/plattform.h"
 #include "ui/Rueckfrage.h"
 #include "ui/ZellBefehle.h"
+#include "tests/testzelle.h"
 
 // Every UI test keeps the window's settings in Qt's test location (under a
 // HOME of its own, see CMakeLists.txt), never in the user's.
@@ -53,34 +54,6 @@ inline void zellenSetzen(THauptfenster& f, const std::vector<zelle>& zellen)
 }
 inline void packsSetzen(THauptfenster& f, const std::vector<zelle>& packs) { f.bestand().packsUebernehmen(packs); }
 
-// The one cell builder of the UI tests: a complete cell, the fields a test
-// does not name as in Zellwerte.
-struct Zellwerte {
-    float gewicht = 52.0F;
-    float spannung = 1.2F;
-    std::int32_t kapazitaet = 3000;
-    float ri = 0.0045F;
-    float maxStromDauer = 30.0F;
-    float maxStromKurz = 60.0F;
-    float preis = 5.5F;
-    std::string anbieter = "Versand";
-    std::string typ = "NiMH";
-};
-inline zelle testzelle(const std::string& name, const Zellwerte& w = {})
-{
-    zelle z;
-    z.setName(name);
-    z.setGewicht(w.gewicht);
-    z.setSpannung(w.spannung);
-    z.setKapazitaet(w.kapazitaet);
-    z.setRi(w.ri);
-    z.setMaxStromDauer(w.maxStromDauer);
-    z.setMaxStromKurz(w.maxStromKurz);
-    z.setPreis(w.preis);
-    z.setAnbieter(w.anbieter);
-    z.setAkkutyp(w.typ);
-    return z;
-}
 
 // What QCOMPARE shows of a cell that differs: every field, the numbers with
 // all the digits that tell two floats apart.
