@@ -416,7 +416,12 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugS
                 if (ueber0 && ueberSeit < 0) ueberSeit = t;
                 if (!ueber0 && ueber1) ueberSeit = t + dt * (m.idauer - i0) / (i1 - i0);
                 if (ueberSeit >= 0) {
-                    const double ueberBis = ueber1 ? tn : t + dt * (i0 - m.idauer) / (i0 - i1);
+                    // Above until the end, until it fell below within the step
+                    // (i0 > Idauer >= i1), or only until the step's start, where
+                    // a new segment's lower current took over.
+                    const double ueberBis = ueber1   ? tn
+                                            : ueber0 ? t + dt * (i0 - m.idauer) / (i0 - i1)
+                                                     : t;
                     const double moment = ueberSeit + m.spitzenzeit;
                     if (moment <= ueberBis && (!bindet[3] || t + *bindet[3] * dt > moment)) {
                         bindet[3] = dt > 0 ? std::clamp((moment - t) / dt, 0.0, 1.0) : 0.0;
