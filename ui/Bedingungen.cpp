@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QLocale>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <optional>
 
@@ -38,7 +39,7 @@ QString waermeSchluessel(Chemie c)
 // negative number is valid (the start temperature).
 struct FlugEingabe {
     QString name;
-    double& (*wert)(Annahmen&);
+    std::function<double&(Annahmen&)> wert;
     QString beschriftung;
     bool negativ = false;
 };
@@ -61,25 +62,14 @@ std::vector<FlugEingabe> flugEingaben()
         {QStringLiteral("flugSpitzenzeit"), [](Annahmen& a) -> double& { return a.flug.spitzenzeit; },
          TBedingungen::tr("Spitzenzeit über Idauer [s]")},
     };
-    // Per type; a lambda without capture cannot name the type, so one per type.
-    using Zugriff = double& (*)(Annahmen&);
-    const std::array<Zugriff, chemieAnzahl> abschaltung = {
-        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::niCd]; },
-        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::niMH]; },
-        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::liPo]; },
-        [](Annahmen& a) -> double& { return a.flug.abschaltung[Chemie::andere]; }};
-    const std::array<Zugriff, chemieAnzahl> tMax = {
-        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::niCd]; },
-        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::niMH]; },
-        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::liPo]; },
-        [](Annahmen& a) -> double& { return a.flug.tMax[Chemie::andere]; }};
     for (const Chemie c : alleChemien) {
-        e.push_back({QStringLiteral("abschaltung") + typName(c), abschaltung[chemieIndex(c)],
+        e.push_back({QStringLiteral("abschaltung") + typName(c),
+                     [c](Annahmen& a) -> double& { return a.flug.abschaltung[c]; },
                      c == Chemie::andere ? TBedingungen::tr("Abschaltung %1 [V je Zelle] (0: keine)").arg(chemieAnzeige(c))
                                          : TBedingungen::tr("Abschaltung %1 [V je Nennzelle] (0: keine)").arg(chemieAnzeige(c))});
     }
     for (const Chemie c : alleChemien) {
-        e.push_back({QStringLiteral("tmax") + typName(c), tMax[chemieIndex(c)],
+        e.push_back({QStringLiteral("tmax") + typName(c), [c](Annahmen& a) -> double& { return a.flug.tMax[c]; },
                      TBedingungen::tr("Tmax %1 [°C] (0: keine Grenze)").arg(chemieAnzeige(c))});
     }
     return e;

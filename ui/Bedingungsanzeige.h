@@ -21,7 +21,6 @@ public:
 
     // The conditions window, made on first use; neu runs once on a new one.
     TBedingungen& fenster(const std::function<void(QWidget&)>& neu);
-    TBedingungen* fenster() const { return fenster_; }
 
 signals:
     // The user changed the conditions; the document and the model hold

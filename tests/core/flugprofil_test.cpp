@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,19 +18,26 @@ struct LeseFall {
 
 class ProfilText : public ::testing::TestWithParam<LeseFall> {};
 
+// A profile read, or its error in both languages when none is expected.
+void pruefe(const std::optional<std::vector<FlugAbschnitt>>& profil, const Meldung& fehler,
+            const std::vector<FlugAbschnitt>& soll, const std::string& deutsch, const std::string& englisch)
+{
+    if (soll.empty()) {
+        ASSERT_FALSE(profil.has_value());
+        EXPECT_EQ(meldungsText(fehler, Sprache::deutsch), deutsch);
+        EXPECT_EQ(meldungsText(fehler, Sprache::englisch), englisch);
+    } else {
+        ASSERT_TRUE(profil.has_value()) << meldungsText(fehler, Sprache::deutsch);
+        EXPECT_EQ(*profil, soll);
+    }
+}
+
 TEST_P(ProfilText, Liest)
 {
     const LeseFall& f = GetParam();
     Meldung fehler;
     const auto profil = profilLesen(f.text, fehler);
-    if (f.profil.empty()) {
-        ASSERT_FALSE(profil.has_value());
-        EXPECT_EQ(meldungsText(fehler, Sprache::deutsch), f.deutsch);
-        EXPECT_EQ(meldungsText(fehler, Sprache::englisch), f.englisch);
-    } else {
-        ASSERT_TRUE(profil.has_value()) << meldungsText(fehler, Sprache::deutsch);
-        EXPECT_EQ(*profil, f.profil);
-    }
+    pruefe(profil, fehler, f.profil, f.deutsch, f.englisch);
 }
 
 const std::string ungueltig = " ist ung\xC3\xBCltig (erwartet: Dauer in s, @, Last mit A, W oder %, etwa 10s@35A)";
@@ -78,14 +86,7 @@ TEST_P(ProfilDatei, Liest)
     const DateiFall& f = GetParam();
     Meldung fehler;
     const auto profil = profilDateiLesen(f.datei, fehler);
-    if (f.profil.empty()) {
-        ASSERT_FALSE(profil.has_value());
-        EXPECT_EQ(meldungsText(fehler, Sprache::deutsch), f.deutsch);
-        EXPECT_EQ(meldungsText(fehler, Sprache::englisch), f.englisch);
-    } else {
-        ASSERT_TRUE(profil.has_value()) << meldungsText(fehler, Sprache::deutsch);
-        EXPECT_EQ(*profil, f.profil);
-    }
+    pruefe(profil, fehler, f.profil, f.deutsch, f.englisch);
 }
 
 const std::vector<FlugAbschnitt> zwei = {{10, LastArt::strom, 35.5}, {60, LastArt::leistung, 250}};
