@@ -62,13 +62,17 @@ std::vector<FlugEingabe> flugEingaben()
         {QStringLiteral("flugSpitzenzeit"), [](Annahmen& a) -> double& { return a.flug.spitzenzeit; },
          TBedingungen::tr("Spitzenzeit über Idauer [s]")},
     };
+    // cppcheck takes the returned reference for a read: the accessors below write
+    // through it.
     for (const Chemie c : alleChemien) {
         e.push_back({QStringLiteral("abschaltung") + typName(c),
+                     // cppcheck-suppress constParameter
                      [c](Annahmen& a) -> double& { return a.flug.abschaltung[c]; },
                      c == Chemie::andere ? TBedingungen::tr("Abschaltung %1 [V je Zelle] (0: keine)").arg(chemieAnzeige(c))
                                          : TBedingungen::tr("Abschaltung %1 [V je Nennzelle] (0: keine)").arg(chemieAnzeige(c))});
     }
     for (const Chemie c : alleChemien) {
+        // cppcheck-suppress constParameter
         e.push_back({QStringLiteral("tmax") + typName(c), [c](Annahmen& a) -> double& { return a.flug.tMax[c]; },
                      TBedingungen::tr("Tmax %1 [°C] (0: keine Grenze)").arg(chemieAnzeige(c))});
     }
