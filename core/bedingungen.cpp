@@ -9,6 +9,7 @@
 #include "core/fehler.h"
 #include "core/pareto.h"
 #include "core/text1252.h"
+#include "core/zeichensatz.h"
 #include "core/zahlen.h"
 
 bool istBedingungsSpalte(int spalte) { return spalte == spalteSpannung || istVergleichsSpalte(spalte); }
@@ -62,13 +63,6 @@ PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung
 }
 
 namespace {
-
-std::string_view ohneRand(std::string_view text)
-{
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos) return {};
-    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
-}
 
 // A user's text inside a message: taken as UTF-8 where it is.
 std::string alsCp1252(std::string_view text)

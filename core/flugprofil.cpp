@@ -6,15 +6,9 @@
 
 #include "core/csvsaetze.h"
 #include "core/kopfform.h"
+#include "core/zeichensatz.h"
 
 namespace {
-
-std::string_view ohneRand(std::string_view text)
-{
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos) return {};
-    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
-}
 
 // A plain decimal number, sign allowed, nothing else.
 std::optional<double> zahl(std::string_view text)

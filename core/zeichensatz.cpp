@@ -83,6 +83,13 @@ std::string utf16ZuUtf8(std::string_view t, bool kleinEndian)
     return aus;
 }
 
+std::string_view ohneRand(std::string_view text)
+{
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
 std::string_view getrimmt(std::string_view t)
 {
     while (true) {

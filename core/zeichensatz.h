@@ -13,3 +13,7 @@ std::string utf16ZuUtf8(std::string_view t, bool kleinEndian);
 
 // Blanks, tabs and no-break spaces (UTF-8) around the text removed.
 std::string_view getrimmt(std::string_view t);
+
+// Only blanks and tabs around the text removed: for texts typed by hand
+// (conditions, profiles), which keep every other byte.
+std::string_view ohneRand(std::string_view text);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::deque<std::function<QString(DateiDialog&)>>& naechste()
+std::deque<std::function<QString(DateiDialog&)>>& vorbereiteteDateien()
 {
     static std::deque<std::function<QString(DateiDialog&)>> antworten;
     return antworten;
@@ -75,10 +75,10 @@ void DateiDialog::accept()
 
 QString DateiDialog::waehlen()
 {
-    if (!naechste().empty()) {
-        while (!naechste().empty()) {
-            auto antwort = std::move(naechste().front());
-            naechste().pop_front();
+    if (!vorbereiteteDateien().empty()) {
+        while (!vorbereiteteDateien().empty()) {
+            auto antwort = std::move(vorbereiteteDateien().front());
+            vorbereiteteDateien().pop_front();
             QString pfad = antwort(*this);
             if (pfad.isEmpty()) return {};
             if (acceptMode() != AcceptSave) return pfad;
@@ -93,9 +93,9 @@ QString DateiDialog::waehlen()
 void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort)
 {
     if (antwort)
-        naechste().push_back(std::move(antwort));
+        vorbereiteteDateien().push_back(std::move(antwort));
     else
-        naechste().clear();
+        vorbereiteteDateien().clear();
 }
 
 void DateiDialog::naechsterDateiname(const QString& pfad)

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::deque<std::function<QString(const QString&)>>& naechste()
+std::deque<std::function<QString(const QString&)>>& vorbereiteteAntworten()
 {
     static std::deque<std::function<QString(const QString&)>> antworten;
     return antworten;
@@ -19,9 +19,9 @@ std::deque<std::function<QString(const QString&)>>& naechste()
 QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const std::vector<FrageKnopf>& knoepfe,
                                    std::size_t vorgabe, std::size_t abbruch)
 {
-    if (!naechste().empty()) {
-        const auto antwort = std::move(naechste().front());
-        naechste().pop_front();
+    if (!vorbereiteteAntworten().empty()) {
+        const auto antwort = std::move(vorbereiteteAntworten().front());
+        vorbereiteteAntworten().pop_front();
         const QString knopf = antwort(frage);
         for (const FrageKnopf& k : knoepfe) {
             if (k.text == knopf) return k.rolle;
@@ -44,7 +44,7 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
 void naechsteAntwort(std::function<QString(const QString& frage)> antwort)
 {
     if (antwort)
-        naechste().push_back(std::move(antwort));
+        vorbereiteteAntworten().push_back(std::move(antwort));
     else
-        naechste().clear();
+        vorbereiteteAntworten().clear();
 }
