@@ -438,12 +438,14 @@ private slots:
         QVERIFY(gefragt);
         QCOMPARE(lesen(datei), QByteArray("\"Dauer[s]\";\"Last\"\r\n15;100%\r\n45;10%\r\n"));
 
-        // Loaded: the rows of the file, one step.
-        schreiben(datei, "Duration[s],Load\n10,35.5A\n60,250 W\n");
+        // Loaded: the rows of the file, one step; every number exactly as
+        // the file has it (this one reads 1 ulp off through a long double).
+        schreiben(datei, "Duration[s],Load\n10,35.5A\n60,488.3653625685902 W\n");
         DateiDialog::naechsterDateiname(datei);
         p->findChild<QPushButton*>(QStringLiteral("profilLaden"))->click();
-        QCOMPARE(zeilen(p), (QStringList{mitTrenner(QStringLiteral("10 35#5 A")), QStringLiteral("60 250 W")}));
-        QCOMPARE(alsText(p->profil()), QStringLiteral("10s@35.5A,60s@250W"));
+        QCOMPARE(zeilen(p), (QStringList{mitTrenner(QStringLiteral("10 35#5 A")),
+                                         mitTrenner(QStringLiteral("60 488#3653625685902 W"))}));
+        QCOMPARE(alsText(p->profil()), QStringLiteral("10s@35.5A,60s@488.3653625685902W"));
         p->verlauf().undo();
         QCOMPARE(alsText(p->profil()), QStringLiteral("15s@100%,45s@10%"));
 
