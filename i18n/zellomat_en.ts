@@ -404,12 +404,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilModell</name>
     <message>
-        <location filename="../ui/ProfilModell.cpp" line="+18"/>
+        <location filename="../ui/ProfilModell.cpp" line="+21"/>
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <source>%1 ist keine endliche Zahl</source>
         <translation>%1 is not a finite number</translation>
     </message>
@@ -458,7 +458,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Profilvorlagen</name>
     <message>
-        <location filename="../ui/Profilvorlagen.cpp" line="+24"/>
+        <location filename="../ui/Profilvorlagen.cpp" line="+25"/>
         <source>Konstant</source>
         <translation>Constant</translation>
     </message>

@@ -363,12 +363,12 @@ void TFlugprofil::laden()
         zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
         return;
     }
-    const auto profil = profilDateiLesen(inhalt, grund);
-    if (!profil) {
+    const auto gelesen = profilDateiLesen(inhalt, grund);
+    if (!gelesen) {
         zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
         return;
     }
-    schritt(tr("Profil laden"), zeilenVon(*profil), 0);
+    schritt(tr("Profil laden"), zeilenVon(*gelesen), 0);
     status_->setText(tr("Profil aus „%1“ geladen.").arg(pfad));
 }
 

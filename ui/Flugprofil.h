@@ -27,7 +27,7 @@ class TFlugprofil : public QWidget {
 
 public:
     // Shows this profile and planned time (the assumptions in force).
-    TFlugprofil(const FlugAnnahmen& start, QWidget* parent = nullptr);
+    explicit TFlugprofil(const FlugAnnahmen& start, QWidget* parent = nullptr);
     ~TFlugprofil() override;
 
     // The profile in force: the valid rows of the last table that lasted

@@ -1,6 +1,7 @@
 #include "ui/Profilvorlagen.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
 
 #include "ui/plattform.h"
