@@ -16,7 +16,9 @@ std::string_view ohneRand(std::string_view text)
     return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
 }
 
-// A plain decimal number with a point or a comma, sign allowed.
+// A plain decimal number with a point or a comma, sign allowed; at most 64
+// characters without exponent, so that every product and interval of two
+// such numbers stays finite.
 std::optional<double> zahl(std::string_view text)
 {
     text = ohneRand(text);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct KopfFall {
     std::string datei;
     std::vector<ProtokollFeld> zuordnung;
 };
+
+// CTest names a case by its name, not by the bytes of its parameter.
+void PrintTo(const KopfFall& f, std::ostream* os) { *os << f.name; }
 
 class ProtokollKopf : public ::testing::TestWithParam<KopfFall> {};
 
@@ -51,6 +55,8 @@ struct LeseFall {
     std::string deutsch;   // the error, German
     std::string englisch;  // the error, English
 };
+
+void PrintTo(const LeseFall& f, std::ostream* os) { *os << f.name; }
 
 class ProtokollLesen : public ::testing::TestWithParam<LeseFall> {};
 
