@@ -76,10 +76,11 @@ std::optional<FlugAbschnitt> abschnittLesen(std::string_view dauer, std::string_
     return a;
 }
 
-// The shortest text that reads back to the same double.
+// The shortest text that reads back to the same double; without exponent
+// that is up to 309 digits before the point or 340 after it.
 std::string kurz(double wert)
 {
-    char puffer[32];
+    char puffer[512];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
     if (r.ec != std::errc()) return "0";
     return {puffer, r.ptr};

@@ -114,6 +114,8 @@ TEST(ProfilSchreiben, LiestZurueck)
         {{10, LastArt::prozent, 100}, {20, LastArt::prozent, 60}, {10, LastArt::prozent, 90}, {20, LastArt::prozent, 40}},
         {{0.1, LastArt::strom, 12.345678901234567}, {0, LastArt::leistung, 250}, {1e-7, LastArt::leistung, 0.3}},
         {{86400, LastArt::strom, 0}, {1.0 / 3, LastArt::leistung, 1234567.25}},
+        // Beyond 32 digits before and after the point.
+        {{1, LastArt::strom, 2.2222222222222223e57}, {4.9e-324, LastArt::leistung, 1.7976931348623157e308}},
     };
     for (const auto& profil : profile) {
         SCOPED_TRACE(profilText(profil));
