@@ -4,11 +4,14 @@
 // Usage: zellomat_bildschirmfoto CELLFILE PNG [PREVIEW_PNG [COMPARISON_PNG]]
 //        zellomat_bildschirmfoto --fenster CELLFILE FOLDER
 // The second form draws the windows around the grid into FOLDER: the grid
-// with two extra columns, the conditions window beside the grid, the cell
-// list and the import preview.
+// with two extra columns, the flight columns, the profile window with a
+// preset beside the grid and the preview of FOLDER/flugprotokoll.csv, the
+// conditions window beside the grid, the cell list and the import preview.
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -28,6 +31,7 @@
 #include "ui/Bedingungen.h"
 #include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
+#include "ui/ProtokollImport.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "ui/Sprache.h"
@@ -116,6 +120,36 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
     beruhigen();
     if (!speichern(fenster.grab().toImage(), "flug.png")) return false;
+
+    // The profile window with the preset "Kunstflug" and 6 min planned,
+    // beside the grid flown through it.
+    fenster.findChild<QAction*>(QStringLiteral("flugprofil1"))->trigger();
+    auto* profil = fenster.findChild<QWidget*>(QStringLiteral("Flugprofil"));
+    auto* vorlage = profil->findChild<QComboBox*>(QStringLiteral("vorlage"));
+    const auto vorlageWaehlen = [vorlage](int i) {
+        vorlage->setCurrentIndex(i);
+        emit vorlage->activated(i);
+    };
+    auto* landung = profil->findChild<QLineEdit*>(QStringLiteral("flugLandung"));
+    vorlageWaehlen(2);
+    landung->setText(QStringLiteral("6"));
+    fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
+    beruhigen();
+    if (!speichern(nebeneinander(fenster, *profil), "flugprofil.png")) return false;
+    // The preview of the README's example log.
+    QFile log(ordner + QStringLiteral("/flugprotokoll.csv"));
+    if (log.open(QIODevice::ReadOnly)) {
+        const QByteArray inhalt = log.readAll();
+        ProtokollImportDialog protokoll(zellCsvZerlegen(inhalt.toStdString()), profil);
+        protokoll.resize(560, 520);
+        protokoll.show();
+        beruhigen();
+        if (!speichern(protokoll.grab().toImage(), "flugprotokoll.png")) return false;
+        protokoll.reject();
+    }
+    vorlageWaehlen(0);
+    landung->setText(QStringLiteral("0"));
+    profil->close();
     flugSpalten(false);
     fenster.dokument().bedingungenSetzen(beispiel);
     strom->setText(stromVorher);

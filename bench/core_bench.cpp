@@ -2,7 +2,8 @@
 // fills the pack table, a sort of 1000 packs in reverse order by every
 // column (our key sort and the literal exchange sort), a 100-cell file, the
 // Pareto front of 1000 packs, the seven pack quantities of 1000 packs, and
-// three conditions over them.
+// three conditions over them; reading a 100 000-row flight log and flying
+// 1000 packs through it.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "core/csv.h"
 #include "core/flug.h"
 #include "core/flugprofil.h"
+#include "core/flugprotokoll.h"
 #include "core/generierung.h"
 #include "core/packwerte.h"
 #include "core/pareto.h"
@@ -401,6 +403,69 @@ void BM_Generierung1000OhneFlug(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Generierung1000OhneFlug)->Unit(benchmark::kMillisecond);
+
+// --- A profile from a flight log ---
+// A logger's CSV of 100 000 rows at 10 per second (2 h 47 min): time in
+// ms, current and voltage, the current climbing and gliding in a pattern
+// that repeats every 60 s, the voltage sagging with it.
+std::string flugLog(int zeilen)
+{
+    std::string text = "Zeit [ms];Strom [A];Spannung [V]\r\n";
+    text.reserve(static_cast<std::size_t>(zeilen) * 24);
+    char zeile[64];
+    for (int i = 0; i < zeilen; ++i) {
+        const int phase = i % 600;
+        const double strom = phase < 150 ? 40.0 - phase * 0.01 : phase < 450 ? 8.0 + (phase % 7) * 0.5 : 25.0;
+        const double spannung = 12.6 - strom * 0.02 - i * 1e-5;
+        const int n = std::snprintf(zeile, sizeof zeile, "%d;%.2f;%.3f\r\n", i * 100, strom, spannung);
+        text.append(zeile, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+std::vector<FlugAbschnitt> logProfil(ProtokollLast last)
+{
+    const ZellCsv csv = zellCsvZerlegen(flugLog(100000));
+    Meldung fehler;
+    return protokollLesen(csv, protokollZuordnung(csv), last, fehler)->profil;
+}
+
+// Reading the log: split, mapped by header, turned into segments.
+void BM_Flugprotokoll100000(benchmark::State& state)
+{
+    const std::string log = flugLog(100000);
+    std::size_t abschnitte = 0;
+    for (auto _ : state) {
+        const ZellCsv csv = zellCsvZerlegen(log);
+        Meldung fehler;
+        const auto e = protokollLesen(csv, protokollZuordnung(csv), ProtokollLast::leistung, fehler);
+        abschnitte = e ? e->profil.size() : 0;
+        benchmark::DoNotOptimize(abschnitte);
+    }
+    state.counters["abschnitte"] = static_cast<double>(abschnitte);
+}
+BENCHMARK(BM_Flugprotokoll100000)->Unit(benchmark::kMillisecond);
+
+// A whole "Berechne" with the five flight columns for 1000 packs, flying the
+// log's 100 000 segments as current (0) or as power (1).
+void BM_Berechne1000MitLogProfil(benchmark::State& state)
+{
+    Generierung g = flugGenerierung(0);
+    g.annahmen.flug.profil = logProfil(state.range(0) == 0 ? ProtokollLast::strom : ProtokollLast::leistung);
+    Zellbestand b;
+    b.zellenUebernehmen(beispielZellen());
+    for (auto _ : state) {
+        b.generieren(g);
+        const PackAnsicht a = b.ansicht({true, true, true, true});
+        std::size_t zeichen = 0;
+        for (int z = 0; z < a.zeilen(); ++z) {
+            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
+        }
+        benchmark::DoNotOptimize(zeichen);
+    }
+    state.counters["packs"] = b.anzahlPacks();
+}
+BENCHMARK(BM_Berechne1000MitLogProfil)->ArgName("leistung")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

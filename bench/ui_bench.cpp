@@ -7,6 +7,8 @@
 // Also: updating the open comparison window (chart and front list, drawn)
 // after a refresh of 1000 packs, by replacing each series' points at once
 // against appending them one by one.
+// And the profile window with a flight log's 100 000 segments: opening it,
+// and a preset chosen over them and taken back.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QScatterSeries>
 #include <QStandardPaths>
@@ -26,11 +29,13 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QUndoStack>
 #include <chrono>
 #include <vector>
 
 #include "core/ergebnis.h"
 #include "core/sortierung.h"
+#include "ui/Flugprofil.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
 #include "ui/packmodell.h"
@@ -286,8 +291,42 @@ void BM_Vergleich_MitNamen(benchmark::State& state)
     state.counters["front"] = static_cast<double>(o.vergleich->front().size());
 }
 
+// A log's profile: 0.1 s intervals, the current in a pattern of 60 s.
+FlugAnnahmen logFlug()
+{
+    FlugAnnahmen f;
+    f.profil.reserve(100000);
+    for (int i = 0; i < 100000; ++i) {
+        const int phase = i % 600;
+        f.profil.push_back({0.1, LastArt::strom, phase < 150 ? 40.0 - phase * 0.01 : 8.0 + (phase % 7) * 0.5});
+    }
+    return f;
+}
+
+// 0: the window made with the profile (rows, their check, the picture);
+// 1: a preset over the 100 000 rows and its undo, each one step.
+void BM_Profilfenster100000(benchmark::State& state)
+{
+    const FlugAnnahmen flug = logFlug();
+    if (state.range(0) == 0) {
+        for (auto _ : state) {
+            TFlugprofil fenster(flug);
+            benchmark::DoNotOptimize(fenster.profil().size());
+        }
+        return;
+    }
+    TFlugprofil fenster(flug);
+    auto* vorlage = fenster.findChild<QComboBox*>(QStringLiteral("vorlage"));
+    for (auto _ : state) {
+        emit vorlage->activated(2);
+        fenster.verlauf().undo();
+        benchmark::DoNotOptimize(fenster.profil().size());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_Profilfenster100000)->ArgName("vorlage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DruckErsteSeite1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_Auffrischen)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_NurZeichnen)->UseManualTime()->Unit(benchmark::kMillisecond);

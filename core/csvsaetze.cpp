@@ -114,6 +114,7 @@ ZellCsv zellCsvZerlegen(std::string_view datei)
     // The header is the first line that is not blank.
     const auto kopf = std::find_if_not(csv.saetze.begin(), csv.saetze.end(), leererSatz);
     if (kopf != csv.saetze.end()) {
+        csv.kopfZeile = kopf->zeile;
         csv.kopf = std::move(kopf->felder);
         csv.saetze.erase(csv.saetze.begin(), kopf + 1);
     }
@@ -136,6 +137,7 @@ ZellCsv zellTextZerlegen(std::string_view text)
         const bool kopf = std::all_of(erste.begin(), erste.end(),
                                       [](const std::string& f) { return zellFeldZuKopf(f) != keinFeld; });
         if (kopf) {
+            csv.kopfZeile = csv.saetze.front().zeile;
             csv.kopf = std::move(csv.saetze.front().felder);
             csv.saetze.erase(csv.saetze.begin());
         }

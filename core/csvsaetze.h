@@ -18,6 +18,7 @@ struct ZellCsv {
     bool utf8 = true;        // false: the bytes were read as Windows-1252 (true for UTF-16 too)
     bool kopfzeile = true;   // the first line is the header (always for files)
     std::vector<std::string> kopf;  // the header's fields; empty without header
+    int kopfZeile = 0;              // the header's line in the file, from 1; 0 without header
     std::vector<CsvSatz> saetze;    // the data records, blank lines left out
     int spalten = 0;  // columns: the header's fields, or the widest record without header
 };

@@ -25,8 +25,34 @@ struct Abschnitt {
     double dauer;
     bool leistung;
     double wert;
-    double wurzelRP = 0;  // sqrt(R x P) of a power segment, for its solution
 };
+
+// The profile resolved once per generation and shared by every flight of it:
+// a profile from a flight log has 100 000 segments, which no pack copies.
+// A flight walks it segment by segment, so no step depends on its length.
+struct Profil {
+    std::vector<Abschnitt> abschnitte;
+    bool nurStrom = true;
+    bool ruhend = true;  // current-only and every current 0: nothing ever changes
+};
+
+Profil profilAufloesen(const FlugAnnahmen& f, std::int32_t maxStrom)
+{
+    Profil p;
+    p.abschnitte.reserve(f.profil.size());
+    for (const FlugAbschnitt& a : f.profil) {
+        if (!(a.dauer > 0)) continue;
+        const bool w = a.art == LastArt::leistung;
+        const double wert = a.art == LastArt::prozent ? a.wert / 100.0 * maxStrom : a.wert;
+        p.abschnitte.push_back({a.dauer, w, wert});
+    }
+    if (p.abschnitte.empty()) p.abschnitte.push_back({flugHoechstdauer, false, static_cast<double>(maxStrom)});
+    for (const Abschnitt& a : p.abschnitte) {
+        if (a.leistung) p.nurStrom = false;
+        if (a.leistung || a.wert != 0) p.ruhend = false;
+    }
+    return p;
+}
 
 // Everything a flight needs, resolved once per pack.
 struct Modell {
@@ -46,9 +72,7 @@ struct Modell {
     double halbeProR = 0;  // 1 / 2R
     double kuehlung = 0, tStart = 25, spitzenzeit = 10;
     double landung = 0;      // s; 0: none
-    std::vector<Abschnitt> profil;
-    bool nurStrom = true;
-    bool ruhend = true;      // current-only and every current 0: nothing ever changes
+    const Profil* profil = nullptr;
 };
 
 struct Zustand {
@@ -118,7 +142,7 @@ double cast(float f) { return static_cast<double>(f); }
 // A value taken back from a pack, rounded to the single it was stored as.
 double zurueck(long double wert) { return cast(static_cast<float>(wert)); }
 
-Modell modellBauen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen& annahmen)
+Modell modellBauen(const FlugZelle& zelle, const Annahmen& annahmen, const Profil& profil)
 {
     const FlugAnnahmen& f = annahmen.flug;
     Modell m;
@@ -145,24 +169,11 @@ Modell modellBauen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen
     m.tStart = f.startTemperatur;
     m.spitzenzeit = f.spitzenzeit;
     m.landung = std::min(f.landungMinuten * 60.0, flugHoechstdauer);
-    for (const FlugAbschnitt& a : f.profil) {
-        if (!(a.dauer > 0)) continue;
-        const bool w = a.art == LastArt::leistung;
-        const double wert = a.art == LastArt::prozent ? a.wert / 100.0 * maxStrom : a.wert;
-        m.profil.push_back({a.dauer, w, wert});
-    }
-    if (m.profil.empty()) m.profil.push_back({flugHoechstdauer, false, static_cast<double>(maxStrom)});
+    m.profil = &profil;
     m.r = m.s * m.r0 / m.p + (m.s - 1) * m.rv;
     m.proP = 1.0 / m.p;
     m.halbeProR = m.r > 0 ? 0.5 / m.r : 0.0;
     m.proWaerme = m.waerme > 0 ? 1.0 / m.waerme : 0.0;
-    for (Abschnitt& a : m.profil) {
-        if (a.leistung) a.wurzelRP = std::sqrt(m.r * a.wert);
-    }
-    for (const Abschnitt& a : m.profil) {
-        if (a.leistung) m.nurStrom = false;
-        if (a.leistung || a.wert != 0) m.ruhend = false;
-    }
     return m;
 }
 
@@ -304,8 +315,16 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugS
     Leistungsloesung lWeiter;
     double ocvWeiter = 0;
     const bool temperaturGrenze = m.waerme > 0 && m.tMax > 0;
+    const std::vector<Abschnitt>& profil = m.profil->abschnitte;
+    // sqrt(R x P) of the power segment the flight is in, for its solution.
+    double wurzelRP = 0;
+    std::size_t wurzelFuer = profil.size();
     while (true) {
-        const Abschnitt& a = m.profil[k];
+        const Abschnitt& a = profil[k];
+        if (a.leistung && wurzelFuer != k) {
+            wurzelRP = std::sqrt(m.r * a.wert);
+            wurzelFuer = k;
+        }
         const double segEnde = segAnfang + a.dauer;
         if (schritt.springen && !verlauf && !a.leistung && !segmentAnfang && ueberSeit < 0) {
             double bis = std::min(segEnde, flugHoechstdauer);
@@ -320,7 +339,7 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugS
             }
         }
         Leistungsloesung l0;
-        if (a.leistung) l0 = segmentAnfang ? stromFuerLeistung(m, z, a.wert, a.wurzelRP) : lWeiter;
+        if (a.leistung) l0 = segmentAnfang ? stromFuerLeistung(m, z, a.wert, wurzelRP) : lWeiter;
         double dtMax = a.leistung ? schritt.leistung : schritt.strom;
         // Near the maximum power the current rises steeply as E falls, and a
         // step that holds its start current lags behind: shorter steps there.
@@ -372,7 +391,7 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugS
                 }
             }
             if (a.leistung) {
-                l1 = stromFuerLeistung(m, n, a.wert, a.wurzelRP);
+                l1 = stromFuerLeistung(m, n, a.wert, wurzelRP);
                 ok1 = l1.ok;
                 strom1 = l1.strom;
             }
@@ -474,7 +493,7 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugS
             verlauf->push_back({std::round(t), packSpannung(v1, strom1), strom1, z.temp, restBei(z.q)});
         }
         if (!gelandet && m.landung > 0 && t >= m.landung) lande(z.q);
-        if (t >= flugHoechstdauer || (m.ruhend && !verlauf)) {
+        if (t >= flugHoechstdauer || (m.profil->ruhend && !verlauf)) {
             // Nothing bound within 24 h (or nothing ever changes).
             e.flugzeit = flugHoechstdauer;
             if (!gelandet) lande(z.q);
@@ -482,7 +501,7 @@ Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugS
         }
         if (tn >= segEnde) {
             segAnfang = segEnde;
-            k = (k + 1) % m.profil.size();
+            k = k + 1 == profil.size() ? 0 : k + 1;
             segmentAnfang = true;
         }
     }
@@ -561,7 +580,8 @@ std::optional<FlugZelle> flugZelle(const zelle& pack, const Annahmen& annahmen)
 FlugErgebnis fliegen(const FlugZelle& zelle, std::int32_t maxStrom, const Annahmen& annahmen,
                      std::vector<FlugPunkt>* verlauf, const FlugSchritt& schritt)
 {
-    return fliegenModell(modellBauen(zelle, maxStrom, annahmen), verlauf, schritt, nullptr).ergebnis;
+    const Profil profil = profilAufloesen(annahmen.flug, maxStrom);
+    return fliegenModell(modellBauen(zelle, annahmen, profil), verlauf, schritt, nullptr).ergebnis;
 }
 
 std::optional<FlugErgebnis> fliegen(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen,
@@ -580,10 +600,8 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
         std::vector<std::pair<double, double>> punkte;
     };
     const bool rv = annahmen.verbindungMilliohm != 0;
-    bool nurStrom = true;
-    for (const FlugAbschnitt& a : annahmen.flug.profil) {
-        if (a.art == LastArt::leistung && a.dauer > 0) nurStrom = false;
-    }
+    const Profil profil = profilAufloesen(annahmen.flug, maxStrom);
+    const bool nurStrom = profil.nurStrom;
 
     // First the distinct flights, each flown once; a pack points at its own.
     std::vector<Geteilt> fluege;
@@ -603,7 +621,7 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
     const auto fliegenAb = [&](std::size_t start, std::size_t schritt) {
         for (std::size_t k = start; k < fluege.size(); k += schritt) {
             Geteilt& g = fluege[k];
-            g.flug = fliegenModell(modellBauen(g.zelle, maxStrom, annahmen), nullptr, {},
+            g.flug = fliegenModell(modellBauen(g.zelle, annahmen, profil), nullptr, {},
                                    rv && nurStrom ? &g.punkte : nullptr);
         }
     };

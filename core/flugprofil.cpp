@@ -70,6 +70,22 @@ std::optional<FlugAbschnitt> abschnittLesen(std::string_view dauer, std::string_
     return a;
 }
 
+// The shortest text that reads back to the same double; without exponent
+// that is up to 309 digits before the point or 340 after it.
+std::string kurz(double wert)
+{
+    char puffer[512];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed);
+    if (r.ec != std::errc()) return "0";
+    return {puffer, r.ptr};
+}
+
+std::string lastText(const FlugAbschnitt& a)
+{
+    const char* einheit = a.art == LastArt::strom ? "A" : a.art == LastArt::leistung ? "W" : "%";
+    return kurz(a.wert) + einheit;
+}
+
 bool dauertEtwas(const std::vector<FlugAbschnitt>& profil, Meldung& fehler)
 {
     double summe = 0;
@@ -140,4 +156,30 @@ std::optional<std::vector<FlugAbschnitt>> profilDateiLesen(std::string_view date
     }
     if (!dauertEtwas(profil, fehler)) return std::nullopt;
     return profil;
+}
+
+std::string profilText(const std::vector<FlugAbschnitt>& profil)
+{
+    std::string aus;
+    for (const FlugAbschnitt& a : profil) {
+        if (!aus.empty()) aus += ',';
+        aus += kurz(a.dauer);
+        aus += "s@";
+        aus += lastText(a);
+    }
+    return aus;
+}
+
+std::string profilDateiText(const std::vector<FlugAbschnitt>& profil, Sprache sprache)
+{
+    const bool en = sprache == Sprache::englisch;
+    const char trenner = en ? ',' : ';';
+    std::string aus = en ? "\"Duration[s]\",\"Load\"\r\n" : "\"Dauer[s]\";\"Last\"\r\n";
+    for (const FlugAbschnitt& a : profil) {
+        aus += kurz(a.dauer);
+        aus += trenner;
+        aus += lastText(a);
+        aus += "\r\n";
+    }
+    return aus;
 }

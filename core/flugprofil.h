@@ -5,6 +5,7 @@
 // (core/meldung.h) that name the bad part.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,3 +23,13 @@ std::optional<std::vector<FlugAbschnitt>> profilLesen(std::string_view text, Mel
 // German or English, one segment per row. A decimal comma is taken too,
 // since a field cannot be split by it.
 std::optional<std::vector<FlugAbschnitt>> profilDateiLesen(std::string_view datei, Meldung& fehler);
+
+// The profile as the command line takes it: "10s@100%,20s@60%,5s@250W",
+// every number in its shortest form that reads back to the same double.
+// profilLesen gives the same segments back; an empty profile is "".
+std::string profilText(const std::vector<FlugAbschnitt>& profil);
+
+// The profile as the table profilDateiLesen reads: ASCII, CR LF, a header
+// in the language ("Dauer[s]";"Last" with ";", "Duration[s]","Load" with
+// ","), the numbers with a decimal point, each load with its unit.
+std::string profilDateiText(const std::vector<FlugAbschnitt>& profil, Sprache sprache);

@@ -1,5 +1,6 @@
 #include "core/meldung.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/text1252.h"
@@ -265,6 +266,16 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
         return en ? "the profile table needs the columns \"Duration[s]\" and \"Load\""
                   : "die Profiltabelle braucht die Spalten " + auf + "Dauer[s]" + zu + " und " + auf + "Last" + zu;
     case A::profilZeile: return zeile + ": " + t.innen(sprache);
+    case A::protokollSpalte: {
+        static const std::array<const char*, 3> deutsch = {"die Zeit", "den Strom", "die Spannung"};
+        static const std::array<const char*, 3> englisch = {"the time", "the current", "the voltage"};
+        const auto g = static_cast<std::size_t>(std::clamp<long long>(t.zahl(1), 0, 2));
+        return zeile + (en ? ": no column for " + std::string(englisch[g])
+                           : ": keine Spalte f\xC3\xBCr " + std::string(deutsch[g]));
+    }
+    case A::protokollRueckwaerts:
+        return zeile + (en ? ": the time runs backwards (" + t.text(0) + " after " + t.text(1) + ")"
+                           : ": die Zeit l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts (" + t.text(0) + " nach " + t.text(1) + ")");
     default: return std::string(fest(m.art, en));
     }
 }

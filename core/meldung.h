@@ -69,6 +69,9 @@ enum class MeldungsArt {
     profilOhneDauer,
     profilSpalten,
     profilZeile,  // zahlen: line; innen: the segment's reason
+    // A flight log (core/flugprotokoll.h), without full stop.
+    protokollSpalte,      // zahlen: header line, quantity (0 time, 1 current, 2 voltage)
+    protokollRueckwaerts,  // zahlen: line; texte: the time, the time before
 };
 
 // The value of 0 that a message names.

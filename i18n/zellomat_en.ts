@@ -27,7 +27,7 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+57"/>
+        <location filename="../ui/Bedingungsanzeige.cpp" line="+82"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
@@ -394,6 +394,204 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
 </context>
 <context>
+    <name>ProfilBild</name>
+    <message>
+        <location filename="../ui/ProfilBild.cpp" line="+60"/>
+        <source>%1 s je Runde</source>
+        <translation>%1 s per round</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilModell</name>
+    <message>
+        <location filename="../ui/ProfilModell.cpp" line="+21"/>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 ist keine endliche Zahl</source>
+        <translation>%1 is not a finite number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 ist negativ</source>
+        <translation>%1 is negative</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+86"/>
+        <source>Last</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Nicht aktiv: %1</source>
+        <translation>Not active: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A: Strom des Packs, W: Leistung an seinen Klemmen, %: Anteil von „max. Strom“</source>
+        <translation>A: the pack current, W: the power at its terminals, %: a share of “Max. current”</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Dauer [s]</source>
+        <translation>Duration [s]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>Profilvorlagen</name>
+    <message>
+        <location filename="../ui/Profilvorlagen.cpp" line="+25"/>
+        <source>Konstant</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Segler mit Steigflügen</source>
+        <translation>Glider with climbs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kunstflug</source>
+        <translation>Aerobatics</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hotliner</source>
+        <translation>Hotliner</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>eigenes</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Flugprofil: %1, %2 s je Runde</source>
+        <translation>Flight profile: %1, %2 s per round</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, %1 min geplant</source>
+        <translation>, %1 min planned</translation>
+    </message>
+</context>
+<context>
+    <name>ProtokollImportDialog</name>
+    <message>
+        <location filename="../ui/ProtokollImport.cpp" line="+28"/>
+        <source>Zeit [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeit [ms]</source>
+        <translation>Time [ms]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom [A]</source>
+        <translation>Current [A]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strom [mA]</source>
+        <translation>Current [mA]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spannung [V]</source>
+        <translation>Voltage [V]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spannung [mV]</source>
+        <translation>Voltage [mV]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nicht übernehmen</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 Zeile übernommen</source>
+        <translation>1 row taken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Zeilen übernommen</source>
+        <translation>%1 rows taken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2 übersprungen</source>
+        <translation>%1, %2 skipped</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profil aus Flugprotokoll</source>
+        <translation>Profile from flight log</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Inhalt</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>als Strom</source>
+        <translation>as current</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jeder Abschnitt trägt den gemessenen Strom.</source>
+        <translation>Each segment carries the measured current.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>als Leistung</source>
+        <translation>as power</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Spannung × Strom: passt besser auf ein anderes Pack. Braucht eine Spannungsspalte.</source>
+        <translation>Voltage × current: carries over to another pack better. Needs a voltage column.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 (%2 Abschnitte)</source>
+        <translation>%1 (%2 segments)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <location filename="../ui/AboutBox.ui" line="+6"/>
@@ -444,12 +642,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/Bedingungen.cpp" line="+56"/>
-        <source>Geplante Flugzeit [min] (0: keine)</source>
-        <translation>Planned flight time [min] (0: none)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../ui/Bedingungen.cpp" line="+59"/>
         <source>Start- und Umgebungstemperatur [°C]</source>
         <translation>Start and ambient temperature [°C]</translation>
     </message>
@@ -464,7 +657,7 @@ https://www.example.org/zellomat</translation>
         <translation>Peak time above I cont. [s]</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+8"/>
         <source>Abschaltung %1 [V je Zelle] (0: keine)</source>
         <translation>Cut-off %1 [V per cell] (0: none)</translation>
     </message>
@@ -474,7 +667,7 @@ https://www.example.org/zellomat</translation>
         <translation>Cut-off %1 [V per nominal cell] (0: none)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Tmax %1 [°C] (0: keine Grenze)</source>
         <translation>Tmax %1 [°C] (0: no limit)</translation>
     </message>
@@ -484,7 +677,7 @@ https://www.example.org/zellomat</translation>
         <translation>Not a finite number.</translation>
     </message>
     <message numerus="yes">
-        <location line="+67"/>
+        <location line="+73"/>
         <source>Profil mit %n Abschnitt(en)</source>
         <translation>
             <numerusform>profile of %n segment</numerusform>
@@ -605,6 +798,160 @@ https://www.example.org/zellomat</translation>
         <location line="+30"/>
         <source>Die Zahl ist zu klein.</source>
         <translation>The number is too small.</translation>
+    </message>
+</context>
+<context>
+    <name>TFlugprofil</name>
+    <message>
+        <location filename="../ui/Flugprofil.cpp" line="+102"/>
+        <source>Zellomat – Flugprofil</source>
+        <translation>Zellomat – Flight profile</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vorlage:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>eigenes</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Zeile %1 ändern</source>
+        <translation>Change row %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+148"/>
+        <source>Zeile einfügen</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <location line="-147"/>
+        <source>Zeile entfernen</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Geplante Flugzeit [min] (0: keine)</source>
+        <translation>Planned flight time [min] (0: none)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Profil laden...</source>
+        <translation>Load profile...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profil speichern...</source>
+        <translation>Save profile...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aus Flugprotokoll...</source>
+        <translation>From flight log...</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Ein Profil von 0 s gilt nicht: es bleibt das letzte gültige (%1).</source>
+        <translation>A profile of 0 s does not apply: the last valid one stays (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 Zeile ist nicht aktiv.</source>
+        <translation>1 row is not active.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Zeilen sind nicht aktiv.</source>
+        <translation>%1 rows are not active.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Die Zahl ist zu klein.</source>
+        <translation>The number is too small.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Zeile %1 entfernen</source>
+        <translation>Remove row %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 Zeilen entfernen</source>
+        <translation>Remove %1 rows</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zeile %1 nach oben</source>
+        <translation>Move row %1 up</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeile %1 nach unten</source>
+        <translation>Move row %1 down</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vorlage „%1“</source>
+        <translation>Preset “%1”</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+35"/>
+        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
+        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+21"/>
+        <location line="+14"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location line="+14"/>
+        <source>Profil laden</source>
+        <translation>Load profile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profil aus „%1“ geladen.</source>
+        <translation>Profile loaded from “%1”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profil nach „%1“ gespeichert.</source>
+        <translation>Profile saved to “%1”.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+11"/>
+        <source>Aus Flugprotokoll</source>
+        <translation>From flight log</translation>
     </message>
 </context>
 <context>
@@ -801,7 +1148,7 @@ https://www.example.org/zellomat</translation>
         <translation>View</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Info</source>
         <translation>Help</translation>
     </message>
@@ -882,6 +1229,16 @@ https://www.example.org/zellomat</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Flugprofil...</source>
+        <translation>Flight profile...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Vergleich...</source>
         <translation>Comparison...</translation>
     </message>
@@ -906,12 +1263,12 @@ https://www.example.org/zellomat</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+166"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+168"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="-7"/>
+        <location filename="../ui/Hauptfenster.ui" line="-8"/>
         <source>Zellen importieren...</source>
         <translation>Import Cells...</translation>
     </message>

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/flugprofil.h"
 #include "core/zahlen_lesen.h"
 #include "ui/Sprache.h"
 #include "ui/plattform.h"
@@ -46,15 +47,14 @@ struct FlugEingabe {
 
 QString typName(Chemie c) { return QLatin1String(chemieName(c).data(), static_cast<qsizetype>(chemieName(c).size())); }
 
-// The first four are for every type; per type follow the cut-offs, then the
-// temperature limits.
-constexpr std::size_t allgemeineFlugEingaben = 4;
+// The first three are for every type; per type follow the cut-offs, then the
+// temperature limits. The profile and the planned flight time are the
+// profile window's.
+constexpr std::size_t allgemeineFlugEingaben = 3;
 
 std::vector<FlugEingabe> flugEingaben()
 {
     std::vector<FlugEingabe> e = {
-        {QStringLiteral("flugLandung"), [](Annahmen& a) -> double& { return a.flug.landungMinuten; },
-         TBedingungen::tr("Geplante Flugzeit [min] (0: keine)")},
         {QStringLiteral("flugStart"), [](Annahmen& a) -> double& { return a.flug.startTemperatur; },
          TBedingungen::tr("Start- und Umgebungstemperatur [°C]"), true},
         {QStringLiteral("flugKuehlung"), [](Annahmen& a) -> double& { return a.flug.kuehlung; },
@@ -143,6 +143,12 @@ Annahmen gespeicherteAnnahmen()
         double& wert = e.wert(a);
         wert = gespeicherteZahl(s, QStringLiteral("annahmen/") + e.name, wert, true, e.negativ);
     }
+    // The profile window's inputs; "flugLandung" is the key the planned time
+    // had in the conditions window, so a remembered value stays.
+    a.flug.landungMinuten = gespeicherteZahl(s, QStringLiteral("annahmen/flugLandung"), 0.0, true);
+    const std::string profil = s.value(QStringLiteral("annahmen/flugProfil")).toString().toStdString();
+    Meldung grund;
+    if (const auto gelesen = profil.empty() ? std::nullopt : profilLesen(profil, grund)) a.flug.profil = *gelesen;
     return a;
 }
 

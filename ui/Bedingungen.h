@@ -43,7 +43,9 @@ public:
 
     // The active conditions: rows with a valid number.
     std::vector<Bedingung> bedingungen() const;
-    // The assumptions for the next generation.
+    // The assumptions for the next generation; the profile and the planned
+    // flight time are the profile window's (ui/Flugprofil.h), as remembered
+    // when this window opened.
     const Annahmen& annahmen() const { return annahmen_; }
 
 signals:

@@ -7,6 +7,8 @@
 #include "core/csv.h"
 #include "ui/Bedingungen.h"
 #include "ui/Dokument.h"
+#include "ui/Flugprofil.h"
+#include "ui/Profilvorlagen.h"
 #include "ui/packmodell.h"
 
 Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, Dokument& dokument, QMainWindow& fenster)
@@ -19,6 +21,9 @@ Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, Dokument& dokument, QMa
     annahmenLabel_->setObjectName(QStringLiteral("annahmenLabel"));
     flugLabel_ = new QLabel(&fenster);
     flugLabel_->setObjectName(QStringLiteral("flugLabel"));
+    profilLabel_ = new QLabel(&fenster);
+    profilLabel_->setObjectName(QStringLiteral("flugprofilLabel"));
+    fenster.statusBar()->addPermanentWidget(profilLabel_);
     fenster.statusBar()->addPermanentWidget(flugLabel_);
     fenster.statusBar()->addPermanentWidget(annahmenLabel_);
     fenster.statusBar()->addPermanentWidget(bedingungenLabel_);
@@ -37,10 +42,30 @@ TBedingungen& Bedingungsanzeige::fenster(const std::function<void(QWidget&)>& ne
         fenster_ = new TBedingungen(&hauptfenster_);
         neu(*fenster_);
         connect(fenster_, &TBedingungen::bedingungenGeaendert, this, &Bedingungsanzeige::uebernehmen);
-        connect(fenster_, &TBedingungen::annahmenGeaendert, this,
-                [this] { dokument_.annahmenSetzen(fenster_->annahmen()); });
+        connect(fenster_, &TBedingungen::annahmenGeaendert, this, [this] {
+            // The profile and the planned time stay the profile window's.
+            Annahmen a = fenster_->annahmen();
+            a.flug.profil = dokument_.annahmen().flug.profil;
+            a.flug.landungMinuten = dokument_.annahmen().flug.landungMinuten;
+            dokument_.annahmenSetzen(a);
+        });
     }
     return *fenster_;
+}
+
+TFlugprofil& Bedingungsanzeige::profilfenster(const std::function<void(TFlugprofil&)>& neu)
+{
+    if (profilfenster_ == nullptr) {
+        profilfenster_ = new TFlugprofil(dokument_.annahmen().flug, &hauptfenster_);
+        neu(*profilfenster_);
+        connect(profilfenster_, &TFlugprofil::geaendert, this, [this] {
+            Annahmen a = dokument_.annahmen();
+            a.flug.profil = profilfenster_->profil();
+            a.flug.landungMinuten = profilfenster_->landungMinuten();
+            dokument_.annahmenSetzen(a);
+        });
+    }
+    return *profilfenster_;
 }
 
 void Bedingungsanzeige::uebernehmen()
@@ -65,4 +90,7 @@ void Bedingungsanzeige::labelsSetzen()
     const QString flug = flugAbweichungen(a.flug);
     flugLabel_->setVisible(!flug.isEmpty());
     flugLabel_->setText(tr("Flug: %1").arg(flug));
+    const QString profil = profilStatus(a.flug);
+    profilLabel_->setVisible(!profil.isEmpty());
+    profilLabel_->setText(profil);
 }

@@ -12,6 +12,7 @@ class PackModell;
 class QLabel;
 class QMainWindow;
 class TBedingungen;
+class TFlugprofil;
 
 class Bedingungsanzeige : public QObject {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
 
     // The conditions window, made on first use; neu runs once on a new one.
     TBedingungen& fenster(const std::function<void(QWidget&)>& neu);
+    // The profile window, the same way.
+    TFlugprofil& profilfenster(const std::function<void(TFlugprofil&)>& neu);
 
 signals:
     // The user changed the conditions; the document and the model hold
@@ -35,6 +38,8 @@ private:
     Dokument& dokument_;
     QMainWindow& hauptfenster_;
     TBedingungen* fenster_ = nullptr;
+    TFlugprofil* profilfenster_ = nullptr;
+    QLabel* profilLabel_ = nullptr;
     QLabel* bedingungenLabel_ = nullptr;
     QLabel* annahmenLabel_ = nullptr;
     QLabel* flugLabel_ = nullptr;

@@ -98,6 +98,7 @@ private:
     void drucken1Click();
     void vergleich1Click();
     void bedingungen1Click();
+    void flugprofil1Click();
     void zellen1Click();
     void importieren1Click();
     void zellenExportieren1Click();

@@ -14,6 +14,7 @@
 #include "ui/Bedingungen.h"
 #include "ui/Bedingungsanzeige.h"
 #include "ui/DateiBefehle.h"
+#include "ui/Flugprofil.h"
 #include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
@@ -72,6 +73,7 @@ void THauptfenster::befehleEinrichten()
         {ui->drucken1, &THauptfenster::drucken1Click},
         {ui->vergleich1, &THauptfenster::vergleich1Click},
         {ui->bedingungen1, &THauptfenster::bedingungen1Click},
+        {ui->flugprofil1, &THauptfenster::flugprofil1Click},
         {ui->zellen1, &THauptfenster::zellen1Click},
         {ui->importieren1, &THauptfenster::importieren1Click},
         {ui->zellenExportieren1, &THauptfenster::zellenExportieren1Click},
@@ -235,6 +237,19 @@ void THauptfenster::vergleich1Click()
 void THauptfenster::bedingungen1Click()
 {
     geschuetzt([this] { nachVorn(bedingungen_->fenster([this](QWidget& neu) { tastenAnbieten(neu); })); });
+}
+
+void THauptfenster::flugprofil1Click()
+{
+    geschuetzt([this] {
+        nachVorn(bedingungen_->profilfenster([this](TFlugprofil& neu) {
+            // Its own undo and redo; saving stays the cells'.
+            neu.addActions({ui->speichern1, ui->speichernunter1});
+            const auto strom = [this, &neu] { neu.maxStromSetzen(ui->et_maxStrom->text().trimmed().toInt()); };
+            connect(ui->et_maxStrom, &QLineEdit::textChanged, &neu, strom);
+            strom();
+        }));
+    });
 }
 
 void THauptfenster::zellen1Click()

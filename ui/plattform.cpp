@@ -96,6 +96,8 @@ void zeigeFehler(const Meldung& meldung) { zeigeFehler(meldungsText(meldung)); }
 
 void nachVorn(QWidget& fenster)
 {
+    // A minimised window comes back as it was.
+    if (fenster.isMinimized()) fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
     fenster.show();
     fenster.raise();
     fenster.activateWindow();

@@ -105,4 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "Line 3: profile segment \"20@viel" + invalid}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the window writes reads back to the same segments, as text (the
+// settings) and as a table in either language (--profil-datei).
+TEST(ProfilSchreiben, LiestZurueck)
+{
+    const std::vector<std::vector<FlugAbschnitt>> profile = {
+        {{60, LastArt::prozent, 100}},
+        {{10, LastArt::prozent, 100}, {20, LastArt::prozent, 60}, {10, LastArt::prozent, 90}, {20, LastArt::prozent, 40}},
+        {{0.1, LastArt::strom, 12.345678901234567}, {0, LastArt::leistung, 250}, {1e-7, LastArt::leistung, 0.3}},
+        {{86400, LastArt::strom, 0}, {1.0 / 3, LastArt::leistung, 1234567.25}},
+        // Beyond 32 digits before and after the point.
+        {{1, LastArt::strom, 2.2222222222222223e57}, {4.9e-324, LastArt::leistung, 1.7976931348623157e308}},
+    };
+    for (const auto& profil : profile) {
+        SCOPED_TRACE(profilText(profil));
+        Meldung fehler;
+        const auto text = profilLesen(profilText(profil), fehler);
+        ASSERT_TRUE(text.has_value()) << meldungsText(fehler, Sprache::deutsch);
+        EXPECT_EQ(*text, profil);
+        for (const Sprache sprache : {Sprache::deutsch, Sprache::englisch}) {
+            const auto datei = profilDateiLesen(profilDateiText(profil, sprache), fehler);
+            ASSERT_TRUE(datei.has_value()) << meldungsText(fehler, Sprache::deutsch);
+            EXPECT_EQ(*datei, profil);
+        }
+    }
+    EXPECT_EQ(profilText({{10, LastArt::strom, 35.5}, {2.5, LastArt::leistung, 250}}), "10s@35.5A,2.5s@250W");
+    EXPECT_EQ(profilDateiText({{10, LastArt::prozent, 100}}, Sprache::deutsch), "\"Dauer[s]\";\"Last\"\r\n10;100%\r\n");
+    EXPECT_EQ(profilDateiText({{10, LastArt::prozent, 100}}, Sprache::englisch),
+              "\"Duration[s]\",\"Load\"\r\n10,100%\r\n");
+}
+
 }  // namespace

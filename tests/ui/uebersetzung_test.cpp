@@ -38,6 +38,8 @@
 #include "ui/AboutBox.h"
 #include "ui/Bedingungen.h"
 #include "ui/DateiDialog.h"
+#include "ui/Flugprofil.h"
+#include "ui/ProtokollImport.h"
 #include "ui/PackDruck.h"
 #include "ui/Rueckfrage.h"
 #include "ui/Sprache.h"
@@ -62,6 +64,8 @@ const QSet<QString> gleicheWoerter = {
     "general",  "public",  "license", "version", "https", "www", "org", "example", "forum", "kontakt",
     // The flight columns' symbols are the same in both languages.
     "umin",     "tmax",
+    // A preset's name and the units of a flight log's columns.
+    "hotliner", "ms",      "ma",   "mv",
 };
 
 QStringList woerter(const QString& text)
@@ -380,6 +384,51 @@ private:
                  // The window's status bar follows the conditions.
                  aus << widgetTexte(f.fenster->statusBar());
                  b->close();
+                 return aus;
+             }},
+            {"Flugprofil",
+             [this](FensterFixture& f) {
+                 TFlugprofil* p = fensterOeffnen<TFlugprofil>(*f.fenster, "flugprofil1");
+                 if (p == nullptr) return QStringList{QStringLiteral("<!no profile window>")};
+                 QStringList aus;
+                 auto* vorlage = p->findChild<QComboBox*>(QStringLiteral("vorlage"));
+                 vorlage->setCurrentIndex(2);
+                 emit vorlage->activated(2);
+                 p->findChild<QLineEdit*>(QStringLiteral("flugLandung"))->setText(QStringLiteral("6"));
+                 f.berechne();
+                 aus << widgetTexte(f.fenster->statusBar());
+                 QAbstractItemModel* m = p->findChild<QTableView*>(QStringLiteral("profilTabelle"))->model();
+                 m->setData(m->index(0, 0), QStringLiteral("xyz"));
+                 m->setData(m->index(1, 1), QStringLiteral("-1"));
+                 m->setData(m->index(2, 0), QStringLiteral("0"));
+                 m->setData(m->index(3, 0), QStringLiteral("0"));
+                 for (int s = 0; s < m->columnCount(); ++s) {
+                     aus << m->headerData(s, Qt::Horizontal).toString();
+                     for (int z = 0; z < 2; ++z) aus << m->index(z, s).data().toString() << m->index(z, s).data(Qt::ToolTipRole).toString();
+                 }
+                 aus << widgetTexte(p);
+                 // The log's preview, with a row that is skipped and one
+                 // without a column.
+                 const QString log = pfad(QStringLiteral("flug.csv"));
+                 QFile datei(log);
+                 datei.open(QIODevice::WriteOnly);
+                 datei.write("Time;Current;Voltage\n0;10;12\n1;;12\n2;5;12\n");
+                 datei.close();
+                 protokollVorschauSetzen([&aus](ProtokollImportDialog& d) {
+                     aus << widgetTexte(&d);
+                     d.spalteZuordnen(0, ProtokollFeld::keines);
+                     aus << widgetTexte(&d);
+                     d.spalteZuordnen(0, ProtokollFeld::zeitS);
+                     return true;
+                 });
+                 DateiDialog::naechsteAntwort([&aus, log](DateiDialog& d) {
+                     aus << d.windowTitle() << d.nameFilters();
+                     return log;
+                 });
+                 p->findChild<QPushButton*>(QStringLiteral("ausProtokoll"))->click();
+                 protokollVorschauSetzen({});
+                 aus << widgetTexte(p);
+                 p->close();
                  return aus;
              }},
             {"Zellenliste",
