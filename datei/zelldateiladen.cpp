@@ -25,6 +25,7 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
     Zelldateiladung ladung;
     std::string inhalt;
     if (!bytesLesen(pfad, inhalt, ladung)) return ladung;
+    ladung.stand = dateistandVon(pfad, inhalt);
     Ladeergebnis gelesen;
     try {
         gelesen = zelldateiLesen(inhalt, dezimaltrenner);
