@@ -161,6 +161,19 @@ void Dokument::gespeichert(const QString& datei, const Dateistand& stand)
     dateiWechseln(datei, datei, [this] { verlauf_->setClean(); });
 }
 
+void Dokument::wiederherstellen(std::span<const zelle> zellen, const QString& datei, bool speicherbar,
+                                const Dateistand& stand)
+{
+    stand_ = stand;
+    bestand_.zellenUebernehmen(zellen);
+    emit zellenGeaendert();
+    // No saved state matches these cells, so no undo reaches one.
+    dateiWechseln(datei, speicherbar ? datei : QString(), [this] {
+        verlauf_->clear();
+        verlauf_->resetClean();
+    });
+}
+
 void Dokument::verwerfen() { emit verworfen(); }
 
 bool Dokument::generieren(const Generierung& eingabe)

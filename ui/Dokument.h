@@ -63,6 +63,11 @@ public:
     // it is on disk, gespeichert() makes that file the current one.
     std::string zelldateiErstellen();
     void gespeichert(const QString& datei, const Dateistand& stand = {});
+    // Cells of a recovery copy: the table of `datei` as the crashed program
+    // left it, changed against that file (`stand` as loaded or saved there);
+    // `speicherbar` false for a comma-variant file. A new history.
+    void wiederherstellen(std::span<const zelle> zellen, const QString& datei, bool speicherbar,
+                          const Dateistand& stand);
     // The user gave up the changes (at close, or before a load): nothing
     // unsaved is worth keeping any more.
     void verwerfen();
