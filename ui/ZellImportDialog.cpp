@@ -88,6 +88,10 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
     zusammenfassung_ = new QLabel(this);
     zusammenfassung_->setObjectName(QStringLiteral("zusammenfassung"));
     layout->addWidget(zusammenfassung_);
+    grenze_ = new QLabel(this);
+    grenze_->setObjectName(QStringLiteral("grenze"));
+    grenze_->setWordWrap(true);
+    layout->addWidget(grenze_);
     zeilenfehler_ = new QListWidget(this);
     zeilenfehler_->setObjectName(QStringLiteral("zeilenfehler"));
     layout->addWidget(zeilenfehler_, 1);
@@ -114,6 +118,8 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
         wahlLayout->addWidget(knopf);
     }
     doppelteWahl_->button(static_cast<int>(Doppelte::ersetzen))->setChecked(true);
+    // Replacing or skipping names changes how many new cells there are.
+    connect(doppelteWahl_, &QButtonGroup::idClicked, this, [this](int) { geschuetzt([&] { grenzeZeigen(); }); });
     wahlLayout->addStretch();
     doppeltLayout->addLayout(wahlLayout);
     layout->addWidget(doppelteGruppe_);
@@ -182,6 +188,8 @@ void ZellImportDialog::neuPruefen()
         zusammenfassung_->clear();
     }
 
+    grenzeZeigen();
+
     const std::vector<int> doppelt = doppelteNamen(bestand_, pruefung_.zellen);
     if (doppelt.empty()) {
         doppelteGruppe_->hide();
@@ -196,4 +204,11 @@ void ZellImportDialog::neuPruefen()
         doppelteGruppe_->show();
     }
     knoepfe_->button(QDialogButtonBox::Ok)->setEnabled(fehlend.empty() && !pruefung_.zellen.empty());
+}
+
+void ZellImportDialog::grenzeZeigen()
+{
+    const auto hinweis = grenzHinweis(pruefung_, zellenUebernehmen(bestand_, pruefung_.zellen, doppelte()));
+    grenze_->setText(hinweis ? meldungsText(*hinweis) : QString());
+    grenze_->setVisible(hinweis.has_value());
 }

@@ -39,6 +39,8 @@ public:
 
 private:
     void neuPruefen();
+    // The rows beyond the 100-cell limit under the current choice.
+    void grenzeZeigen();
 
     ZellCsv csv_;
     std::vector<zelle> bestand_;
@@ -49,6 +51,7 @@ private:
     QComboBox* dezimal_ = nullptr;
     QLabel* fehlend_ = nullptr;
     QLabel* zusammenfassung_ = nullptr;
+    QLabel* grenze_ = nullptr;
     QListWidget* zeilenfehler_ = nullptr;
     QWidget* doppelteGruppe_ = nullptr;
     QLabel* doppelteText_ = nullptr;
