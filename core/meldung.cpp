@@ -244,6 +244,31 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
         }
         return s + ".";
     }
+    case A::textAngepasst: {
+        // The bits of ZelltextGrund, in their order.
+        static const std::array<std::pair<const char*, const char*>, 4> gruende = {{
+            {"die Zelldatei erlaubt dort kein Komma", "the cell file allows no comma there"},
+            {"die Zelldatei kennt nur die Zeichen der Codepage 1252",
+             "the cell file knows only the characters of code page 1252"},
+            {"die Zelldatei erlaubt dort keinen Zeilenumbruch", "the cell file allows no line break there"},
+            {"die Zelldatei speichert dort h\xC3\xB6" "chstens 254 Zeichen", "the cell file stores at most 254 characters there"},
+        }};
+        std::string s = t.zahl(2) > 0 ? (en ? "Line " : "Zeile ") + t.nummer(2) + ": " : std::string();
+        s += feldBezeichnung(static_cast<int>(t.zahl(0)), sprache) + " " + zitiert(std::string_view(t.text(0)), en) +
+             (en ? " is stored as " : " wird als ") + zitiert(std::string_view(t.text(1)), en) +
+             (en ? ": " : " gespeichert: ");
+        bool erster = true;
+        for (std::size_t i = 0; i < gruende.size(); ++i) {
+            if ((t.zahl(1) & (1LL << i)) == 0) continue;
+            if (!erster) s += "; ";
+            s += en ? gruende[i].second : gruende[i].first;
+            erster = false;
+        }
+        s += ".";
+        if (t.zahl(3) > 1)
+            s += en ? " " + t.nummer(3) + " such texts in all." : " Insgesamt " + t.nummer(3) + " solche Texte.";
+        return s;
+    }
     case A::dateiLeer: return zitiert(t.text(0), en) + (en ? " is empty" : " ist leer");
     case A::keineTextdatei: return zitiert(t.text(0), en) + (en ? " is not a text file" : " ist keine Textdatei");
     case A::zeilenUeberGrenze: {

@@ -59,6 +59,8 @@ enum class MeldungsArt {
     csvDialog,        // zahlen: line, field, negative (0/1); texte: the text; innen: the dialog's message
     csvZuVieleFelder,  // zahlen: line, fields, header's fields
     spaltenFehlen,     // zahlen: the missing fields
+    // A text changed to fit the cell file (core/zelldatei.h), with full stop.
+    textAngepasst,  // zahlen: field, ZelltextGrund bits, line (0: none), count (more than 1: alike texts in all); texte: before, after
     // A file offered for import, without full stop.
     dateiLeer,       // texte: the file's name
     keineTextdatei,  // texte: the file's name

@@ -118,6 +118,7 @@ void DateiBefehle::laden(const QString& pfad, bool nachfragen)
     dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad, ladung.gelesen->kommaFormat, ladung.stand);
     emit geladen();
     for (const Meldung& warnung : ladung.warnungen) zeigeHinweis(warnung);
+    if (ladung.textHinweis) zeigeHinweis(*ladung.textHinweis);
     zuletztMerken(pfad);
 }
 

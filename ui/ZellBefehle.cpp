@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <QStringList>
+
+#include "core/zelldatei.h"
 #include "core/zelleingabe.h"
 #include "ui/Dokument.h"
 #include "ui/plattform.h"
@@ -33,6 +36,17 @@ void zellDialogAusfuehren(D*& zeiger, D* danach, std::unique_ptr<D> dialog, Anwe
     anwenden(std::move(ergebnis));
 }
 
+// What the cell file will make of the texts, said before the cell is
+// stored.
+void textHinweiseZeigen(const FeldTexte& texte)
+{
+    QStringList hinweise;
+    for (const int feld : {0, 8, 9}) {
+        if (const auto m = zelltextHinweis(feld, texte[static_cast<std::size_t>(feld)])) hinweise << meldungsText(*m);
+    }
+    if (!hinweise.isEmpty()) zeigeHinweis(hinweise.join(QLatin1Char('\n')));
+}
+
 std::vector<zelle> zellenVon(const Dokument& dokument)
 {
     const auto zellen = dokument.bestand().zellen();
@@ -55,7 +69,10 @@ void ZellBefehle::hinzufuegen()
     zellDialogAusfuehren(ZelleHinzufuegenDialog, static_cast<TZelleHinzufuegenDialog*>(nullptr),
                          std::make_unique<TZelleHinzufuegenDialog>(&fenster_), [this](const auto& texte) {
                              if (!texte) return;
-                             if (const auto neu = feldPruefen(*texte).ergebnis) dokument_.zelleAnhaengen(*neu);
+                             if (const auto neu = feldPruefen(*texte).ergebnis) {
+                                 textHinweiseZeigen(*texte);
+                                 dokument_.zelleAnhaengen(*neu);
+                             }
                          });
 }
 
@@ -83,8 +100,10 @@ void ZellBefehle::editieren(int start)
                             start),
                          [this](const auto& aenderung) {
                              if (!aenderung) return;
-                             if (const auto neu = feldPruefen(aenderung->texte).ergebnis)
+                             if (const auto neu = feldPruefen(aenderung->texte).ergebnis) {
+                                 textHinweiseZeigen(aenderung->texte);
                                  dokument_.zelleErsetzen(aenderung->index, *neu);
+                             }
                          });
 }
 

@@ -39,6 +39,9 @@ public:
 
 private:
     void neuPruefen();
+    // The texts the cell file stores changed: listed, and marked in the
+    // preview with what will be stored.
+    void anpassungenZeigen();
     // The rows beyond the 100-cell limit under the current choice.
     void grenzeZeigen();
 

@@ -32,7 +32,7 @@ constexpr const char* kindVariable = "ZELLOMAT_RETTUNG_KIND";
 // file, with its four places, could not keep.
 QStringList eingabe(const QString& name)
 {
-    return {name, "52", "1.2", "3000", "0.00449", "30", "60", "5.5", "Versand, Shop", "NiMH"};
+    return {name, "52", "1.2", "3000", "0.00449", "30", "60", "5.5", "Versand", "NiMH"};
 }
 
 zelle getippteZelle(const QString& name)

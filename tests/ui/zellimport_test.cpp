@@ -202,6 +202,30 @@ private slots:
         QCOMPARE(meldungsText(*e->warnung), hinweis);
     }
 
+    // A comma cannot stay in a text: the preview marks the field with what
+    // will be stored and lists the change; the cell gets the stored text.
+    void kommaImTextWirdGezeigt()
+    {
+        ZellImportDialog d(zellCsvZerlegen("Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
+                                           "A;1;1;1;1;1;1;1;L;NiMH\nB;1;1;1;1;1;1;1;Shop,Zwei;NiMH\n"),
+                           {}, nullptr);
+        const QString hinweis =
+            QStringLiteral("Zeile 3: Anbieter „Shop,Zwei“ wird als „Shop.Zwei“ gespeichert: die Zelldatei erlaubt "
+                           "dort kein Komma.");
+        auto* tabelle = d.findChild<QTableWidget*>(QStringLiteral("vorschau"));
+        QCOMPARE(tabelle->item(2, 8)->text(), QStringLiteral("Shop,Zwei → Shop.Zwei"));
+        QCOMPARE(tabelle->item(2, 8)->toolTip(), hinweis);
+        QCOMPARE(tabelle->item(1, 8)->toolTip(), QString());
+        auto* liste = d.findChild<QListWidget*>(QStringLiteral("zeilenfehler"));
+        QCOMPARE(liste->count(), 1);
+        QCOMPARE(liste->item(0)->text(), hinweis);
+        QCOMPARE(d.pruefung().zellen[1].getAnbieter(), std::string("Shop.Zwei"));
+        // A mapping chosen anew shows the field as it is again.
+        d.spalteZuordnen(8, keinFeld);
+        QCOMPARE(tabelle->item(2, 8)->text(), QStringLiteral("Shop,Zwei"));
+        QCOMPARE(tabelle->item(2, 8)->toolTip(), QString());
+    }
+
     void abbrechenAendertNichts()
     {
         importVorschauSetzen([](ZellImportDialog&) { return false; });
