@@ -93,27 +93,39 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+90"/>
         <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
         <translation>The cells have been changed. Save before loading?</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>„%1“ wurde außerhalb von Zellomat geändert. Trotzdem speichern?</source>
+        <translation>“%1” was changed outside Zellomat. Save anyway?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+14"/>
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-13"/>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Verwerfen</source>
         <translation>Discard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-13"/>
+        <location line="+14"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -121,7 +133,7 @@
 <context>
     <name>DateiDialog</name>
     <message>
-        <location filename="../ui/DateiDialog.cpp" line="+53"/>
+        <location filename="../ui/DateiDialog.cpp" line="+54"/>
         <source>„%1“ gibt es schon.
 Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
@@ -149,7 +161,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Dokument</name>
     <message>
-        <location filename="../ui/Dokument.cpp" line="+119"/>
+        <location filename="../ui/Dokument.cpp" line="+121"/>
         <source>Zelle „%1“ hinzufügen</source>
         <translation>Add Cell “%1”</translation>
     </message>
@@ -394,6 +406,29 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
 </context>
 <context>
+    <name>Rettung</name>
+    <message>
+        <location filename="../ui/Rettung.cpp" line="+165"/>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zellomat wurde nicht ordnungsgemäß beendet. Ungespeicherte Änderungen an „%1“ von %2 wiederherstellen?</source>
+        <translation>Zellomat was not closed properly. Restore the unsaved changes to “%1” from %2?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <location filename="../ui/AboutBox.ui" line="+6"/>
@@ -444,7 +479,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/Bedingungen.cpp" line="+56"/>
+        <location filename="../ui/Bedingungen.cpp" line="+57"/>
         <source>Geplante Flugzeit [min] (0: keine)</source>
         <translation>Planned flight time [min] (0: none)</translation>
     </message>
@@ -464,7 +499,7 @@ https://www.example.org/zellomat</translation>
         <translation>Peak time above I cont. [s]</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+8"/>
         <source>Abschaltung %1 [V je Zelle] (0: keine)</source>
         <translation>Cut-off %1 [V per cell] (0: none)</translation>
     </message>
@@ -474,7 +509,7 @@ https://www.example.org/zellomat</translation>
         <translation>Cut-off %1 [V per nominal cell] (0: none)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Tmax %1 [°C] (0: keine Grenze)</source>
         <translation>Tmax %1 [°C] (0: no limit)</translation>
     </message>
@@ -1130,23 +1165,23 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>ZellCsvBefehle</name>
     <message>
-        <location filename="../ui/ZellCsvBefehle.cpp" line="+20"/>
+        <location filename="../ui/ZellCsvBefehle.cpp" line="+22"/>
         <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
         <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-32"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -1320,7 +1355,7 @@ https://www.example.org/zellomat</translation>
         <translation>do not import</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Ersetzen</source>
         <translation>Replace</translation>
     </message>
@@ -1335,7 +1370,7 @@ https://www.example.org/zellomat</translation>
         <translation>Skip</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Importieren</source>
         <translation>Import</translation>
     </message>
@@ -1350,12 +1385,12 @@ https://www.example.org/zellomat</translation>
         <translation>No column for: %1. Please assign one.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2</source>
         <translation>Good rows: %1, faulty (not imported): %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Schon vorhanden: %1. Für alle diese Zeilen:</source>
         <translation>Already there: %1. For all these rows:</translation>
     </message>
