@@ -5,13 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include <QStringList>
-
-#include "core/zelldatei.h"
 #include "core/zelleingabe.h"
 #include "ui/Dokument.h"
 #include "ui/plattform.h"
 #include "ui/ZelleEditieren.h"
+#include "ui/ZellFormular.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
 
@@ -34,17 +32,6 @@ void zellDialogAusfuehren(D*& zeiger, D* danach, std::unique_ptr<D> dialog, Anwe
     auto ergebnis = dialog->ergebnis();
     dialog.reset();
     anwenden(std::move(ergebnis));
-}
-
-// What the cell file will make of the texts, said before the cell is
-// stored.
-void textHinweiseZeigen(const FeldTexte& texte)
-{
-    QStringList hinweise;
-    for (const int feld : {0, 8, 9}) {
-        if (const auto m = zelltextHinweis(feld, texte[static_cast<std::size_t>(feld)])) hinweise << meldungsText(*m);
-    }
-    if (!hinweise.isEmpty()) zeigeHinweis(hinweise.join(QLatin1Char('\n')));
 }
 
 std::vector<zelle> zellenVon(const Dokument& dokument)
@@ -70,7 +57,7 @@ void ZellBefehle::hinzufuegen()
                          std::make_unique<TZelleHinzufuegenDialog>(&fenster_), [this](const auto& texte) {
                              if (!texte) return;
                              if (const auto neu = feldPruefen(*texte).ergebnis) {
-                                 textHinweiseZeigen(*texte);
+                                 ZellFormular::anpassungenMelden(*texte);
                                  dokument_.zelleAnhaengen(*neu);
                              }
                          });
@@ -101,7 +88,7 @@ void ZellBefehle::editieren(int start)
                          [this](const auto& aenderung) {
                              if (!aenderung) return;
                              if (const auto neu = feldPruefen(aenderung->texte).ergebnis) {
-                                 textHinweiseZeigen(aenderung->texte);
+                                 ZellFormular::anpassungenMelden(aenderung->texte);
                                  dokument_.zelleErsetzen(aenderung->index, *neu);
                              }
                          });
