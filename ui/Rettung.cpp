@@ -59,16 +59,22 @@ std::vector<Verwaist> verwaisteKopien(const QString& ordner)
     return aus;
 }
 
+// Unique among running programs (the process) and within one (a counter);
+// the time keeps a new program off the copy of an old one with its number.
+QString eigenerName()
+{
+    static int laufend = 0;
+    return QStringLiteral("%1-%2-%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QDateTime::currentMSecsSinceEpoch())
+        .arg(laufend++);
+}
+
 }  // namespace
 
 Rettung::Rettung(Dokument& dokument, QWidget& fenster, const QString& ordner)
-    : QObject(&fenster), dokument_(dokument), fenster_(fenster), ordner_(ordner)
+    : QObject(&fenster), dokument_(dokument), fenster_(fenster), ordner_(ordner), name_(eigenerName())
 {
-    static int laufend = 0;
-    name_ = QStringLiteral("%1-%2-%3")
-                .arg(QCoreApplication::applicationPid())
-                .arg(QDateTime::currentMSecsSinceEpoch())
-                .arg(laufend++);
     takt_.setSingleShot(true);
     connect(&takt_, &QTimer::timeout, this, &Rettung::schreiben);
     connect(&dokument_, &Dokument::zellenGeaendert, this, &Rettung::vormerken);
