@@ -14,6 +14,7 @@
 #include "ui/Befehlszeile.h"
 #include "ui/Hauptfenster.h"
 #include "ui/plattform.h"
+#include "ui/Rettung.h"
 #include "ui/Sprache.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleLoeschen.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv)
         ZelleEditierenDialog = new TZelleEditierenDialog(Hauptfenster);
 
         Hauptfenster->show();
+        // Unsaved cells of a program that ended without a word are offered
+        // first, over the shown window; the start file loads after them.
+        Rettung rettung(Hauptfenster->dokument(), *Hauptfenster);
+        QTimer::singleShot(0, Hauptfenster, [&rettung] { geschuetzt([&] { rettung.anbieten(); }); });
         // The start file loads once the event loop runs, over the shown window.
         startdateiLaden(*Hauptfenster, befehl.datei, [](const QString& pfad) { Hauptfenster->dateiLaden(pfad); });
         // For the package test: start, load, and close the window again.

@@ -6,20 +6,14 @@
 #include <string>
 
 #include "core/kopfform.h"
+#include "core/zeichensatz.h"
 
 namespace {
-
-std::string_view ohneRand(std::string_view text)
-{
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos) return {};
-    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
-}
 
 // A plain decimal number with a point or a comma, sign allowed; at most 64
 // characters without exponent, so that every product and interval of two
 // such numbers stays finite.
-std::optional<double> zahl(std::string_view text)
+std::optional<double> protokollZahl(std::string_view text)
 {
     text = ohneRand(text);
     if (text.empty() || text.size() > 64) return std::nullopt;
@@ -117,10 +111,10 @@ std::optional<double> protokollZeit(std::string_view text)
 {
     text = ohneRand(text);
     const auto doppelpunkt = text.rfind(':');
-    if (doppelpunkt == std::string_view::npos) return zahl(text);
+    if (doppelpunkt == std::string_view::npos) return protokollZahl(text);
     // mm:ss(.fff) or hh:mm:ss(.fff): whole minutes and hours before the
     // seconds, each below 60 except the first.
-    const auto sekunden = zahl(text.substr(doppelpunkt + 1));
+    const auto sekunden = protokollZahl(text.substr(doppelpunkt + 1));
     if (!sekunden || *sekunden < 0 || *sekunden >= 60 || text.substr(doppelpunkt + 1).find('-') != std::string_view::npos)
         return std::nullopt;
     double summe = *sekunden;
@@ -178,8 +172,8 @@ std::optional<ProtokollErgebnis> protokollLesen(const ZellCsv& csv, const std::v
         auto t = protokollZeit(zeitText);
         // A clock time is in seconds whatever the column's unit says.
         if (t && zeitText.find(':') == std::string_view::npos) t = *t * einheit[0];
-        const auto strom = zahl(feld(satz, spalte[1]));
-        const auto spannung = leistung ? zahl(feld(satz, spalte[2])) : std::optional<double>(0.0);
+        const auto strom = protokollZahl(feld(satz, spalte[1]));
+        const auto spannung = leistung ? protokollZahl(feld(satz, spalte[2])) : std::optional<double>(0.0);
         if (!t || !strom || !spannung) {
             ++e.uebersprungen;
             continue;

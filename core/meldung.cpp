@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "core/text1252.h"
 
@@ -111,6 +112,21 @@ std::string csvGrund(CsvGrund grund, std::string_view text, bool en)
     case CsvGrund::ungueltig: return z + (en ? " is not valid" : " ist ung\xC3\xBCltig");
     }
     return {};
+}
+
+// "7, 9–12, 15": runs of consecutive lines as ranges.
+std::string zeilenListe(const std::vector<long long>& zeilen)
+{
+    std::string aus;
+    for (std::size_t i = 0; i < zeilen.size();) {
+        std::size_t j = i;
+        while (j + 1 < zeilen.size() && zeilen[j + 1] == zeilen[j] + 1) ++j;
+        if (!aus.empty()) aus += ", ";
+        aus += std::to_string(zeilen[i]);
+        if (j > i) aus += (j == i + 1 ? ", " : strich) + std::to_string(zeilen[j]);
+        i = j + 1;
+    }
+    return aus;
 }
 
 class Teile {
@@ -227,6 +243,43 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
             s += feldBezeichnung(static_cast<int>(m.zahlen[i]), sprache);
         }
         return s + ".";
+    }
+    case A::textAngepasst: {
+        // The bits of ZelltextGrund, in their order.
+        static const std::array<std::pair<const char*, const char*>, 4> gruende = {{
+            {"die Zelldatei erlaubt dort kein Komma", "the cell file allows no comma there"},
+            {"die Zelldatei kennt nur die Zeichen der Codepage 1252",
+             "the cell file knows only the characters of code page 1252"},
+            {"die Zelldatei erlaubt dort keinen Zeilenumbruch", "the cell file allows no line break there"},
+            {"die Zelldatei speichert dort h\xC3\xB6" "chstens 254 Zeichen", "the cell file stores at most 254 characters there"},
+        }};
+        std::string s = t.zahl(2) > 0 ? (en ? "Line " : "Zeile ") + t.nummer(2) + ": " : std::string();
+        s += feldBezeichnung(static_cast<int>(t.zahl(0)), sprache) + " " + zitiert(std::string_view(t.text(0)), en) +
+             (en ? " is stored as " : " wird als ") + zitiert(std::string_view(t.text(1)), en) +
+             (en ? ": " : " gespeichert: ");
+        bool erster = true;
+        for (std::size_t i = 0; i < gruende.size(); ++i) {
+            if ((t.zahl(1) & (1LL << i)) == 0) continue;
+            if (!erster) s += "; ";
+            s += en ? gruende[i].second : gruende[i].first;
+            erster = false;
+        }
+        s += ".";
+        if (t.zahl(3) > 1)
+            s += en ? " " + t.nummer(3) + " such texts in all." : " Insgesamt " + t.nummer(3) + " solche Texte.";
+        return s;
+    }
+    case A::dateiLeer: return zitiert(t.text(0), en) + (en ? " is empty" : " ist leer");
+    case A::keineTextdatei: return zitiert(t.text(0), en) + (en ? " is not a text file" : " ist keine Textdatei");
+    case A::zeilenUeberGrenze: {
+        std::string s = en ? "Only " + t.nummer(0) + " of the " + t.nummer(1) + " rows fit (at most 100 cells)."
+                           : "Nur " + t.nummer(0) + " der " + t.nummer(1) + " Zeilen passen (h\xC3\xB6" "chstens 100 Zellen).";
+        const std::vector<long long> zeilen(m.zahlen.begin() + std::min<std::ptrdiff_t>(2, std::ssize(m.zahlen)),
+                                            m.zahlen.end());
+        if (zeilen.empty()) return s;
+        s += en ? (zeilen.size() == 1 ? " Not imported: line " : " Not imported: lines ")
+                : (zeilen.size() == 1 ? " Nicht \xC3\xBC" "bernommen: Zeile " : " Nicht \xC3\xBC" "bernommen: Zeilen ");
+        return s + zeilenListe(zeilen) + ".";
     }
     case A::nullGenerierung:
         return (en ? "Cell " : "Zelle ") + zitiert(t.text(0), en) + ": " + nullFeldName(t.zahl(0), en) + " 0 " +

@@ -59,6 +59,13 @@ enum class MeldungsArt {
     csvDialog,        // zahlen: line, field, negative (0/1); texte: the text; innen: the dialog's message
     csvZuVieleFelder,  // zahlen: line, fields, header's fields
     spaltenFehlen,     // zahlen: the missing fields
+    // A text changed to fit the cell file (core/zelldatei.h), with full stop.
+    textAngepasst,  // zahlen: field, ZelltextGrund bits, line (0: none), count (more than 1: alike texts in all); texte: before, after
+    // A file offered for import, without full stop.
+    dateiLeer,       // texte: the file's name
+    keineTextdatei,  // texte: the file's name
+    // An import beyond the 100-cell limit, with full stop.
+    zeilenUeberGrenze,  // zahlen: rows that fit, rows offered, then the lines left out
     // A zero value of a cell or of the inputs (NullFeld).
     nullGenerierung,  // zahlen: NullFeld; texte: cell name; innen: arithmetic error; without full stop
     feldLeer,         // zahlen: the empty column, NullFeld; texte: cell name; with full stop

@@ -113,3 +113,23 @@ std::string_view getrimmt(std::string_view t)
     return t;
 }
 
+
+Textart textartVon(std::string_view datei)
+{
+    // UTF-16 is recognised by its byte-order mark, as the reader does; its
+    // NUL bytes are half of every ASCII character.
+    const bool utf16 = datei.substr(0, 2) == "\xFF\xFE" || datei.substr(0, 2) == "\xFE\xFF";
+    std::string text;
+    std::string_view inhalt = datei;
+    if (utf16) {
+        text = utf16ZuUtf8(datei.substr(2), datei[0] == '\xFF');
+        inhalt = text;
+    } else {
+        if (datei.substr(0, 4096).find('\0') != std::string_view::npos) return Textart::keinText;
+        if (!gueltigesUtf8(datei) && datei.find_first_of("\x81\x8D\x8F\x90\x9D") != std::string_view::npos)
+            return Textart::keinText;
+        if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
+    }
+    const bool leer = inhalt.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return leer ? Textart::leer : Textart::text;
+}

@@ -67,6 +67,15 @@ std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sp
     return aus;
 }
 
+std::optional<Meldung> grenzHinweis(const ZellPruefung& pruefung, const ZellUebernahme& uebernahme)
+{
+    if (uebernahme.ueberGrenze == 0) return std::nullopt;
+    const auto angeboten = static_cast<long long>(pruefung.zellen.size()) - uebernahme.uebersprungen;
+    Meldung m{MeldungsArt::zeilenUeberGrenze, {}, {angeboten - uebernahme.ueberGrenze, angeboten}, {}};
+    for (const int i : uebernahme.ueberGrenzeIndizes) m.zahlen.push_back(pruefung.zeilen.at(static_cast<std::size_t>(i)));
+    return m;
+}
+
 ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe)
 {
     ZellCsvErgebnis e;

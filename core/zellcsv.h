@@ -23,6 +23,7 @@
 // file, which messages quote and code page 1252 may not hold. The cells
 // themselves carry code page 1252 texts, as everywhere.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ std::string zellenAlsCsv(std::span<const zelle> zellen, char dezimaltrenner, Spr
 // inside a text becomes one blank; a text that begins with a quote is
 // quoted, so that pasting it back keeps the quote.
 std::string zellenAlsText(std::span<const zelle> zellen, char dezimaltrenner, Sprache sprache);
+
+// What the 100-cell limit leaves out of an import: "Nur 88 der 91 Zeilen
+// passen (höchstens 100 Zellen). Nicht übernommen: Zeilen 90–92." Nothing
+// when every row fits.
+std::optional<Meldung> grenzHinweis(const ZellPruefung& pruefung, const ZellUebernahme& uebernahme);
 
 struct ZellCsvErgebnis {
     std::vector<zelle> zellen;       // at most maxZellen

@@ -3,6 +3,7 @@
 // variant (read only), in code page 1252 bytes.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +53,35 @@ Ladeergebnis ladenKommaFormat(std::string_view datei, char dezimaltrenner);
 // Variant test, then the matching reader.
 Ladeergebnis zelldateiLesen(std::string_view datei, char dezimaltrenner);
 
-// One line as written: commas become full stops, CR LF appended.
+// Why a text must change to fit a line of the cell file; several may apply.
+enum ZelltextGrund : unsigned {
+    grundKomma = 1,          // a comma would make the file the older comma variant
+    grundZeichen = 2,        // a character code page 1252 cannot hold becomes "?"
+    grundZeilenumbruch = 4,  // a line break would end the line: it becomes a blank
+    grundLaenge = 8,         // a line holds at most 254 bytes
+};
+
+// A text as the cell file stores it, and why it differs from the text given.
+struct Zelltext {
+    std::string text;  // code page 1252
+    unsigned gruende = 0;
+};
+
+// The one rule for a text line of the file: line breaks (CR LF, CR, LF)
+// become one blank, commas full stops, and the line is cut to 254 bytes.
+Zelltext zelltextAus1252(std::string_view text);
+// The same for a UTF-8 text, whose characters outside code page 1252 first
+// become "?".
+Zelltext zelltextAusUtf8(std::string_view utf8);
+
+// "Anbieter „Shop,Zwei“ wird als „Shop.Zwei“ gespeichert: die Zelldatei
+// erlaubt dort kein Komma." for a text field (0 name, 8 supplier, 9 type)
+// whose text (code page 1252) changes; nothing when it stays.
+std::optional<Meldung> zelltextHinweis(int feld, std::string_view vorher1252);
+// The same for a UTF-8 text, as an import reads it.
+std::optional<Meldung> zelltextHinweisUtf8(int feld, std::string_view vorherUtf8);
+
+// One line as written, by zelltextAus1252, CR LF appended.
 std::string zeileSchreiben(std::string_view zeile);
 
 // The point variant of the given cells, in their order (CR LF line ends).

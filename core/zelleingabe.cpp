@@ -4,6 +4,7 @@
 
 #include "core/fehler.h"
 #include "core/text1252.h"
+#include "core/zelldatei.h"
 #include "core/zahlen_lesen.h"
 
 float gleitkommaFeld(const std::string& text)
@@ -61,7 +62,7 @@ FeldPruefung feldPruefen(const FeldTexte& t)
         double zahl = 0;
         try {
             switch (feld) {
-            case 0: z.setName(kommaZuPunkt(text)); break;
+            case 0: z.setName(zelltextAus1252(text).text); break;
             case 1: z.setGewicht(gleitkommaFeld(text)); zahl = z.getGewicht(); break;
             case 2: z.setSpannung(gleitkommaFeld(text)); zahl = z.getSpannung(); break;
             case 3: z.setKapazitaet(ganzzahlFeld(text)); zahl = z.getKapazitaet(); break;
@@ -69,8 +70,8 @@ FeldPruefung feldPruefen(const FeldTexte& t)
             case 5: z.setMaxStromDauer(gleitkommaFeld(text)); zahl = z.getMaxStromDauer(); break;
             case 6: z.setMaxStromKurz(gleitkommaFeld(text)); zahl = z.getMaxStromKurz(); break;
             case 7: z.setPreis(gleitkommaFeld(text)); zahl = z.getPreis(); break;
-            case 8: z.setAnbieter(kommaZuPunkt(text)); break;
-            default: z.setAkkutyp(kommaZuPunkt(text)); break;
+            case 8: z.setAnbieter(zelltextAus1252(text).text); break;
+            default: z.setAkkutyp(zelltextAus1252(text).text); break;
             }
         } catch (const Fehler& f) {
             p.feld = feld;

@@ -32,7 +32,8 @@ struct FeldPruefung {
     bool negativ = false;
 };
 
-// Every text passes through kommaZuPunkt. A float field holds one number and
+// The texts are fitted to the cell file (zelltextAus1252); numbers pass
+// through kommaZuPunkt. A float field holds one number and
 // nothing else (blanks around it allowed), read as strtod in the C locale
 // reads it; the capacity is read with StrToInt. Blanks count as content.
 // Every number field refuses a negative value; 0 passes.

@@ -9,6 +9,7 @@
 #include "core/text1252.h"
 #include "core/zahlen.h"
 #include "core/zeichensatz.h"
+#include "core/zelldatei.h"
 #include "core/zelleingabe.h"
 
 namespace {
@@ -41,7 +42,7 @@ FeldErgebnis textPruefen(const std::string& t)
     const std::optional<std::string> cp = utf8ZuCp1252(t);
     if (!cp) return {{}, CsvGrund::nichtIn1252};
     if (cp->size() > textGrenze) return {{}, CsvGrund::zuLang};
-    return {kommaZuPunkt(*cp), {}};
+    return {zelltextAus1252(*cp).text, {}};
 }
 
 FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal)
@@ -97,7 +98,8 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
         spalteVon[static_cast<std::size_t>(f)] = s;
     }
     const std::size_t breite = std::max(zuordnung.size(), static_cast<std::size_t>(csv.spalten));
-    for (const CsvSatz& s : csv.saetze) {
+    for (std::size_t satz = 0; satz < csv.saetze.size(); ++satz) {
+        const CsvSatz& s = csv.saetze[satz];
         if (s.felder.size() > breite) {
             const bool mehr = std::any_of(s.felder.begin() + static_cast<std::ptrdiff_t>(breite), s.felder.end(),
                                           [](const std::string& f) { return !getrimmt(f).empty(); });
@@ -138,6 +140,13 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
                 z.setPreis(ohneVorzeichenNull(z.getPreis()));
                 p.zellen.push_back(std::move(z));
                 p.zeilen.push_back(s.zeile);
+                for (const int tf : {0, 8, 9}) {
+                    const std::size_t sp = spalteVon[static_cast<std::size_t>(tf)];
+                    if (auto m = zelltextHinweisUtf8(tf, s.felder.at(sp))) {
+                        m->zahlen.push_back(s.zeile);
+                        p.anpassungen.push_back({satz, sp, std::move(*m)});
+                    }
+                }
                 continue;
             }
             const int f = pr.feld < 0 ? 0 : pr.feld;

@@ -17,14 +17,25 @@ struct CsvZeilenfehler {
     Meldung meldung;
 };
 
+// A text of a good row that the cell file stores changed.
+struct CsvTextanpassung {
+    std::size_t satz = 0;    // index into the records
+    std::size_t spalte = 0;  // the column it came from
+    // "Zeile 3: Anbieter „Shop,Zwei“ wird als „Shop.Zwei“ gespeichert: die
+    // Zelldatei erlaubt dort kein Komma."
+    Meldung meldung;
+};
+
 struct ZellPruefung {
     std::vector<zelle> zellen;  // the good rows, in file order
     std::vector<int> zeilen;    // their lines
     std::vector<CsvZeilenfehler> fehler;
+    std::vector<CsvTextanpassung> anpassungen;
 };
 
 // Every record by the add dialog's rules: every field filled, numbers that
-// convert, nothing negative; texts through kommaZuPunkt. Further row errors:
+// convert, nothing negative; texts fitted to the cell file, each change
+// noted in `anpassungen`. Further row errors:
 // a number that holds the other decimal mark, a text with a character code
 // page 1252 cannot hold, a control character, or more than 254 bytes, and
 // a record with non-empty fields beyond the header. A column mapped to a

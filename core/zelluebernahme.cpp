@@ -22,7 +22,8 @@ ZellUebernahme zellenUebernehmen(std::span<const zelle> bestand, std::span<const
     const std::size_t alt = bestand.size();
     // How many cells of each name the import has replaced so far.
     std::vector<std::pair<std::string, std::size_t>> ersetzte;
-    for (const zelle& z : neu) {
+    for (std::size_t n = 0; n < neu.size(); ++n) {
+        const zelle& z = neu[n];
         const bool doppelt = std::any_of(bestand.begin(), bestand.end(),
                                          [&](const zelle& b) { return b.nameRef() == z.nameRef(); });
         if (doppelt && wahl == Doppelte::ueberspringen) {
@@ -50,6 +51,7 @@ ZellUebernahme zellenUebernehmen(std::span<const zelle> bestand, std::span<const
         }
         if (u.zellen.size() >= static_cast<std::size_t>(maxZellen)) {
             ++u.ueberGrenze;
+            u.ueberGrenzeIndizes.push_back(static_cast<int>(n));
             continue;
         }
         u.zellen.push_back(z);

@@ -23,6 +23,7 @@ struct ZellUebernahme {
     int ersetzt = 0;
     int uebersprungen = 0;  // duplicates left out
     int ueberGrenze = 0;    // cells left out for the limit
+    std::vector<int> ueberGrenzeIndizes;  // which: indices into `neu`
     std::optional<Meldung> warnung;  // the load's limit warning when ueberGrenze > 0
 };
 

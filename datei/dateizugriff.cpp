@@ -1,5 +1,7 @@
 #include "datei/dateizugriff.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -49,6 +51,25 @@ bool dateiLesen(const QString& pfad, std::string& inhalt, Meldung& grund)
     }
     inhalt.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
+}
+
+Dateistand dateistandVon(const QString& pfad, std::string_view inhalt)
+{
+    Dateistand stand;
+    stand.groesse = static_cast<long long>(inhalt.size());
+    stand.zeitMs = QFileInfo(pfad).lastModified().toMSecsSinceEpoch();
+    const QByteArray summe = QCryptographicHash::hash(
+        QByteArray::fromRawData(inhalt.data(), static_cast<qsizetype>(inhalt.size())), QCryptographicHash::Sha256);
+    stand.pruefsumme = summe.toHex().toStdString();
+    return stand;
+}
+
+std::optional<Dateistand> dateistandLesen(const QString& pfad)
+{
+    std::string inhalt;
+    Meldung grund;
+    if (!QFileInfo(pfad).isFile() || !dateiLesen(pfad, inhalt, grund)) return std::nullopt;
+    return dateistandVon(pfad, inhalt);
 }
 
 bool dateiSpeichern(const QString& pfad, std::string_view inhalt, Meldung& grund)

@@ -3,14 +3,24 @@
 // and the command-line tool; Qt Core only.
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/dateistand.h"
 #include "core/meldung.h"
 
 // Reads the whole file. On failure returns false and sets grund to a short
 // reason ("Keine Berechtigung").
 bool dateiLesen(const QString& pfad, std::string& inhalt, Meldung& grund);
+
+// The state of a file whose bytes were just read or written: their size
+// and SHA-256, and the file's time. SHA-256 because Qt Core has it, a cell
+// file is a few kilobytes, and no two different files may ever look alike.
+Dateistand dateistandVon(const QString& pfad, std::string_view inhalt);
+// The state of the file on disk now; nothing when it is gone or cannot be
+// read.
+std::optional<Dateistand> dateistandLesen(const QString& pfad);
 
 // Replaces the file atomically: the old file stays whole until the new one
 // is complete on disk. On failure returns false, sets grund, and leaves the

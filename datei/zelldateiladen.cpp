@@ -1,6 +1,7 @@
 #include "datei/zelldateiladen.h"
 
 #include <string>
+#include <utility>
 
 #include "core/ergebnis.h"
 #include "core/fehler.h"
@@ -18,6 +19,26 @@ bool bytesLesen(const QString& pfad, std::string& inhalt, Zelldateiladung& ladun
     return false;
 }
 
+// The first text of the cells that the file would store changed, and how
+// many there are.
+std::optional<Meldung> textHinweisVon(const std::vector<zelle>& zellen)
+{
+    std::optional<Meldung> erster;
+    long long anzahl = 0;
+    for (const zelle& z : zellen) {
+        for (const auto& [feld, text] : {std::pair<int, const std::string*>{0, &z.nameRef()},
+                                         {8, &z.anbieterRef()},
+                                         {9, &z.akkutypRef()}}) {
+            auto m = zelltextHinweis(feld, *text);
+            if (!m) continue;
+            ++anzahl;
+            if (!erster) erster = std::move(m);
+        }
+    }
+    if (erster) erster->zahlen.insert(erster->zahlen.end(), {0, anzahl});
+    return erster;
+}
+
 }  // namespace
 
 Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
@@ -25,6 +46,7 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
     Zelldateiladung ladung;
     std::string inhalt;
     if (!bytesLesen(pfad, inhalt, ladung)) return ladung;
+    ladung.stand = dateistandVon(pfad, inhalt);
     Ladeergebnis gelesen;
     try {
         gelesen = zelldateiLesen(inhalt, dezimaltrenner);
@@ -38,6 +60,7 @@ Zelldateiladung zelldateiLaden(const QString& pfad, char dezimaltrenner)
     }
     ladung.warnungen = gelesen.warnungen;
     if (auto hinweis = nullHinweis(gelesen.zellen)) ladung.warnungen.push_back(std::move(*hinweis));
+    ladung.textHinweis = textHinweisVon(gelesen.zellen);
     ladung.gelesen = std::move(gelesen);
     return ladung;
 }

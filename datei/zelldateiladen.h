@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/dateistand.h"
 #include "core/meldung.h"
 #include "core/zelldatei.h"
 
@@ -19,6 +20,11 @@ struct Zelldateiladung {
     // Why the file is refused, without the full stop that the error display
     // adds.
     Meldung fehler;
+    // The first text that a save would store changed (a comma of the older
+    // variant, a line over 254 bytes), with the count of such texts.
+    std::optional<Meldung> textHinweis;
+    // The file as read, for the later check before it is overwritten.
+    Dateistand stand;
 
     bool geladen() const { return gelesen.has_value(); }
 };

@@ -93,27 +93,39 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+90"/>
         <source>Die Zellen wurden geändert. Vor dem Laden speichern?</source>
         <translation>The cells have been changed. Save before loading?</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>„%1“ wurde außerhalb von Zellomat geändert. Trotzdem speichern?</source>
+        <translation>“%1” was changed outside Zellomat. Save anyway?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+14"/>
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-13"/>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Verwerfen</source>
         <translation>Discard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-13"/>
+        <location line="+14"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -121,7 +133,7 @@
 <context>
     <name>DateiDialog</name>
     <message>
-        <location filename="../ui/DateiDialog.cpp" line="+53"/>
+        <location filename="../ui/DateiDialog.cpp" line="+54"/>
         <source>„%1“ gibt es schon.
 Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
@@ -149,7 +161,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Dokument</name>
     <message>
-        <location filename="../ui/Dokument.cpp" line="+119"/>
+        <location filename="../ui/Dokument.cpp" line="+121"/>
         <source>Zelle „%1“ hinzufügen</source>
         <translation>Add Cell “%1”</translation>
     </message>
@@ -589,6 +601,29 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <location line="+41"/>
         <source>%1 (%2 Abschnitte)</source>
         <translation>%1 (%2 segments)</translation>
+    </message>
+</context>
+<context>
+    <name>Rettung</name>
+    <message>
+        <location filename="../ui/Rettung.cpp" line="+171"/>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zellomat wurde nicht ordnungsgemäß beendet. Ungespeicherte Änderungen an „%1“ von %2 wiederherstellen?</source>
+        <translation>Zellomat was not closed properly. Restore the unsaved changes to “%1” from %2?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1487,23 +1522,23 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>ZellCsvBefehle</name>
     <message>
-        <location filename="../ui/ZellCsvBefehle.cpp" line="+20"/>
+        <location filename="../ui/ZellCsvBefehle.cpp" line="+22"/>
         <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
         <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+26"/>
+        <location line="+33"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-32"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+32"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -1596,7 +1631,7 @@ https://www.example.org/zellomat</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+140"/>
+        <location filename="../ui/ZellFormular.cpp" line="+141"/>
         <source>Bitte das Feld „%1“ ausfüllen.</source>
         <translation>Please fill in the field “%1”.</translation>
     </message>
@@ -1677,7 +1712,7 @@ https://www.example.org/zellomat</translation>
         <translation>do not import</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+42"/>
         <source>Ersetzen</source>
         <translation>Replace</translation>
     </message>
@@ -1692,7 +1727,7 @@ https://www.example.org/zellomat</translation>
         <translation>Skip</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Importieren</source>
         <translation>Import</translation>
     </message>
@@ -1707,12 +1742,12 @@ https://www.example.org/zellomat</translation>
         <translation>No column for: %1. Please assign one.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2</source>
         <translation>Good rows: %1, faulty (not imported): %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Schon vorhanden: %1. Für alle diese Zeilen:</source>
         <translation>Already there: %1. For all these rows:</translation>
     </message>

@@ -51,6 +51,18 @@ QString menuText(int nummer, const QString& pfad)
     return QStringLiteral("&%1 %2").arg(nummer).arg(text);
 }
 
+// Two names of one file: a relative and an absolute path, or a link.
+bool gleicheDatei(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo ia(a);
+    const QFileInfo ib(b);
+    const QString ka = ia.canonicalFilePath();
+    const QString kb = ib.canonicalFilePath();
+    if (!ka.isEmpty() && !kb.isEmpty()) return ka == kb;
+    return ia.absoluteFilePath() == ib.absoluteFilePath();
+}
+
 }  // namespace
 
 DateiBefehle::DateiBefehle(Dokument& dokument, QMenu& zuletztMenu, QWidget& fenster)
@@ -93,17 +105,20 @@ void DateiBefehle::ladenMitDialog()
     laden(pfad);
 }
 
-void DateiBefehle::laden(const QString& pfad)
+void DateiBefehle::laden(const QString& pfad) { laden(pfad, true); }
+
+void DateiBefehle::laden(const QString& pfad, bool nachfragen)
 {
     const Zelldateiladung ladung = zelldateiLaden(pfad, dezimaltrenner());
     if (!ladung.geladen()) {
         zeigeFehler(ladung.fehler);
         return;
     }
-    if (!aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
-    dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad, ladung.gelesen->kommaFormat);
+    if (nachfragen && !aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
+    dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad, ladung.gelesen->kommaFormat, ladung.stand);
     emit geladen();
     for (const Meldung& warnung : ladung.warnungen) zeigeHinweis(warnung);
+    if (ladung.textHinweis) zeigeHinweis(*ladung.textHinweis);
     zuletztMerken(pfad);
 }
 
@@ -142,16 +157,39 @@ bool DateiBefehle::speichernUnter()
 
 bool DateiBefehle::schreiben(const QString& pfad)
 {
+    if (!fremdeAenderungKlaeren(pfad)) return false;
     // The old file stays whole unless the new one is complete on disk.
     Meldung grund;
-    if (!dateiSpeichern(pfad, dokument_.zelldateiErstellen(), grund)) {
+    const std::string inhalt = dokument_.zelldateiErstellen();
+    if (!dateiSpeichern(pfad, inhalt, grund)) {
         zeigeFehler(meldungNichtGespeichert(pfad, grund));
         return false;
     }
-    dokument_.gespeichert(pfad);
+    dokument_.gespeichert(pfad, dateistandVon(pfad, inhalt));
     zuletztMerken(pfad);
     emit hinweis(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
     return true;
+}
+
+bool DateiBefehle::fremdeAenderungKlaeren(const QString& pfad)
+{
+    // Only the document's own file has a state to compare with; any other
+    // file was asked about by the save dialog.
+    if (!dokument_.stand().bekannt() || !gleicheDatei(pfad, dokument_.datei())) return true;
+    // A file deleted meanwhile is simply written anew.
+    const auto jetzt = dateistandLesen(pfad);
+    if (!jetzt || jetzt->gleicherInhalt(dokument_.stand())) return true;
+    const auto antwort = rueckfrage(&fenster_,
+                                    tr("„%1“ wurde außerhalb von Zellomat geändert. Trotzdem speichern?")
+                                        .arg(QDir::toNativeSeparators(QFileInfo(pfad).fileName())),
+                                    {{tr("Speichern"), QMessageBox::AcceptRole},
+                                     {tr("Neu laden"), QMessageBox::ResetRole},
+                                     {tr("Abbrechen"), QMessageBox::RejectRole}},
+                                    2, 2);
+    if (antwort == QMessageBox::AcceptRole) return true;
+    // "Neu laden" gives up the edits for the file as it is now.
+    if (antwort == QMessageBox::ResetRole) laden(pfad, false);
+    return false;
 }
 
 bool DateiBefehle::aenderungenSichern(const QString& frage)
@@ -162,7 +200,10 @@ bool DateiBefehle::aenderungenSichern(const QString& frage)
                                      {tr("Verwerfen"), QMessageBox::DestructiveRole},
                                      {tr("Abbrechen"), QMessageBox::RejectRole}},
                                     0, 2);
-    if (antwort == QMessageBox::DestructiveRole) return true;
+    if (antwort == QMessageBox::DestructiveRole) {
+        dokument_.verwerfen();
+        return true;
+    }
     if (antwort == QMessageBox::AcceptRole) return speichern();
     return false;
 }

@@ -61,9 +61,15 @@ signals:
     void hinweis(const QString& text);
 
 private:
+    // Loads; `nachfragen` false gives up changed cells unasked.
+    void laden(const QString& pfad, bool nachfragen);
     // Writes the cells to `pfad`, sorted by name in the point variant,
     // atomically; a failure is reported.
     bool schreiben(const QString& pfad);
+    // Before the document's own file is overwritten: when its bytes changed
+    // since the load or the last save, asks whether to save anyway, reload
+    // it, or cancel. True when the save may go on.
+    bool fremdeAenderungKlaeren(const QString& pfad);
     void zuletztMerken(const QString& pfad);
     void zuletztMenuAufbauen();
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <utility>
 
+#include "ui/Rettung.h"
 #include "ui/Rueckfrage.h"
 #include "ui/plattform.h"
 
@@ -75,6 +76,9 @@ void DateiDialog::accept()
 
 QString DateiDialog::waehlen()
 {
+    // A dialog can hang or crash with the desktop's file system: the work
+    // is safe before it opens.
+    Rettung::alleSichern();
     if (!vorbereiteteDateien().empty()) {
         while (!vorbereiteteDateien().empty()) {
             auto antwort = std::move(vorbereiteteDateien().front());

@@ -106,8 +106,10 @@ void Dokument::dateiWechseln(const QString& datei, const QString& speicherDatei,
     if (anders || verlauf_->isClean() == geaendertVorher) emit dateiZustandGeaendert();
 }
 
-void Dokument::zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei, bool kommaVariante)
+void Dokument::zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei, bool kommaVariante,
+                                 const Dateistand& stand)
 {
+    stand_ = stand;
     bestand_.zellenUebernehmen(gelesen);
     emit zellenGeaendert();
     // A loaded file starts a new history.
@@ -152,11 +154,27 @@ std::string Dokument::zelldateiErstellen()
     return text;
 }
 
-void Dokument::gespeichert(const QString& datei)
+void Dokument::gespeichert(const QString& datei, const Dateistand& stand)
 {
+    stand_ = stand;
     bestand_.gespeichert();
     dateiWechseln(datei, datei, [this] { verlauf_->setClean(); });
 }
+
+void Dokument::wiederherstellen(std::span<const zelle> zellen, const QString& datei, bool speicherbar,
+                                const Dateistand& stand)
+{
+    stand_ = stand;
+    bestand_.zellenUebernehmen(zellen);
+    emit zellenGeaendert();
+    // No saved state matches these cells, so no undo reaches one.
+    dateiWechseln(datei, speicherbar ? datei : QString(), [this] {
+        verlauf_->clear();
+        verlauf_->resetClean();
+    });
+}
+
+void Dokument::verwerfen() { emit verworfen(); }
 
 bool Dokument::generieren(const Generierung& eingabe)
 {

@@ -13,6 +13,7 @@
 
 #include "core/annahmen.h"
 #include "core/bedingungen.h"
+#include "core/dateistand.h"
 #include "core/zellbestand.h"
 
 class QUndoStack;
@@ -39,6 +40,9 @@ public:
     // Whether the cells differ from the state last loaded or saved; undoing
     // back to that state makes them unchanged again.
     bool geaendert() const;
+    // The file named by datei() as it was loaded or last saved; unknown
+    // without a file.
+    const Dateistand& stand() const { return stand_; }
 
     // Every change of the cell table is one step here; loading clears it.
     QUndoStack& verlauf() { return *verlauf_; }
@@ -46,7 +50,8 @@ public:
     // --- Cells ---
     // The cells of a completely read file replace the table; the packs stay.
     // A comma-variant file is named but is no file to save to.
-    void zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei, bool kommaVariante = false);
+    void zellenUebernehmen(std::span<const zelle> gelesen, const QString& datei, bool kommaVariante = false,
+                           const Dateistand& stand = {});
     bool zelleAnhaengen(const zelle& z);
     void zelleErsetzen(std::int32_t index, const zelle& z);
     void zelleLoeschen(std::int32_t index);
@@ -57,7 +62,15 @@ public:
     // Sorts the cells by name and returns the point variant of the file; once
     // it is on disk, gespeichert() makes that file the current one.
     std::string zelldateiErstellen();
-    void gespeichert(const QString& datei);
+    void gespeichert(const QString& datei, const Dateistand& stand = {});
+    // Cells of a recovery copy: the table of `datei` as the crashed program
+    // left it, changed against that file (`stand` as loaded or saved there);
+    // `speicherbar` false for a comma-variant file. A new history.
+    void wiederherstellen(std::span<const zelle> zellen, const QString& datei, bool speicherbar,
+                          const Dateistand& stand);
+    // The user gave up the changes (at close, or before a load): nothing
+    // unsaved is worth keeping any more.
+    void verwerfen();
 
     // Whether `nachher` is `vorher` with cells appended and nothing else:
     // such a change keeps the grid, any other empties it.
@@ -91,6 +104,8 @@ signals:
     void packsGeaendert();
     // The current file or the changed state is different now.
     void dateiZustandGeaendert();
+    // The changes were given up (verwerfen).
+    void verworfen();
     // An undo or redo set the cells back or forth; `nurAngehaengt` as above.
     void schrittGesetzt(bool nurAngehaengt);
 
@@ -108,6 +123,7 @@ private:
     Zellbestand bestand_;
     QString datei_;
     QString speicherDatei_;
+    Dateistand stand_;
     QUndoStack* verlauf_ = nullptr;
     bool dateiWechsel_ = false;
     Annahmen annahmen_;

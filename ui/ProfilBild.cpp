@@ -12,7 +12,7 @@ namespace {
 const QColor stromFarbe(0x1f, 0x77, 0xb4);
 const QColor leistungFarbe(0xd6, 0x27, 0x28);
 
-QString zahl(double wert)
+QString achsenZahl(double wert)
 {
     QString s = QString::number(wert, 'g', 4);
     s.replace(QLatin1Char('.'), QLatin1Char(dezimaltrenner()));
@@ -57,18 +57,18 @@ void ProfilBild::paintEvent(QPaintEvent*)
     p.drawRect(flaeche.adjusted(0, 0, -1, -1));
     p.setPen(palette().color(QPalette::Text));
     p.drawText(QRect(0, flaeche.bottom() + 2, width(), fm.height()), Qt::AlignHCenter,
-               tr("%1 s je Runde").arg(zahl(dauer_)));
+               tr("%1 s je Runde").arg(achsenZahl(dauer_)));
     if (stuecke_.empty() || flaeche.width() < 2 || flaeche.height() < 2) return;
 
     const double strom = stromMax_ > 0 ? stromMax_ : 1;
     const double leistung = leistungMax_ > 0 ? leistungMax_ : 1;
     p.setPen(stromFarbe);
     p.drawText(QRect(0, flaeche.top() - fm.height() / 2, links - 4, fm.height()), Qt::AlignRight,
-               zahl(stromMax_) + QStringLiteral(" A"));
+               achsenZahl(stromMax_) + QStringLiteral(" A"));
     if (leistungMax_ > 0) {
         p.setPen(leistungFarbe);
         p.drawText(QRect(flaeche.right() + 4, flaeche.top() - fm.height() / 2, rechts, fm.height()), Qt::AlignLeft,
-                   zahl(leistungMax_) + QStringLiteral(" W"));
+                   achsenZahl(leistungMax_) + QStringLiteral(" W"));
     }
 
     // One bar per pixel column and kind, as high as the highest load in it:

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::function<bool(ProtokollImportDialog&)>& vorschauAntwort()
+std::function<bool(ProtokollImportDialog&)>& protokollAntwort()
 {
     static std::function<bool(ProtokollImportDialog&)> antwort;
     return antwort;
@@ -157,14 +157,14 @@ void ProtokollImportDialog::neuLesen()
 
 void protokollVorschauSetzen(std::function<bool(ProtokollImportDialog&)> antwort)
 {
-    vorschauAntwort() = std::move(antwort);
+    protokollAntwort() = std::move(antwort);
 }
 
 std::optional<ProtokollImportErgebnis> protokollImportieren(ZellCsv csv, QWidget* owner)
 {
     ProtokollImportDialog dialog(std::move(csv), owner);
     const bool angenommen =
-        vorschauAntwort() ? vorschauAntwort()(dialog) : dialogAusfuehren(dialog) == QDialog::Accepted;
+        protokollAntwort() ? protokollAntwort()(dialog) : dialogAusfuehren(dialog) == QDialog::Accepted;
     if (!angenommen || !dialog.ergebnis()) return std::nullopt;
     return ProtokollImportErgebnis{dialog.ergebnis()->profil, status(*dialog.ergebnis())};
 }

@@ -9,6 +9,7 @@
 #include "ui/Dokument.h"
 #include "ui/plattform.h"
 #include "ui/ZelleEditieren.h"
+#include "ui/ZellFormular.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
 
@@ -55,7 +56,10 @@ void ZellBefehle::hinzufuegen()
     zellDialogAusfuehren(ZelleHinzufuegenDialog, static_cast<TZelleHinzufuegenDialog*>(nullptr),
                          std::make_unique<TZelleHinzufuegenDialog>(&fenster_), [this](const auto& texte) {
                              if (!texte) return;
-                             if (const auto neu = feldPruefen(*texte).ergebnis) dokument_.zelleAnhaengen(*neu);
+                             if (const auto neu = feldPruefen(*texte).ergebnis) {
+                                 ZellFormular::anpassungenMelden(*texte);
+                                 dokument_.zelleAnhaengen(*neu);
+                             }
                          });
 }
 
@@ -83,8 +87,10 @@ void ZellBefehle::editieren(int start)
                             start),
                          [this](const auto& aenderung) {
                              if (!aenderung) return;
-                             if (const auto neu = feldPruefen(aenderung->texte).ergebnis)
+                             if (const auto neu = feldPruefen(aenderung->texte).ergebnis) {
+                                 ZellFormular::anpassungenMelden(aenderung->texte);
                                  dokument_.zelleErsetzen(aenderung->index, *neu);
+                             }
                          });
 }
 

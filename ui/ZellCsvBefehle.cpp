@@ -1,7 +1,9 @@
 #include "ui/ZellCsvBefehle.h"
 
+#include <QFileInfo>
 #include <string>
 
+#include "core/zeichensatz.h"
 #include "core/zellcsv.h"
 #include "datei/dateizugriff.h"
 #include "ui/DateiDialog.h"
@@ -25,6 +27,13 @@ void ZellCsvBefehle::importieren()
     Meldung grund;
     if (!dateiLesen(pfad, inhalt, grund)) {
         zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
+        return;
+    }
+    // An empty file or a picture would only fill the preview with garbage.
+    const Textart art = textartVon(inhalt);
+    if (art != Textart::text) {
+        const std::string name = QFileInfo(pfad).fileName().toStdString();
+        zeigeFehler(Meldung{art == Textart::leer ? MeldungsArt::dateiLeer : MeldungsArt::keineTextdatei, {name}, {}, {}});
         return;
     }
     uebernehmen(zellCsvZerlegen(inhalt));

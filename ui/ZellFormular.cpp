@@ -7,6 +7,7 @@
 
 #include "core/ergebnis.h"
 #include "core/zahlen.h"
+#include "core/zelldatei.h"
 #include "ui/Sprache.h"
 #include "ui/plattform.h"
 #include "ui_ZellFormular.h"
@@ -197,4 +198,13 @@ void ZellBlaettern::zeigen()
 void tabFolgeSetzen(const QList<QWidget*>& folge)
 {
     for (qsizetype i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+void ZellFormular::anpassungenMelden(const FeldTexte& texte)
+{
+    QStringList hinweise;
+    for (const int feld : {0, 8, 9}) {
+        if (const auto m = zelltextHinweis(feld, texte[static_cast<std::size_t>(feld)])) hinweise << meldungsText(*m);
+    }
+    if (!hinweise.isEmpty()) zeigeHinweis(hinweise.join(QLatin1Char('\n')));
 }

@@ -52,6 +52,11 @@ public:
     // the first field that is not, puts the focus there and returns nothing.
     std::optional<zelle> pruefen();
 
+    // Says what the cell file makes of the texts ("Anbieter „Shop,Zwei“ wird
+    // als „Shop.Zwei“ gespeichert: ..."), before a cell of them is stored;
+    // nothing when they stay as typed.
+    static void anpassungenMelden(const FeldTexte& texte);
+
     // The fields in row order, the order the Tab key visits them.
     QList<QWidget*> tabFolge() const;
 

@@ -31,7 +31,7 @@ std::optional<ZellImportErgebnis> zellenImportieren(ZellCsv csv, std::span<const
     e.zellen = u.zellen;
     e.status = importStatus(u.hinzugefuegt + u.ersetzt,
                             static_cast<int>(p.fehler.size()) + u.uebersprungen + u.ueberGrenze);
-    e.warnung = u.warnung;
+    e.warnung = grenzHinweis(p, u);
     return e;
 }
 

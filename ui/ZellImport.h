@@ -17,7 +17,7 @@ class ZellImportDialog;
 struct ZellImportErgebnis {
     std::vector<zelle> zellen;  // the whole table afterwards
     QString status;             // "12 Zellen importiert, 2 Zeilen übersprungen."
-    std::optional<Meldung> warnung;  // the load's limit warning
+    std::optional<Meldung> warnung;  // the rows the 100-cell limit left out
 };
 
 // Shows the preview for the split file or pasted text; nothing when the

@@ -88,6 +88,10 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
     zusammenfassung_ = new QLabel(this);
     zusammenfassung_->setObjectName(QStringLiteral("zusammenfassung"));
     layout->addWidget(zusammenfassung_);
+    grenze_ = new QLabel(this);
+    grenze_->setObjectName(QStringLiteral("grenze"));
+    grenze_->setWordWrap(true);
+    layout->addWidget(grenze_);
     zeilenfehler_ = new QListWidget(this);
     zeilenfehler_->setObjectName(QStringLiteral("zeilenfehler"));
     layout->addWidget(zeilenfehler_, 1);
@@ -114,6 +118,8 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
         wahlLayout->addWidget(knopf);
     }
     doppelteWahl_->button(static_cast<int>(Doppelte::ersetzen))->setChecked(true);
+    // Replacing or skipping names changes how many new cells there are.
+    connect(doppelteWahl_, &QButtonGroup::idClicked, this, [this](int) { geschuetzt([&] { grenzeZeigen(); }); });
     wahlLayout->addStretch();
     doppeltLayout->addLayout(wahlLayout);
     layout->addWidget(doppelteGruppe_);
@@ -169,6 +175,7 @@ void ZellImportDialog::neuPruefen()
 
     zeilenfehler_->clear();
     for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(meldungsText(f.meldung));
+    anpassungenZeigen();
     // Good rows with a zero value are taken, with what the value will cause.
     for (const zelle& z : pruefung_.zellen) {
         if (const auto hinweis = nullHinweis(std::span<const zelle>(&z, 1))) zeilenfehler_->addItem(meldungsText(*hinweis));
@@ -181,6 +188,8 @@ void ZellImportDialog::neuPruefen()
     } else {
         zusammenfassung_->clear();
     }
+
+    grenzeZeigen();
 
     const std::vector<int> doppelt = doppelteNamen(bestand_, pruefung_.zellen);
     if (doppelt.empty()) {
@@ -196,4 +205,37 @@ void ZellImportDialog::neuPruefen()
         doppelteGruppe_->show();
     }
     knoepfe_->button(QDialogButtonBox::Ok)->setEnabled(fehlend.empty() && !pruefung_.zellen.empty());
+}
+
+void ZellImportDialog::grenzeZeigen()
+{
+    const auto hinweis = grenzHinweis(pruefung_, zellenUebernehmen(bestand_, pruefung_.zellen, doppelte()));
+    grenze_->setText(hinweis ? meldungsText(*hinweis) : QString());
+    grenze_->setVisible(hinweis.has_value());
+}
+
+void ZellImportDialog::anpassungenZeigen()
+{
+    // Every shown field as in the file first; a mapping or decimal mark
+    // chosen anew may change what is fitted.
+    for (int r = 1; r < vorschau_->rowCount(); ++r) {
+        const CsvSatz& satz = csv_.saetze[static_cast<std::size_t>(r - 1)];
+        for (int s = 0; s < vorschau_->columnCount() && s < static_cast<int>(satz.felder.size()); ++s) {
+            QTableWidgetItem* feld = vorschau_->item(r, s);
+            feld->setText(utf8(satz.felder[static_cast<std::size_t>(s)]));
+            feld->setData(Qt::BackgroundRole, QVariant());
+            feld->setToolTip(QString());
+        }
+    }
+    for (const CsvTextanpassung& a : pruefung_.anpassungen) {
+        const QString text = meldungsText(a.meldung);
+        zeilenfehler_->addItem(text);
+        const int r = static_cast<int>(a.satz) + 1;
+        if (r >= vorschau_->rowCount()) continue;
+        // The cell shows what the file will hold.
+        QTableWidgetItem* feld = vorschau_->item(r, static_cast<int>(a.spalte));
+        feld->setText(QStringLiteral("%1 → %2").arg(utf8(a.meldung.texte.at(0)), utf8(a.meldung.texte.at(1))));
+        feld->setBackground(palette().color(QPalette::ToolTipBase));
+        feld->setToolTip(text);
+    }
 }

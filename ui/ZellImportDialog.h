@@ -39,6 +39,11 @@ public:
 
 private:
     void neuPruefen();
+    // The texts the cell file stores changed: listed, and marked in the
+    // preview with what will be stored.
+    void anpassungenZeigen();
+    // The rows beyond the 100-cell limit under the current choice.
+    void grenzeZeigen();
 
     ZellCsv csv_;
     std::vector<zelle> bestand_;
@@ -49,6 +54,7 @@ private:
     QComboBox* dezimal_ = nullptr;
     QLabel* fehlend_ = nullptr;
     QLabel* zusammenfassung_ = nullptr;
+    QLabel* grenze_ = nullptr;
     QListWidget* zeilenfehler_ = nullptr;
     QWidget* doppelteGruppe_ = nullptr;
     QLabel* doppelteText_ = nullptr;

@@ -78,6 +78,7 @@ bool TZelleEditierenDialog::zelleVerlassen()
     if (!neu) return false;
     // Texts that only spell the same values differently change nothing.
     if (*neu == blaettern->aktuelle()) return true;
+    ZellFormular::anpassungenMelden(ui->GroupBox1->texte());
     if (speichern_ && !speichern_(blaettern->index(), *neu)) return false;
     blaettern->ersetzen(*neu);
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text1252.h"
+#include "core/zeichensatz.h"
 #include "core/zellcsv.h"
 #include "tests/core/kernhilfe.h"
 #include "tests/testzelle.h"
@@ -597,3 +598,77 @@ TEST(ZellCsvEinfuegen, EigeneKopieKommtBitgleichZurueck)
 }
 
 }  // namespace
+
+// The lines the limit leaves out, with runs as ranges, in both languages.
+TEST(ZellCsvGrenze, HinweisNenntDieZeilen)
+{
+    struct Fall {
+        std::vector<int> zeilen;  // the good rows' lines
+        int bestand;              // cells already in the table
+        std::string deutsch;
+        std::string englisch;
+    };
+    const std::vector<Fall> faelle = {
+        {{2, 3, 4}, 97, "", ""},
+        {{2, 3, 4, 5}, 97, "Nur 3 der 4 Zeilen passen (h\xC3\xB6" "chstens 100 Zellen). Nicht \xC3\xBC" "bernommen: Zeile 5.",
+         "Only 3 of the 4 rows fit (at most 100 cells). Not imported: line 5."},
+        {{2, 5, 6, 8, 9, 10, 12}, 98, "Nur 2 der 7 Zeilen passen (h\xC3\xB6" "chstens 100 Zellen). Nicht \xC3\xBC"
+                                      "bernommen: Zeilen 6, 8\xE2\x80\x93" "10, 12.",
+         "Only 2 of the 7 rows fit (at most 100 cells). Not imported: lines 6, 8\xE2\x80\x93" "10, 12."},
+        {{7, 8, 9}, 100, "Nur 0 der 3 Zeilen passen (h\xC3\xB6" "chstens 100 Zellen). Nicht \xC3\xBC" "bernommen: Zeilen 7\xE2\x80\x93" "9.",
+         "Only 0 of the 3 rows fit (at most 100 cells). Not imported: lines 7\xE2\x80\x93" "9."},
+        {{7, 9}, 100, "Nur 0 der 2 Zeilen passen (h\xC3\xB6" "chstens 100 Zellen). Nicht \xC3\xBC" "bernommen: Zeilen 7, 9.",
+         "Only 0 of the 2 rows fit (at most 100 cells). Not imported: lines 7, 9."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.deutsch);
+        std::vector<zelle> bestand;
+        for (int i = 0; i < f.bestand; ++i) bestand.push_back(zelleNamens("Z" + std::to_string(i)));
+        ZellPruefung p;
+        for (const int z : f.zeilen) {
+            p.zellen.push_back(zelleNamens("N" + std::to_string(z)));
+            p.zeilen.push_back(z);
+        }
+        const auto hinweis = grenzHinweis(p, zellenUebernehmen(bestand, p.zellen, Doppelte::ersetzen));
+        EXPECT_EQ(hinweis ? text(*hinweis) : std::string(), f.deutsch);
+        EXPECT_EQ(hinweis ? text(*hinweis, Sprache::englisch) : std::string(), f.englisch);
+    }
+}
+
+TEST(ZellCsvTextart, LeerOderKeinText)
+{
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        Textart art;
+    };
+    const std::string fuenfKiB(5000, 'a');
+    const std::vector<Fall> faelle = {
+        {"0 Bytes", "", Textart::leer},
+        {"Leerzeilen", "\r\n \r\n\t\n", Textart::leer},
+        {"nur BOM", "\xEF\xBB\xBF\r\n", Textart::leer},
+        {"UTF-16 leer", std::string("\xFF\xFE\r\0\n\0", 6), Textart::leer},
+        {"UTF-16 mit Text", std::string("\xFF\xFEN\0a\0\r\0\n\0", 10), Textart::text},
+        {"PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), Textart::keinText},
+        {"NUL nach 4 KiB", fuenfKiB + std::string(1, '\0'), Textart::text},
+        {"NUL in 4 KiB", fuenfKiB.substr(0, 4095) + std::string(1, '\0'), Textart::keinText},
+        {"1252 mit undefiniertem Byte", "Name\r\nA\x8D\r\n", Textart::keinText},
+        {"1252 mit Euro", "Name;Preis\r\nA;5\x80\r\n", Textart::text},
+        {"UTF-8 mit U+0081", "Name\r\nA\xC2\x81\r\n", Textart::text},
+        {"Tabelle", "Name;Preis\r\nA;1\r\n", Textart::text},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(textartVon(f.bytes), f.art);
+    }
+}
+
+TEST(ZellCsvTextart, MeldungenNennenDieDatei)
+{
+    const Meldung leer{MeldungsArt::dateiLeer, {"x.csv"}, {}, {}};
+    const Meldung keinText{MeldungsArt::keineTextdatei, {"x.csv"}, {}, {}};
+    EXPECT_EQ(text(leer), "\xE2\x80\x9Ex.csv\xE2\x80\x9C ist leer");
+    EXPECT_EQ(text(leer, Sprache::englisch), "\xE2\x80\x9Cx.csv\xE2\x80\x9D is empty");
+    EXPECT_EQ(text(keinText), "\xE2\x80\x9Ex.csv\xE2\x80\x9C ist keine Textdatei");
+    EXPECT_EQ(text(keinText, Sprache::englisch), "\xE2\x80\x9Cx.csv\xE2\x80\x9D is not a text file");
+}

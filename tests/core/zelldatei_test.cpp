@@ -546,3 +546,68 @@ TEST(Zelldatei, OhneDatensatzKeineZelldatei)
     EXPECT_FALSE(zelldateiLesen("{\r\n", ',').keineZellen);
     EXPECT_FALSE(zelldateiLesen(testzelleBytes, ',').keineZellen);
 }
+
+// The one rule for a text line: what it stores and why, and the sentence
+// that says so.
+TEST(Zelltext, PasstSichDerDateiAnUndSagtWarum)
+{
+    struct Fall {
+        std::string name;
+        std::string utf8;
+        std::string gespeichert;  // code page 1252
+        unsigned gruende;
+    };
+    const std::string lang(254, 'x');
+    const std::vector<Fall> faelle = {
+        {"unveraendert", "Versand \xE2\x82\xAC", "Versand \x80", 0},
+        {"Komma", "Shop,Zwei", "Shop.Zwei", grundKomma},
+        {"Zeilenumbrueche", "a\r\nb\nc\rd", "a b c d", grundZeilenumbruch},
+        {"Zeichen ausserhalb", "Ak\xE2\x86\x92ku \xF0\x9F\x94\x8B", "Ak?ku ?", grundZeichen},
+        {"ungueltiges UTF-8", "a\xFF" "b", "a?b", grundZeichen},
+        {"254 Bytes", lang, lang, 0},
+        {"255 Bytes", lang + "y", lang, grundLaenge},
+        {"alles", lang + ",\n", lang, grundLaenge | grundKomma | grundZeilenumbruch},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Zelltext z = zelltextAusUtf8(f.utf8);
+        EXPECT_EQ(z.text, f.gespeichert);
+        EXPECT_EQ(z.gruende, f.gruende);
+        // The file's line holds exactly the stored text.
+        EXPECT_EQ(zeileSchreiben(z.text), f.gespeichert + "\r\n");
+    }
+}
+
+TEST(Zelltext, HinweisInBeidenSprachen)
+{
+    struct Fall {
+        int feld;
+        std::string text1252;
+        std::string deutsch;
+        std::string englisch;
+    };
+    const std::vector<Fall> faelle = {
+        {8, "Shop,Zwei",
+         "Anbieter \xE2\x80\x9EShop,Zwei\xE2\x80\x9C wird als \xE2\x80\x9EShop.Zwei\xE2\x80\x9C gespeichert: die "
+         "Zelldatei erlaubt dort kein Komma.",
+         "Supplier \xE2\x80\x9CShop,Zwei\xE2\x80\x9D is stored as \xE2\x80\x9CShop.Zwei\xE2\x80\x9D: the cell file "
+         "allows no comma there."},
+        {0, "A,\nB",
+         "Name \xE2\x80\x9E" "A,\nB\xE2\x80\x9C wird als \xE2\x80\x9E" "A. B\xE2\x80\x9C gespeichert: die Zelldatei "
+         "erlaubt dort kein Komma; die Zelldatei erlaubt dort keinen Zeilenumbruch.",
+         "Name \xE2\x80\x9C" "A,\nB\xE2\x80\x9D is stored as \xE2\x80\x9C" "A. B\xE2\x80\x9D: the cell file allows no "
+         "comma there; the cell file allows no line break there."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.deutsch);
+        const auto m = zelltextHinweis(f.feld, f.text1252);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(meldungsText(*m, Sprache::deutsch), f.deutsch);
+        EXPECT_EQ(meldungsText(*m, Sprache::englisch), f.englisch);
+    }
+    EXPECT_FALSE(zelltextHinweis(9, "NiMH").has_value());
+    // A cut text is quoted shortened; the reason names the limit.
+    const auto lang = zelltextHinweis(0, std::string(255, 'x'));
+    ASSERT_TRUE(lang.has_value());
+    EXPECT_NE(meldungsText(*lang, Sprache::deutsch).find("h\xC3\xB6" "chstens 254 Zeichen."), std::string::npos);
+}

@@ -61,6 +61,9 @@ void BlaetternTest::frage_data()
     QTest::newRow("Ja vor") << "pb_vor" << 1 << "99" << "Ja" << 2 << 99.0F << keiner << keiner;
     QTest::newRow("Ja zurueck") << "pb_zurueck" << 1 << "99,5" << "Ja" << 0 << 99.5F << keiner << keiner;
     QTest::newRow("Ja neuer Name") << "pb_vor" << 0 << "B neu" << "Ja" << 2 << 60.0F << keiner << keiner;
+    QTest::newRow("Ja Komma im Namen") << "pb_vor" << 0 << "B,neu" << "Ja" << 2 << 60.0F << keiner
+                                       << "Name „B,neu“ wird als „B.neu“ gespeichert: die Zelldatei erlaubt dort "
+                                          "kein Komma.";
     QTest::newRow("Ja gleicher Wert") << "pb_vor" << 1 << "60" << "Ja" << 2 << 60.0F << keiner << keiner;
     QTest::newRow("Ja Buchstaben") << "pb_vor" << 1 << "abc" << "Ja" << 1 << 60.0F
                                    << "Gewicht [g]: 'abc' ist kein gültiger Gleitkommawert." << keiner;
@@ -77,7 +80,8 @@ void BlaetternTest::frage_data()
 
 // Leaving the changed cell B asks, naming it as it was shown. "Ja" stores it
 // at once, checked as "Übernehmen" checks; "Nein" drops the change;
-// "Abbrechen" (and closing the question) stays with the texts typed.
+// "Abbrechen" (and closing the question) stays with the texts typed. A
+// text the cell file cannot keep is named before it is stored.
 void BlaetternTest::frage()
 {
     QFETCH(QString, knopf);
@@ -124,7 +128,8 @@ void BlaetternTest::frage()
     QCOMPARE(nachher[1].getGewicht(), gewichtB);
     // "60" is the weight shown as "60.0": nothing to store.
     const bool gespeichert = antwort == "Ja" && danach != 1 && text != "60";
-    QCOMPARE(nachher[1].getName(), gespeichert && feld == 0 ? std::string("B neu") : std::string("B"));
+    // A comma in the name is stored as the cell file keeps it.
+    QCOMPARE(nachher[1].getName(), gespeichert && feld == 0 ? nachCp1252(QString(text).replace(',', '.')) : std::string("B"));
     QCOMPARE(nachher[1] == vorher[1], !gespeichert);
     QCOMPARE(f->dokument().geaendert(), gespeichert);
     // A cell kept with "Ja" is one step of its own.

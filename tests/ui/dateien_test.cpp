@@ -158,6 +158,14 @@ void DateienTest::laden_data()
                                                       "ältere Komma-Variante gelesen, weil Zeile 15 ein Komma enthält („1,5“)."
                                                    << "";
     QTest::newRow("101 Zellen") << hundertEins << hundert << "" << ausCp1252(meldung::zuVieleZellen);
+    // Lines of 255 bytes load whole, but a save keeps 254: said at once.
+    const QByteArray x255(255, 'x');
+    const QByteArray y255(255, 'y');
+    QTest::newRow("Namen über 254 Bytes")
+        << datensatz(x255) + datensatz(y255) << QStringList{QString(x255), QString(y255)} << ""
+        << QStringLiteral("Name „%1…“ wird als „%1…“ gespeichert: die Zelldatei speichert dort höchstens 254 "
+                          "Zeichen. Insgesamt 2 solche Texte.")
+               .arg(QString(60, QLatin1Char('x')));
     QTest::newRow("letzter Datensatz abgeschnitten")
         << datensatz("a") + "{\r\nb\r\n52.0\r\n" << QStringList{"a"} << "" << ausCp1252(meldung::unvollstaendig);
 }

@@ -130,7 +130,13 @@ void SpeichernTest::speichern()
     const QString komma = vorher == "komma" ? kommadatei() : QString();
     const QByteArray kommaInhalt = komma.isEmpty() ? QByteArray() : dateiInhalt(komma);
     if (vorher == "laden") f.dateiLaden(zelldatei("geladen.txt", {"Alt"}));
-    if (vorher == "komma") f.dateiLaden(komma);
+    if (vorher == "komma") {
+        MeldungsRekorder rekorder;
+        f.dateiLaden(komma);
+        // The name's comma cannot stay in the file: the load says so.
+        QCOMPARE(rekorder.hinweise, QStringList{"Name „Zelle, A“ wird als „Zelle. A“ gespeichert: die Zelldatei "
+                                                "erlaubt dort kein Komma."});
+    }
     if (vorher == "unter") {
         f.dokument().zelleAnhaengen(testzelle("Alt"));
         mitZelldatei(pfad("unter.txt"), [&] { f.speichernunter1Click(); });
@@ -292,7 +298,10 @@ void SpeichernTest::titel()
     QCOMPARE(titel(), "a.txt* – " + programm);
     QVERIFY(!mitDialog([&] { aktion(f, "speichern1")->trigger(); }));
     QCOMPARE(titel(), "a.txt – " + programm);
-    f.dateiLaden(kommadatei());
+    {
+        MeldungsRekorder rekorder;
+        f.dateiLaden(kommadatei());
+    }
     QCOMPARE(titel(), "komma.txt – " + programm);
 }
 

@@ -165,7 +165,8 @@ void ZellbefehleTest::hinzufuegenSchliessen_data()
 }
 
 // Only "Hinzufügen" and Return add; every way of cancelling adds nothing.
-// Texts with commas lose them; any typed type is kept.
+// Texts with commas lose them, and the user is told before the cell is
+// stored; any typed type is kept.
 void ZellbefehleTest::hinzufuegenSchliessen()
 {
     QFETCH(QString, wie);
@@ -186,6 +187,11 @@ void ZellbefehleTest::hinzufuegenSchliessen()
         },
         [&] { f.zelleHinzufuegenClick(); });
     QCOMPARE(rekorder.fehler, QStringList());
+    const QString komma = QStringLiteral(" gespeichert: die Zelldatei erlaubt dort kein Komma.");
+    QCOMPARE(rekorder.hinweise, hinzugefuegt ? QStringList{"Name „Zelle, neu“ wird als „Zelle. neu“" + komma + "\n"
+                                                           "Anbieter „Versand, GmbH“ wird als „Versand. GmbH“" + komma +
+                                                           "\nZellentyp „Li,Ion“ wird als „Li.Ion“" + komma}
+                                             : QStringList());
     QCOMPARE(f.bestand().anzahlZellen(), hinzugefuegt ? 1 : 0);
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), hinzugefuegt ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(zellMenu(f), hinzugefuegt ? QStringLiteral("111") : QStringLiteral("000"));
@@ -257,13 +263,16 @@ void ZellbefehleTest::editierenBefehl_data()
     QTest::addColumn<QString>("ende");  // ok, abbruch, schliessen
     QTest::addColumn<int>("index");     // the entry that should change, -1 none
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("Anbieter von Eintrag 1") << "v" << "et_anbieter" << "Neu, billig" << "ok" << 1 << "";
-    QTest::newRow("vor zurueck vor") << "vzv" << "et_anbieter" << "Neu, billig" << "ok" << 1 << "";
-    QTest::newRow("letzter Eintrag") << "vvvv" << "et_anbieter" << "Neu, billig" << "ok" << 2 << "";
+    // A stored comma is said before the cell changes.
+    const QString komma =
+        QStringLiteral("Anbieter „Neu, billig“ wird als „Neu. billig“ gespeichert: die Zelldatei erlaubt dort kein Komma.");
+    QTest::newRow("Anbieter von Eintrag 1") << "v" << "et_anbieter" << "Neu, billig" << "ok" << 1 << komma;
+    QTest::newRow("vor zurueck vor") << "vzv" << "et_anbieter" << "Neu, billig" << "ok" << 1 << komma;
+    QTest::newRow("letzter Eintrag") << "vvvv" << "et_anbieter" << "Neu, billig" << "ok" << 2 << komma;
     QTest::newRow("Schliessfeld verwirft") << "" << "et_anbieter" << "Neu, billig" << "schliessen" << -1 << "";
     QTest::newRow("Escape verwirft") << "" << "et_anbieter" << "Neu, billig" << "escape" << -1 << "";
     QTest::newRow("Abbruch") << "v" << "et_anbieter" << "Neu, billig" << "abbruch" << -1 << "";
-    QTest::newRow("Return") << "v" << "et_anbieter" << "Neu, billig" << "return" << 1 << "";
+    QTest::newRow("Return") << "v" << "et_anbieter" << "Neu, billig" << "return" << 1 << komma;
     QTest::newRow("leeres Feld") << "v" << "et_preis" << "" << "ok" << -1 << "Bitte das Feld „Preis [€]“ ausfüllen.";
     QTest::newRow("Kapazitaet falsch") << "v" << "et_kapazitaet" << "3000,5" << "ok" << -1
                                        << "Kapazität [mAh]: '3000,5' ist kein gültiger Integerwert.";

@@ -131,6 +131,39 @@ private slots:
         QCOMPARE(f.statusBar()->currentMessage(), QStringLiteral("2 Zellen importiert, 1 Zeile übersprungen."));
     }
 
+    // Files that are no table say so and open no preview.
+    void keineTabelle_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("meldung");
+        const QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20);
+        QTest::newRow("0 Bytes") << QByteArray() << QStringLiteral("„x.csv“ ist leer.");
+        QTest::newRow("nur Leerzeilen") << QByteArray("\r\n  \r\n\t\n") << QStringLiteral("„x.csv“ ist leer.");
+        QTest::newRow("PNG") << png << QStringLiteral("„x.csv“ ist keine Textdatei.");
+        QTest::newRow("undefinierte Bytes") << QByteArray("Name;Preis\r\nA\x81\x9D;3\r\n")
+                                            << QStringLiteral("„x.csv“ ist keine Textdatei.");
+    }
+
+    void keineTabelle()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("x.csv"));
+        QVERIFY(dateiSchreiben(pfad, inhalt));
+        FensterFixture fx;
+        THauptfenster& f = *fx.fenster;
+        bool vorschau = false;
+        importVorschauSetzen([&](ZellImportDialog&) { return vorschau = true; });
+        MeldungsRekorder rekorder;
+        DateiDialog::naechsterDateiname(pfad);
+        aktion(f, "importieren1")->trigger();
+        importVorschauSetzen({});
+        QVERIFY(!vorschau);
+        QCOMPARE(rekorder.fehler, QStringList{meldung});
+        QVERIFY(!f.dokument().geaendert());
+    }
+
     void exportUeberDasMenue()
     {
         QTemporaryDir ordner;

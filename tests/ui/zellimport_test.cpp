@@ -158,6 +158,74 @@ private slots:
         QVERIFY(!e->warnung.has_value());
     }
 
+    // 12 cells, two of them named as rows of the file, and 91 rows (lines
+    // 2 to 92): the preview says what the limit leaves out under each
+    // choice for the names, and the message afterwards says it again.
+    void grenzeNenntDieZeilen_data()
+    {
+        QTest::addColumn<int>("wahl");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("ersetzen") << static_cast<int>(Doppelte::ersetzen)
+                                  << QStringLiteral("Nur 90 der 91 Zeilen passen (höchstens 100 Zellen). Nicht "
+                                                    "übernommen: Zeile 92.");
+        QTest::newRow("zusaetzlich") << static_cast<int>(Doppelte::zusaetzlich)
+                                     << QStringLiteral("Nur 88 der 91 Zeilen passen (höchstens 100 Zellen). Nicht "
+                                                       "übernommen: Zeilen 90–92.");
+        QTest::newRow("ueberspringen") << static_cast<int>(Doppelte::ueberspringen)
+                                       << QStringLiteral("Nur 88 der 89 Zeilen passen (höchstens 100 Zellen). Nicht "
+                                                         "übernommen: Zeile 92.");
+    }
+
+    void grenzeNenntDieZeilen()
+    {
+        QFETCH(int, wahl);
+        QFETCH(QString, hinweis);
+        std::vector<zelle> bestand = {testzelle("N1"), testzelle("N2")};
+        for (int i = 0; i < 10; ++i) bestand.push_back(testzelle("Z" + std::to_string(i)));
+        std::string datei = "Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n";
+        for (int i = 1; i <= 91; ++i) datei += "N" + std::to_string(i) + ";1;1;1;1;1;1;1;L;NiMH\n";
+        QString vorschau;
+        importVorschauSetzen([&](ZellImportDialog& d) {
+            auto* grenze = d.findChild<QLabel*>(QStringLiteral("grenze"));
+            const bool vorher = grenze->isHidden();
+            const char* const knoepfe[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
+            d.findChild<QRadioButton*>(QLatin1String(knoepfe[wahl]))->click();
+            vorschau = vorher || grenze->isHidden() ? QStringLiteral("<hidden>") : grenze->text();
+            return true;
+        });
+        const auto e = zellenImportieren(zellCsvZerlegen(datei), bestand, nullptr);
+        importVorschauSetzen({});
+        QVERIFY(e);
+        QCOMPARE(vorschau, hinweis);
+        QCOMPARE(e->zellen.size(), std::size_t{100});
+        QVERIFY(e->warnung.has_value());
+        QCOMPARE(meldungsText(*e->warnung), hinweis);
+    }
+
+    // A comma cannot stay in a text: the preview marks the field with what
+    // will be stored and lists the change; the cell gets the stored text.
+    void kommaImTextWirdGezeigt()
+    {
+        ZellImportDialog d(zellCsvZerlegen("Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
+                                           "A;1;1;1;1;1;1;1;L;NiMH\nB;1;1;1;1;1;1;1;Shop,Zwei;NiMH\n"),
+                           {}, nullptr);
+        const QString hinweis =
+            QStringLiteral("Zeile 3: Anbieter „Shop,Zwei“ wird als „Shop.Zwei“ gespeichert: die Zelldatei erlaubt "
+                           "dort kein Komma.");
+        auto* tabelle = d.findChild<QTableWidget*>(QStringLiteral("vorschau"));
+        QCOMPARE(tabelle->item(2, 8)->text(), QStringLiteral("Shop,Zwei → Shop.Zwei"));
+        QCOMPARE(tabelle->item(2, 8)->toolTip(), hinweis);
+        QCOMPARE(tabelle->item(1, 8)->toolTip(), QString());
+        auto* liste = d.findChild<QListWidget*>(QStringLiteral("zeilenfehler"));
+        QCOMPARE(liste->count(), 1);
+        QCOMPARE(liste->item(0)->text(), hinweis);
+        QCOMPARE(d.pruefung().zellen[1].getAnbieter(), std::string("Shop.Zwei"));
+        // A mapping chosen anew shows the field as it is again.
+        d.spalteZuordnen(8, keinFeld);
+        QCOMPARE(tabelle->item(2, 8)->text(), QStringLiteral("Shop,Zwei"));
+        QCOMPARE(tabelle->item(2, 8)->toolTip(), QString());
+    }
+
     void abbrechenAendertNichts()
     {
         importVorschauSetzen([](ZellImportDialog&) { return false; });
