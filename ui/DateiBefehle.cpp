@@ -116,7 +116,6 @@ void DateiBefehle::laden(const QString& pfad, bool nachfragen)
     }
     if (nachfragen && !aenderungenSichern(tr("Die Zellen wurden geändert. Vor dem Laden speichern?"))) return;
     dokument_.zellenUebernehmen(ladung.gelesen->zellen, pfad, ladung.gelesen->kommaFormat, ladung.stand);
-    emit geladen();
     for (const Meldung& warnung : ladung.warnungen) zeigeHinweis(warnung);
     if (ladung.textHinweis) zeigeHinweis(*ladung.textHinweis);
     zuletztMerken(pfad);

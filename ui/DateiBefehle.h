@@ -53,8 +53,6 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 signals:
-    // A file's cells replaced the table (before its warnings are shown).
-    void geladen();
     // A file was chosen from the recent-files menu.
     void zuletztAngeklickt(const QString& pfad);
     // A short confirmation for the status bar.

@@ -16,20 +16,15 @@ public:
     {
     }
 
-    void undo() override { setzen(nachher_, vorher_); }
+    void undo() override { dokument_.zellenSetzen(vorher_); }
     void redo() override
     {
         // Pushed after the change was made: the first redo has nothing to do.
         if (std::exchange(erstesMal_, false)) return;
-        setzen(vorher_, nachher_);
+        dokument_.zellenSetzen(nachher_);
     }
 
 private:
-    void setzen(const std::vector<zelle>& von, const std::vector<zelle>& nach)
-    {
-        dokument_.zellenSetzen(nach);
-        emit dokument_.schrittGesetzt(nurAngehaengt(von, nach));
-    }
 
     Dokument& dokument_;
     std::vector<zelle> vorher_;
@@ -50,11 +45,6 @@ Dokument::~Dokument() { verlauf_->blockSignals(true); }
 
 bool Dokument::geaendert() const { return !verlauf_->isClean(); }
 
-bool Dokument::nurAngehaengt(std::span<const zelle> vorher, std::span<const zelle> nachher)
-{
-    return nachher.size() >= vorher.size() && std::equal(vorher.begin(), vorher.end(), nachher.begin());
-}
-
 namespace {
 
 std::vector<zelle> kopie(std::span<const zelle> zellen) { return {zellen.begin(), zellen.end()}; }
@@ -68,12 +58,12 @@ QString zellName(std::span<const zelle> zellen, std::int32_t index)
 }  // namespace
 
 template <typename F>
-auto Dokument::zellenAendern(const QString& text, F&& aenderung)
+auto Dokument::zellenAendern(const QString& text, Aenderung art, F&& aenderung)
 {
     std::vector<zelle> vorher = kopie(bestand_.zellen());
     const auto melden = [&] {
         std::vector<zelle> nachher = kopie(bestand_.zellen());
-        emit zellenGeaendert();
+        emit zellenGeaendert(art);
         if (nachher != vorher) verlauf_->push(new Schritt(*this, text, std::move(vorher), std::move(nachher)));
     };
     if constexpr (std::is_void_v<decltype(aenderung())>) {
@@ -89,7 +79,7 @@ auto Dokument::zellenAendern(const QString& text, F&& aenderung)
 void Dokument::zellenSetzen(const std::vector<zelle>& tabelle)
 {
     bestand_.zellenUebernehmen(tabelle);
-    emit zellenGeaendert();
+    emit zellenGeaendert(Aenderung::Schritt);
 }
 
 template <typename F>
@@ -111,32 +101,32 @@ void Dokument::zellenUebernehmen(std::span<const zelle> gelesen, const QString& 
 {
     stand_ = stand;
     bestand_.zellenUebernehmen(gelesen);
-    emit zellenGeaendert();
+    emit zellenGeaendert(Aenderung::Geladen);
     // A loaded file starts a new history.
     dateiWechseln(datei, kommaVariante ? QString() : datei, [this] { verlauf_->clear(); });
 }
 
 bool Dokument::zelleAnhaengen(const zelle& z)
 {
-    return zellenAendern(tr("Zelle „%1“ hinzufügen").arg(ausCp1252(z.nameRef())),
+    return zellenAendern(tr("Zelle „%1“ hinzufügen").arg(ausCp1252(z.nameRef())), Aenderung::Hinzugefuegt,
                          [&] { return bestand_.zelleAnhaengen(z); });
 }
 
 void Dokument::zelleErsetzen(std::int32_t index, const zelle& z)
 {
-    zellenAendern(tr("Zelle „%1“ ändern").arg(zellName(bestand_.zellen(), index)),
+    zellenAendern(tr("Zelle „%1“ ändern").arg(zellName(bestand_.zellen(), index)), Aenderung::Bearbeitet,
                   [&] { bestand_.zelleErsetzen(index, z); });
 }
 
 void Dokument::zelleLoeschen(std::int32_t index)
 {
-    zellenAendern(tr("Zelle „%1“ löschen").arg(zellName(bestand_.zellen(), index)),
+    zellenAendern(tr("Zelle „%1“ löschen").arg(zellName(bestand_.zellen(), index)), Aenderung::Geloescht,
                   [&] { bestand_.zelleLoeschen(index); });
 }
 
 void Dokument::zellenImportieren(std::span<const zelle> tabelle)
 {
-    zellenAendern(tr("Zellen importieren"), [&] {
+    zellenAendern(tr("Zellen importieren"), Aenderung::Importiert, [&] {
         const auto alt = bestand_.zellen();
         const std::size_t bleibend = std::min(alt.size(), tabelle.size());
         for (std::size_t i = 0; i < bleibend; ++i) {
@@ -150,7 +140,7 @@ std::string Dokument::zelldateiErstellen()
 {
     // Sorting by name is no step of its own: the file holds the same cells.
     std::string text = bestand_.zelldateiErstellen();
-    emit zellenGeaendert();
+    emit zellenGeaendert(Aenderung::Sortiert);
     return text;
 }
 
@@ -166,7 +156,7 @@ void Dokument::wiederherstellen(std::span<const zelle> zellen, const QString& da
 {
     stand_ = stand;
     bestand_.zellenUebernehmen(zellen);
-    emit zellenGeaendert();
+    emit zellenGeaendert(Aenderung::Wiederhergestellt);
     // No saved state matches these cells, so no undo reaches one.
     dateiWechseln(datei, speicherbar ? datei : QString(), [this] {
         verlauf_->clear();
@@ -175,6 +165,8 @@ void Dokument::wiederherstellen(std::span<const zelle> zellen, const QString& da
 }
 
 void Dokument::verwerfen() { emit verworfen(); }
+
+void Dokument::ohneAenderung(Aenderung art) { emit zellenGeaendert(art); }
 
 bool Dokument::generieren(const Generierung& eingabe)
 {

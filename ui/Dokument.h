@@ -2,8 +2,8 @@
 // The session's document as the windows see it: the cell and pack tables,
 // the file they belong to and whether the cells changed since then. Every
 // change goes through here and is announced, so that labels, menus and the
-// caption follow by themselves. The grid does not follow: it refreshes when
-// the window asks, by its own rules.
+// caption follow by themselves. The grid follows by its own rules, which read
+// the kind of change each announcement carries.
 
 #include <QObject>
 #include <QString>
@@ -22,6 +22,12 @@ class Dokument : public QObject {
     Q_OBJECT
 
 public:
+    // What a change of the cell table was. The grid's rules follow the
+    // command, not its result: a cancelled edit or delete is announced as
+    // well, because the grid empties either way.
+    enum class Aenderung { Geladen, Hinzugefuegt, Bearbeitet, Geloescht, Importiert, Sortiert, Schritt, Wiederhergestellt };
+    Q_ENUM(Aenderung)
+
     explicit Dokument(QObject* parent = nullptr);
     ~Dokument() override;
 
@@ -71,10 +77,9 @@ public:
     // The user gave up the changes (at close, or before a load): nothing
     // unsaved is worth keeping any more.
     void verwerfen();
-
-    // Whether `nachher` is `vorher` with cells appended and nothing else:
-    // such a change keeps the grid, any other empties it.
-    static bool nurAngehaengt(std::span<const zelle> vorher, std::span<const zelle> nachher);
+    // A cell command that ended without a change (cancelled, or refused
+    // before its dialog): announced as its kind, with the table as it was.
+    void ohneAenderung(Aenderung art);
 
     // --- Packs ---
     // As Zellbestand::generieren; announced only when it completes.
@@ -97,17 +102,16 @@ signals:
     void annahmenGeaendert();
     // The conditions were set (also to the same ones).
     void bedingungenGeaendert();
-    // The cell table changed: taken over, a cell added, replaced or removed,
-    // or the table sorted.
-    void zellenGeaendert();
+    // The cell table changed, or a cell command ended (see Aenderung):
+    // taken over, a cell added, replaced or removed, cells imported, the
+    // table sorted, an undo or redo, a recovery copy restored.
+    void zellenGeaendert(Dokument::Aenderung art);
     // The pack table changed: generated or taken over.
     void packsGeaendert();
     // The current file or the changed state is different now.
     void dateiZustandGeaendert();
     // The changes were given up (verwerfen).
     void verworfen();
-    // An undo or redo set the cells back or forth; `nurAngehaengt` as above.
-    void schrittGesetzt(bool nurAngehaengt);
 
 private:
     class Schritt;
@@ -115,7 +119,7 @@ private:
     // Runs a change of the cells as one step named `text` and announces
     // it; a change that leaves the table as it was is no step.
     template <typename F>
-    auto zellenAendern(const QString& text, F&& aenderung);
+    auto zellenAendern(const QString& text, Aenderung art, F&& aenderung);
     void zellenSetzen(const std::vector<zelle>& tabelle);
     template <typename F>
     void dateiWechseln(const QString& datei, const QString& speicherDatei, F&& verlaufSetzen);

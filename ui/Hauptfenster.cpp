@@ -101,8 +101,9 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
             [this, weitere] { tabelle_->weitereSpaltenSetzen(weitere->spalten()); });
     tabelle_->weitereSpaltenSetzen(weitere->spalten());
 
-    // Labels and menu items follow the document; the grid does not.
-    connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenAnzeigen);
+    // Labels and menu items follow the document; the grid follows the kind
+    // of change.
+    connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenGeaendert);
     connect(dokument_, &Dokument::packsGeaendert, this, &THauptfenster::packsAnzeigen);
     connect(modell, &PackModell::aktualisiert, this, &THauptfenster::menusSetzen);
     zellenAnzeigen();
@@ -237,6 +238,36 @@ bool THauptfenster::gesperrteTasteMelden(const QKeySequence& taste)
 }
 
 void THauptfenster::tabelleLoeschen() { modell->leeren(); }
+
+void THauptfenster::zellenGeaendert(Dokument::Aenderung art)
+{
+    using enum Dokument::Aenderung;
+    switch (art) {
+    case Geladen:
+        // The packs stay: the next click over the grid shows them again.
+        ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
+        tabelleLoeschen();
+        break;
+    case Bearbeitet:
+    case Geloescht:
+        tabelleLoeschen();
+        break;
+    case Schritt:
+        // An undo or redo while the grid shows packs runs the last
+        // "Berechne" again on the cells it left, so that packs, counts and
+        // views match them; an emptied grid stays empty.
+        geschuetzt([this] {
+            if (modell->gefuellt()) berechnen(bestand().eingabe());
+        });
+        break;
+    case Hinzugefuegt:
+    case Importiert:
+    case Sortiert:
+    case Wiederhergestellt:
+        break;
+    }
+    zellenAnzeigen();
+}
 
 void THauptfenster::tabelleFuellen()
 {

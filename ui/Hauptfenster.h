@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/Dokument.h"
+
 QT_BEGIN_NAMESPACE
 namespace Ui {
 class THauptfenster;
@@ -15,7 +17,6 @@ QT_END_NAMESPACE
 
 class Bedingungsanzeige;
 class DateiBefehle;
-class Dokument;
 class PackModell;
 class PackRaster;
 class TBedingungen;
@@ -107,6 +108,10 @@ private:
 
     // The grid's two refreshes: emptied, or refilled from the document.
     void tabelleLoeschen();
+    // The grid's rules for a change of the cells: a load, an edit and a
+    // delete empty it (also when cancelled), an undo or redo recomputes a
+    // filled grid, anything else keeps it.
+    void zellenGeaendert(Dokument::Aenderung art);
     void tabelleFuellen();
     // Generates the packs for these inputs and refills the grid.
     void berechnen(const Generierung& eingabe);

@@ -88,27 +88,13 @@ void THauptfenster::befehleEinrichten()
             [this] { geschuetzt([this] { dateien_->beispieldatenLaden(); }); });
     connect(dateien_, &DateiBefehle::zuletztAngeklickt, dateien_,
             [this](const QString& pfad) { geschuetzt([&] { dateien_->zuletztGewaehlt(pfad); }); });
-    // A load empties the grid but keeps the packs: the next click over the
-    // grid shows them again.
-    connect(dateien_, &DateiBefehle::geladen, this, [this] {
-        ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
-        tabelleLoeschen();
-    });
     const auto melden = [this](const QString& text) { statusBar()->showMessage(text); };
     connect(dateien_, &DateiBefehle::hinweis, this, melden);
     connect(zellCsv_, &ZellCsvBefehle::hinweis, this, melden);
 
-    // Undo and redo set the cells back and forth; the grid follows as the
-    // kind of change asks: only appended cells keep it.
+    // Undo and redo set the cells back and forth; the grid follows them in
+    // zellenGeaendert.
     verlaufsAktionenEinrichten(dokument_->verlauf(), *ui->rueckgaengig1, *ui->wiederherstellen1);
-    // An undo or redo while the grid shows packs runs the last "Berechne"
-    // again on the cells it left, so that packs, counts and views match
-    // them; an emptied grid stays empty.
-    connect(dokument_, &Dokument::schrittGesetzt, this, [this] {
-        geschuetzt([this] {
-            if (modell->gefuellt()) berechnen(bestand().eingabe());
-        });
-    });
     connect(dokument_, &Dokument::dateiZustandGeaendert, this,
             [this] { setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert())); });
 
@@ -173,32 +159,22 @@ void THauptfenster::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
 }
 
-// --- Cells: adding keeps the grid, editing and deleting empty it (also
-// when cancelled); adding and deleting show the count again in any case ---
+// --- Cells: the grid's rules follow the document's announcement of each
+// command (zellenGeaendert) ---
 
 void THauptfenster::zelleHinzufuegenClick()
 {
-    geschuetzt([this] {
-        zellBefehle_->hinzufuegen();
-        zellenAnzeigen();
-    });
+    geschuetzt([this] { zellBefehle_->hinzufuegen(); });
 }
 
 void THauptfenster::zelleEditierenOnClick()
 {
-    geschuetzt([this] {
-        zellBefehle_->editieren();
-        tabelleLoeschen();
-    });
+    geschuetzt([this] { zellBefehle_->editieren(); });
 }
 
 void THauptfenster::ZelleLoeschenClick()
 {
-    geschuetzt([this] {
-        zellBefehle_->loeschen();
-        tabelleLoeschen();
-        zellenAnzeigen();
-    });
+    geschuetzt([this] { zellBefehle_->loeschen(); });
 }
 
 // --- Output of what the grid shows ---

@@ -48,19 +48,22 @@ ZellBefehle::ZellBefehle(Dokument& dokument, QWidget& fenster) : QObject(&fenste
 
 void ZellBefehle::hinzufuegen()
 {
+    bool geaendert = false;
     // The table has room for 100 cells; the user is told before typing.
     if (dokument_.bestand().zellenVoll()) {
         zeigeHinweis(Meldung::von(MeldungsArt::zelltabelleVoll));
-        return;
+    } else {
+        zellDialogAusfuehren(ZelleHinzufuegenDialog, static_cast<TZelleHinzufuegenDialog*>(nullptr),
+                             std::make_unique<TZelleHinzufuegenDialog>(&fenster_), [&](const auto& texte) {
+                                 if (!texte) return;
+                                 if (const auto neu = feldPruefen(*texte).ergebnis) {
+                                     ZellFormular::anpassungenMelden(*texte);
+                                     geaendert = true;
+                                     dokument_.zelleAnhaengen(*neu);
+                                 }
+                             });
     }
-    zellDialogAusfuehren(ZelleHinzufuegenDialog, static_cast<TZelleHinzufuegenDialog*>(nullptr),
-                         std::make_unique<TZelleHinzufuegenDialog>(&fenster_), [this](const auto& texte) {
-                             if (!texte) return;
-                             if (const auto neu = feldPruefen(*texte).ergebnis) {
-                                 ZellFormular::anpassungenMelden(*texte);
-                                 dokument_.zelleAnhaengen(*neu);
-                             }
-                         });
+    if (!geaendert) dokument_.ohneAenderung(Dokument::Aenderung::Hinzugefuegt);
 }
 
 namespace {
@@ -77,29 +80,37 @@ std::unique_ptr<D> ab(std::unique_ptr<D> dialog, int start)
 
 void ZellBefehle::editieren(int start)
 {
+    bool geaendert = false;
     // A change kept while paging goes to the document at once.
-    auto speichern = [this](std::int32_t index, const zelle& z) {
+    auto speichern = [this, &geaendert](std::int32_t index, const zelle& z) {
+        geaendert = true;
         dokument_.zelleErsetzen(index, z);
         return true;
     };
     zellDialogAusfuehren(ZelleEditierenDialog, static_cast<TZelleEditierenDialog*>(nullptr),
                          ab(std::make_unique<TZelleEditierenDialog>(zellenVon(dokument_), &fenster_, speichern),
                             start),
-                         [this](const auto& aenderung) {
+                         [&](const auto& aenderung) {
                              if (!aenderung) return;
                              if (const auto neu = feldPruefen(aenderung->texte).ergebnis) {
                                  ZellFormular::anpassungenMelden(aenderung->texte);
+                                 geaendert = true;
                                  dokument_.zelleErsetzen(aenderung->index, *neu);
                              }
                          });
+    if (!geaendert) dokument_.ohneAenderung(Dokument::Aenderung::Bearbeitet);
 }
 
 void ZellBefehle::loeschen(int start)
 {
+    bool geaendert = false;
     // The pointer goes back to the instance made at start-up.
     zellDialogAusfuehren(ZelleLoeschenDialog, ZelleLoeschenDialog,
                          ab(std::make_unique<TZelleLoeschenDialog>(zellenVon(dokument_), &fenster_), start),
-                         [this](const auto& index) {
-                             if (index) dokument_.zelleLoeschen(*index);
+                         [&](const auto& index) {
+                             if (!index) return;
+                             geaendert = true;
+                             dokument_.zelleLoeschen(*index);
                          });
+    if (!geaendert) dokument_.ohneAenderung(Dokument::Aenderung::Geloescht);
 }

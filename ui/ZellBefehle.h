@@ -1,6 +1,8 @@
 #pragma once
 // The commands of the "Bearbeiten" menu on the document: adding, editing
-// and deleting a cell through its dialog.
+// and deleting a cell through its dialog. Each command ends in exactly one
+// announcement of the document per change, or one of its kind when it
+// changed nothing.
 
 #include <QObject>
 #include <functional>

@@ -115,6 +115,7 @@ void DateienTest::abbrechen()
     auto getauscht = zellenVon(f);
     std::swap(getauscht[0], getauscht[1]);  // out of name order
     zellenSetzen(f, getauscht);
+    f.calculate_OnClick();  // taking over the cells as a load emptied the grid
     const Zustand vorher = zustand(f);
     QVERIFY(vorher.zeilen > 0);
     MeldungsRekorder rekorder;

@@ -38,10 +38,13 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
+    // The window reads the cell announcement first (it was connected
+    // first) and empties the grid in it, so "tabelle" comes before the
+    // announcement reaches this listener.
     void ladenMeldetZellenDateiUndEinmalTabelle()
     {
         f->zellenLaden({testZelle("A", 1.2F, 2000, 5.0F)});
-        QCOMPARE(folge, (QStringList{"zellen", "datei", "tabelle"}));
+        QCOMPARE(folge, (QStringList{"tabelle", "zellen", "datei"}));
         QVERIFY(f->fenster->dokument().datei().endsWith(QLatin1String("geladen.txt")));
         QVERIFY(!f->fenster->dokument().geaendert());
         QCOMPARE(labelText(*f->fenster, "verfuegbareZellenLabel"), QStringLiteral("1"));
@@ -71,9 +74,10 @@ private slots:
         QVERIFY(d.geaendert());
         QCOMPARE(labelText(*f->fenster, "verfuegbareZellenLabel"), QStringLiteral("1"));
         QVERIFY(aktion(*f->fenster, "ZelleEditieren")->isEnabled());
+        // An edit empties the grid, which the window does on the announcement.
         folge.clear();
         d.zelleErsetzen(0, testzelle("Anders"));
-        QCOMPARE(folge, QStringList{"zellen"});
+        QCOMPARE(folge, (QStringList{"tabelle", "zellen"}));
 
         folge.clear();
         const QString pfad = ordner.filePath(QStringLiteral("neu.txt"));
@@ -84,7 +88,7 @@ private slots:
 
         folge.clear();
         d.zelleLoeschen(0);
-        QCOMPARE(folge, (QStringList{"zellen", "datei"}));
+        QCOMPARE(folge, (QStringList{"tabelle", "zellen", "datei"}));
         QCOMPARE(labelText(*f->fenster, "verfuegbareZellenLabel"), QStringLiteral("0"));
         QVERIFY(!aktion(*f->fenster, "ZelleEditieren")->isEnabled());
     }

@@ -217,7 +217,8 @@ private slots:
         f->berechne();
         QCOMPARE(labelText(*f->fenster, "AnzahlPacksLabel"), QStringLiteral("4"));
 
-        f->zellenSetzen({testZelle("Kaputt", spannung, 1000, 5.0F)});
+        // Straight into the table: a load would empty the grid itself.
+        f->fenster->bestand().zellenUebernehmen(std::vector{testZelle("Kaputt", spannung, 1000, 5.0F)});
         f->tippeUeber(f->feld("et_maxStrom"), strom);
         f->berechne();
         QTEST(rekorder.fehler.join(QLatin1Char('|')), "meldung");

@@ -17,6 +17,7 @@
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
+#include "ui/Zellenliste.h"
 
 using namespace zellhilfe;
 
@@ -34,6 +35,8 @@ private slots:
     void editierenBefehl();
     void loeschenBefehl_data();
     void loeschenBefehl();
+    void ausDerZellenliste_data();
+    void ausDerZellenliste();
 
 private:
     // The main window, its grid listing the packs of `anzahl` cells.
@@ -299,6 +302,7 @@ void ZellbefehleTest::editierenBefehl()
         z.setAkkutyp("-");
     }
     zellenSetzen(*f, zellen);
+    f->calculate_OnClick();  // taking over the cells as a load emptied the grid
     const std::vector<zelle> vorher = zellen;
     QVERIFY(gridZeilen(*f) > 0);
     const QString label = labelText(*f, "verfuegbareZellenLabel");
@@ -382,6 +386,44 @@ void ZellbefehleTest::loeschenBefehl()
     QCOMPARE(f->bestand().anzahlPacks(), packs);
     QCOMPARE(zellMenu(*f), danach.isEmpty() ? QStringLiteral("000") : QStringLiteral("111"));
     QVERIFY(aktion(*f, "zelleHinzufuegen")->isEnabled());
+}
+
+// The cell list runs the same commands, so the grid keeps the same rules:
+// an edit or delete from there empties it too, also when cancelled.
+void ZellbefehleTest::ausDerZellenliste_data()
+{
+    QTest::addColumn<bool>("loeschen");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("bearbeitet") << false << "pb_okUebernehmen" << "ABC";
+    QTest::newRow("Bearbeiten abgebrochen") << false << "pb_abbruch" << "ABC";
+    QTest::newRow("geloescht") << true << "pb_loeschen" << "AC";
+    QTest::newRow("Loeschen abgebrochen") << true << "pb_abbruch" << "ABC";
+}
+
+void ZellbefehleTest::ausDerZellenliste()
+{
+    QFETCH(bool, loeschen);
+    QFETCH(QString, knopf);
+    QFETCH(QString, danach);
+    const auto fx = fensterMitPacks(3);
+    const auto& f = fx->fenster;
+    QVERIFY(gridZeilen(*f) > 0);
+    aktion(*f, "zellen1")->trigger();
+    auto* liste = f->findChild<Zellenliste*>();
+    QVERIFY(liste != nullptr);
+    mitZellDialog([&](QDialog* d) { klicken(d, knopf.toLatin1().constData()); },
+                  [&] {
+                      if (loeschen)
+                          emit liste->loeschen(1);
+                      else
+                          emit liste->bearbeiten(1);
+                  });
+    QString namen;
+    for (const zelle& z : f->bestand().zellen()) namen += ausCp1252(z.getName());
+    QCOMPARE(namen, danach);
+    QCOMPARE(gridZeilen(*f), 0);
+    QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), QString::number(danach.size()));
 }
 
 int main(int argc, char** argv)
