@@ -27,12 +27,12 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+82"/>
+        <location filename="../ui/Bedingungsanzeige.cpp" line="+85"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
         <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
     </message>
@@ -98,7 +98,7 @@
         <translation>The cells have been changed. Save before loading?</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
@@ -133,7 +133,7 @@
 <context>
     <name>DateiDialog</name>
     <message>
-        <location filename="../ui/DateiDialog.cpp" line="+54"/>
+        <location filename="../ui/DateiDialog.cpp" line="+55"/>
         <source>„%1“ gibt es schon.
 Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
@@ -149,6 +149,16 @@ Do you want to replace it?</translation>
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <location line="+57"/>
+        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
+        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>DiagrammAusgabe</name>
@@ -161,7 +171,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Dokument</name>
     <message>
-        <location filename="../ui/Dokument.cpp" line="+121"/>
+        <location filename="../ui/Dokument.cpp" line="+111"/>
         <source>Zelle „%1“ hinzufügen</source>
         <translation>Add Cell “%1”</translation>
     </message>
@@ -395,7 +405,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>PackRaster</name>
     <message>
-        <location filename="../ui/PackRaster.cpp" line="+38"/>
+        <location filename="../ui/PackRaster.cpp" line="+45"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -707,12 +717,17 @@ https://www.example.org/zellomat</translation>
         <translation>Tmax %1 [°C] (0: no limit)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Keine endliche Zahl.</source>
-        <translation>Not a finite number.</translation>
+        <location line="+20"/>
+        <source>„%1“ ist keine Zahl</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> (ein O statt einer Null?)</source>
+        <translation> (an O instead of a zero?)</translation>
     </message>
     <message numerus="yes">
-        <location line="+73"/>
+        <location line="+70"/>
         <source>Profil mit %n Abschnitt(en)</source>
         <translation>
             <numerusform>profile of %n segment</numerusform>
@@ -820,17 +835,17 @@ https://www.example.org/zellomat</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>Ohne Zahl nicht aktiv.</source>
         <translation>Not active without a number.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Nicht aktiv: %1</source>
-        <translation>Not active: %1</translation>
+        <source>Nicht aktiv: %1.</source>
+        <translation>Not active: %1.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+46"/>
         <source>Die Zahl ist zu klein.</source>
         <translation>The number is too small.</translation>
     </message>
@@ -944,21 +959,13 @@ https://www.example.org/zellomat</translation>
         <translation>Preset “%1”</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+35"/>
-        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
-        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
-    </message>
-    <message>
-        <location line="-35"/>
-        <location line="+21"/>
-        <location line="+14"/>
+        <location line="+22"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="-34"/>
-        <location line="+14"/>
+        <location line="-14"/>
+        <location line="+8"/>
         <source>Profil laden</source>
         <translation>Load profile</translation>
     </message>
@@ -983,8 +990,8 @@ https://www.example.org/zellomat</translation>
         <translation>Profile saved to “%1”.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+11"/>
+        <location line="+5"/>
+        <location line="+4"/>
         <source>Aus Flugprotokoll</source>
         <translation>From flight log</translation>
     </message>
@@ -992,7 +999,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+224"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+225"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -1298,7 +1305,7 @@ https://www.example.org/zellomat</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+168"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+154"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
@@ -1522,23 +1529,17 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>ZellCsvBefehle</name>
     <message>
-        <location filename="../ui/ZellCsvBefehle.cpp" line="+22"/>
-        <source>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</source>
-        <translation>CSV files (*.csv *.CSV *.txt *.TXT)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+33"/>
+        <location filename="../ui/ZellCsvBefehle.cpp" line="+46"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-25"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+25"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <deque>
 #include <utility>
 
+#include "datei/dateizugriff.h"
 #include "ui/Rettung.h"
 #include "ui/Rueckfrage.h"
 #include "ui/plattform.h"
@@ -105,4 +106,19 @@ void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort)
 void DateiDialog::naechsterDateiname(const QString& pfad)
 {
     naechsteAntwort([pfad](DateiDialog&) { return pfad; });
+}
+
+std::optional<GeoeffneteDatei> csvOeffnen(QWidget* parent, const QString& titel)
+{
+    DateiDialog dialog(parent, DateiDialog::Art::Oeffnen,
+                       {DateiDialog::tr("CSV-Dateien (*.csv *.CSV *.txt *.TXT)"), DateiDialog::tr("Alle Dateien (*)")},
+                       QString(), {}, titel);
+    GeoeffneteDatei datei{dialog.waehlen(), {}};
+    if (datei.pfad.isEmpty()) return std::nullopt;
+    Meldung grund;
+    if (!dateiLesen(datei.pfad, datei.inhalt, grund)) {
+        zeigeFehler(meldungNichtGeoeffnet(datei.pfad, grund));
+        return std::nullopt;
+    }
+    return datei;
 }

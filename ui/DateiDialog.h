@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 class DateiDialog : public QFileDialog {
     Q_OBJECT
@@ -47,3 +48,13 @@ private:
     // The name a save accepted, with its extension.
     QString gewaehlt_;
 };
+
+// A table file chosen in the open dialog and read whole.
+struct GeoeffneteDatei {
+    QString pfad;
+    std::string inhalt;
+};
+// The open dialog for CSV and text files, titled `titel`, then the file read
+// whole; nothing when the user cancelled or the file could not be read, which
+// was then reported.
+std::optional<GeoeffneteDatei> csvOeffnen(QWidget* parent, const QString& titel);

@@ -353,23 +353,16 @@ void TFlugprofil::vorlageWaehlen(int vorlage)
 
 void TFlugprofil::laden()
 {
-    DateiDialog dialog(this, DateiDialog::Art::Oeffnen, {tr("CSV-Dateien (*.csv *.CSV *.txt *.TXT)"), tr("Alle Dateien (*)")},
-                       QString(), {}, tr("Profil laden"));
-    const QString pfad = dialog.waehlen();
-    if (pfad.isEmpty()) return;
-    std::string inhalt;
+    const auto datei = csvOeffnen(this, tr("Profil laden"));
+    if (!datei) return;
     Meldung grund;
-    if (!dateiLesen(pfad, inhalt, grund)) {
-        zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
-        return;
-    }
-    const auto gelesen = profilDateiLesen(inhalt, grund);
+    const auto gelesen = profilDateiLesen(datei->inhalt, grund);
     if (!gelesen) {
-        zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
+        zeigeFehler(meldungNichtGeoeffnet(datei->pfad, grund));
         return;
     }
     schritt(tr("Profil laden"), zeilenVon(*gelesen), 0);
-    status_->setText(tr("Profil aus „%1“ geladen.").arg(pfad));
+    status_->setText(tr("Profil aus „%1“ geladen.").arg(datei->pfad));
 }
 
 void TFlugprofil::speichern()
@@ -388,17 +381,9 @@ void TFlugprofil::speichern()
 
 void TFlugprofil::ausProtokoll()
 {
-    DateiDialog dialog(this, DateiDialog::Art::Oeffnen, {tr("CSV-Dateien (*.csv *.CSV *.txt *.TXT)"), tr("Alle Dateien (*)")},
-                       QString(), {}, tr("Aus Flugprotokoll"));
-    const QString pfad = dialog.waehlen();
-    if (pfad.isEmpty()) return;
-    std::string inhalt;
-    Meldung grund;
-    if (!dateiLesen(pfad, inhalt, grund)) {
-        zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
-        return;
-    }
-    const auto ergebnis = protokollImportieren(zellCsvZerlegen(inhalt), this);
+    const auto datei = csvOeffnen(this, tr("Aus Flugprotokoll"));
+    if (!datei) return;
+    const auto ergebnis = protokollImportieren(zellCsvZerlegen(datei->inhalt), this);
     if (!ergebnis) return;
     schritt(tr("Aus Flugprotokoll"), zeilenVon(ergebnis->profil), 0);
     status_->setText(ergebnis->status + QLatin1Char('.'));

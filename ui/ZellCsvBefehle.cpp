@@ -18,25 +18,16 @@ ZellCsvBefehle::ZellCsvBefehle(Dokument& dokument, QWidget& fenster)
 
 void ZellCsvBefehle::importieren()
 {
-    DateiDialog dialog(&fenster_, DateiDialog::Art::Oeffnen,
-                       {tr("CSV-Dateien (*.csv *.CSV *.txt *.TXT)"), tr("Alle Dateien (*)")}, QString(), {},
-                       tr("Zellen importieren"));
-    const QString pfad = dialog.waehlen();
-    if (pfad.isEmpty()) return;
-    std::string inhalt;
-    Meldung grund;
-    if (!dateiLesen(pfad, inhalt, grund)) {
-        zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
-        return;
-    }
+    const auto datei = csvOeffnen(&fenster_, tr("Zellen importieren"));
+    if (!datei) return;
     // An empty file or a picture would only fill the preview with garbage.
-    const Textart art = textartVon(inhalt);
+    const Textart art = textartVon(datei->inhalt);
     if (art != Textart::text) {
-        const std::string name = QFileInfo(pfad).fileName().toStdString();
+        const std::string name = QFileInfo(datei->pfad).fileName().toStdString();
         zeigeFehler(Meldung{art == Textart::leer ? MeldungsArt::dateiLeer : MeldungsArt::keineTextdatei, {name}, {}, {}});
         return;
     }
-    uebernehmen(zellCsvZerlegen(inhalt));
+    uebernehmen(zellCsvZerlegen(datei->inhalt));
 }
 
 void ZellCsvBefehle::einfuegen(const QString& text) { uebernehmen(zellTextZerlegen(text.toStdString())); }
