@@ -38,10 +38,18 @@ void melde(const Meldung& m) { meldeUtf8(meldungsText(m, packsSprache())); }
 void meldeFehler(const Meldung& m) { meldeUtf8(meldungsText(m, packsSprache()) + "."); }
 
 // The packs that --typ or --alle let through and that meet every
-// --bedingung, in table order.
-PackAnsicht gezeigtePacks(const Zellbestand& bestand, const Aufruf& a)
+// --bedingung, in table order. When the conditions leave none of them, the
+// one that leaves out the most is named.
+PackAnsicht gezeigtePacks(const Zellbestand& bestand, const Aufruf& a, char trenner)
 {
-    return nurErfuellende(bestand.ansicht(a.alle ? TypFilter{true, true, true, true} : a.filter), a.bedingungen);
+    const PackAnsicht vorher = bestand.ansicht(a.alle ? TypFilter{true, true, true, true} : a.filter);
+    PackAnsicht gezeigt = nurErfuellende(vorher, a.bedingungen);
+    if (gezeigt.zeilen() == 0 && vorher.zeilen() > 0) {
+        const std::vector<int> wegfall = wegfallende(vorher, a.bedingungen);
+        if (const auto i = staerksteBedingung(wegfall))
+            melde({MeldungsArt::keinPackErfuellt, {}, {}, {wegfallMeldung(a.bedingungen[*i], wegfall[*i], trenner)}});
+    }
+    return gezeigt;
 }
 
 // The header and the rows to print: every shown pack, or with --pareto the
@@ -174,7 +182,7 @@ int ausfuehren(Aufruf a)
     }
 
     // The whole table first: an error in a row prints no half table.
-    const PackAnsicht gezeigt = gezeigtePacks(bestand, a);
+    const PackAnsicht gezeigt = gezeigtePacks(bestand, a, trenner);
     // A field left empty for a zero divisor is written empty and named.
     if (gezeigt.leer) melde(*gezeigt.leer);
     schreibe(stdout, a.csv ? csvTabelle(gezeigt, trenner) : tabelle(gezeigt, a));

@@ -1,5 +1,6 @@
 #include "core/bedingungen.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -60,6 +61,48 @@ PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung
     for (const int z : zeilen) aus.packs.push_back(ansicht.packs[static_cast<std::size_t>(z)]);
     aus.leer = leeresFeld(aus.packs, aus.maxStrom);
     return aus;
+}
+
+std::vector<int> wegfallende(const PackAnsicht& ansicht, std::span<const Bedingung> bedingungen)
+{
+    std::vector<int> wegfall(bedingungen.size(), 0);
+    for (int z = 0; z < ansicht.zeilen(); ++z) {
+        for (std::size_t i = 0; i < bedingungen.size(); ++i) {
+            if (!erfuellt(bedingungen[i], angezeigterWert(ansicht, z, bedingungen[i].spalte))) ++wegfall[i];
+        }
+    }
+    return wegfall;
+}
+
+std::optional<std::size_t> staerksteBedingung(std::span<const int> wegfall)
+{
+    if (wegfall.empty()) return std::nullopt;
+    // max_element keeps the first of equal ones.
+    return static_cast<std::size_t>(std::max_element(wegfall.begin(), wegfall.end()) - wegfall.begin());
+}
+
+namespace {
+
+// The limit in the shortest form that reads back to it.
+std::string kurzeZahl(double wert, char dezimaltrenner)
+{
+    std::array<char, 64> puffer{};
+    const auto [ende, ec] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
+    std::string zahl = ec == std::errc() ? std::string(puffer.data(), ende) : std::string("?");
+    for (char& c : zahl) {
+        if (c == '.') c = dezimaltrenner;
+    }
+    return zahl;
+}
+
+}  // namespace
+
+Meldung wegfallMeldung(const Bedingung& bedingung, int anzahl, char dezimaltrenner)
+{
+    return {MeldungsArt::bedingungWegfall,
+            {kurzeZahl(bedingung.grenze, dezimaltrenner)},
+            {bedingung.spalte, bedingung.vergleich == Vergleich::mindestens ? 0 : 1, anzahl},
+            {}};
 }
 
 namespace {

@@ -15,8 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/spalten.h"
+#include "core/meldung.h"
 #include "core/packansicht.h"
+#include "core/spalten.h"
 
 enum class Vergleich { mindestens, hoechstens };
 
@@ -46,6 +47,15 @@ std::vector<int> erfuellendeZeilen(const PackAnsicht& ansicht, std::span<const B
 // A field without a value meets no condition on it. Without conditions the
 // view is returned as it is.
 PackAnsicht nurErfuellende(const PackAnsicht& ansicht, std::span<const Bedingung> bedingungen);
+
+// For each condition, how many rows of the view do not meet it, whatever the
+// other conditions do: why a list came out short.
+std::vector<int> wegfallende(const PackAnsicht& ansicht, std::span<const Bedingung> bedingungen);
+// The condition that removes the most rows, the first one listed on a tie;
+// nothing without conditions.
+std::optional<std::size_t> staerksteBedingung(std::span<const int> wegfall);
+// "Gewicht ≤ 500: 26 fallen weg", the number written with the separator.
+Meldung wegfallMeldung(const Bedingung& bedingung, int anzahl, char dezimaltrenner);
 
 // The command line's form: a column (number, or header in German or English
 // with or without the unit, core/spalten.h), ">=" or "<=" ("≥", "≤" too),

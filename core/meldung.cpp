@@ -329,6 +329,17 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::protokollRueckwaerts:
         return zeile + (en ? ": the time runs backwards (" + t.text(0) + " after " + t.text(1) + ")"
                            : ": die Zeit l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts (" + t.text(0) + " nach " + t.text(1) + ")");
+    case A::bedingungWegfall: {
+        const auto spalte = static_cast<std::size_t>(std::clamp<long long>(t.zahl(0), 0, spaltenGesamt - 1));
+        std::string name(en ? spaltenTitel[spalte].englisch : spaltenTitel[spalte].deutsch);
+        name = cp1252ZuUtf8(name.substr(0, name.find('[')));
+        const bool einer = t.zahl(2) == 1;
+        return name + (t.zahl(1) == 0 ? " \xE2\x89\xA5 " : " \xE2\x89\xA4 ") + t.text(0) + ": " + t.nummer(2) +
+               (en ? (einer ? " drops out" : " drop out") : (einer ? " f\xC3\xA4llt weg" : " fallen weg"));
+    }
+    case A::keinPackErfuellt:
+        return (en ? "No pack meets the conditions " : "Kein Pack erf\xC3\xBCllt die Bedingungen ") + strich + " " +
+               t.innen(sprache) + ".";
     default: return std::string(fest(m.art, en));
     }
 }

@@ -79,6 +79,9 @@ enum class MeldungsArt {
     // A flight log (core/flugprotokoll.h), without full stop.
     protokollSpalte,      // zahlen: header line, quantity (0 time, 1 current, 2 voltage)
     protokollRueckwaerts,  // zahlen: line; texte: the time, the time before
+    // Conditions that leave packs out (core/bedingungen.h), without full stop.
+    bedingungWegfall,  // zahlen: column, 0 at least / 1 at most, packs left out; texte: the limit as written
+    keinPackErfuellt,  // innen: the condition that leaves the most out (bedingungWegfall); with full stop
 };
 
 // The value of 0 that a message names.

@@ -79,16 +79,25 @@ std::vector<FlugEingabe> flugEingaben()
     return e;
 }
 
-// A number in the user's format; on failure nothing and the reason.
-std::optional<double> zahlLesen(const QString& text, QString& grund)
+std::optional<double> zahlOhneGrund(const QString& text)
 {
     try {
         const double wert = static_cast<double>(StrToFloat(nachCp1252(text.trimmed()), dezimaltrenner()));
         if (std::isfinite(wert)) return wert;
-        grund = TBedingungen::tr("Keine endliche Zahl.");
-    } catch (const Fehler& f) {
-        grund = meldungsText(f.meldung());
+    } catch (const Fehler&) {
     }
+    return std::nullopt;
+}
+
+// A number in the user's format; on failure nothing and the reason in
+// words, with the likely typo when the letter O stands for a zero.
+std::optional<double> zahlLesen(const QString& text, QString& grund)
+{
+    if (const auto wert = zahlOhneGrund(text)) return wert;
+    grund = TBedingungen::tr("„%1“ ist keine Zahl").arg(text.trimmed());
+    QString mitNullen = text;
+    mitNullen.replace(QLatin1Char('O'), QLatin1Char('0')).replace(QLatin1Char('o'), QLatin1Char('0'));
+    if (mitNullen != text && zahlOhneGrund(mitNullen)) grund += TBedingungen::tr(" (ein O statt einer Null?)");
     return std::nullopt;
 }
 
@@ -302,6 +311,10 @@ void TBedingungen::zeileHinzufuegen(const BedingungsZeile& stand)
     auto* weg = new QToolButton(rahmen);
     weg->setObjectName(QStringLiteral("entfernen"));
     weg->setText(tr("Entfernen"));
+    // A long reason wraps instead of squeezing the number's field.
+    z.wert->setMinimumWidth(z.wert->sizeHint().width());
+    z.grund->setWordWrap(true);
+    z.grund->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(z.groesse);
     layout->addWidget(z.vergleich);
     layout->addWidget(z.wert);
@@ -350,9 +363,25 @@ void TBedingungen::zeilePruefen(const Zeile& z)
     if (leer)
         z.grund->setText(tr("Ohne Zahl nicht aktiv."));
     else if (!gueltig)
-        z.grund->setText(tr("Nicht aktiv: %1").arg(grund));
+        z.grund->setText(tr("Nicht aktiv: %1.").arg(grund));
     else
         z.grund->clear();
+}
+
+void TBedingungen::wegfallZeigen(const std::vector<Bedingung>& angewandt, const std::vector<int>& wegfall, char trenner)
+{
+    const std::vector<Bedingung> aktiv = bedingungen();
+    const bool passend = aktiv == angewandt && wegfall.size() == aktiv.size();
+    std::size_t i = 0;
+    for (const Zeile& z : zeilen_) {
+        const std::vector<Bedingung> eine = gueltigeBedingungen({{z.groesse->currentData().toInt(),
+                                                                 z.vergleich->currentIndex() == 0 ? Vergleich::mindestens
+                                                                                                  : Vergleich::hoechstens,
+                                                                 z.wert->text()}});
+        if (eine.empty()) continue;  // an inactive row says why it is inactive
+        z.grund->setText(passend ? meldungsText(wegfallMeldung(eine.front(), wegfall[i], trenner)) : QString());
+        ++i;
+    }
 }
 
 void TBedingungen::geaendert()
@@ -380,7 +409,7 @@ void TBedingungen::annahmeGeaendert()
         const bool gut = wert && (*wert >= 0 || negativErlaubt) && (nullErlaubt || *wert != 0);
         f->setProperty("ungueltig", !gut);
         f->setStyleSheet(gut ? QString() : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
-        f->setToolTip(gut ? QString() : (grund.isEmpty() ? tr("Die Zahl ist zu klein.") : grund));
+        f->setToolTip(gut ? QString() : (grund.isEmpty() ? tr("Die Zahl ist zu klein.") : grund + QLatin1Char('.')));
         if (gut) ziel = *wert;
     };
     lesen(verbindung_, annahmen_.verbindungMilliohm, true);

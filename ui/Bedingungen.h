@@ -47,6 +47,10 @@ public:
     // flight time are the profile window's (ui/Flugprofil.h), as remembered
     // when this window opened.
     const Annahmen& annahmen() const { return annahmen_; }
+    // Says beside each active row how many packs it leaves out, when the
+    // grid's last refresh applied exactly these conditions (`wegfall` as
+    // PackModell::wegfall); otherwise says nothing there.
+    void wegfallZeigen(const std::vector<Bedingung>& angewandt, const std::vector<int>& wegfall, char trenner);
 
 signals:
     void bedingungenGeaendert();

@@ -10,6 +10,7 @@
 #include "ui/Flugprofil.h"
 #include "ui/Profilvorlagen.h"
 #include "ui/packmodell.h"
+#include "ui/plattform.h"
 
 Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, Dokument& dokument, QMainWindow& fenster)
     : QObject(&fenster), modell_(modell), dokument_(dokument), hauptfenster_(fenster)
@@ -42,6 +43,7 @@ TBedingungen& Bedingungsanzeige::fenster(const std::function<void(QWidget&)>& ne
         fenster_ = new TBedingungen(&hauptfenster_);
         neu(*fenster_);
         connect(fenster_, &TBedingungen::bedingungenGeaendert, this, &Bedingungsanzeige::uebernehmen);
+        fenster_->wegfallZeigen(modell_.bedingungen(), modell_.wegfall(), modell_.trenner());
         connect(fenster_, &TBedingungen::annahmenGeaendert, this, [this] {
             // The profile and the planned time stay the profile window's.
             Annahmen a = fenster_->annahmen();
@@ -79,9 +81,17 @@ void Bedingungsanzeige::labelsSetzen()
 {
     const bool bedingt = !modell_.bedingungen().empty();
     bedingungenLabel_->setVisible(bedingt);
-    bedingungenLabel_->setText(tr("%1 von %2 Packs erfüllen die Bedingungen.")
-                                   .arg(modell_.ansicht().zeilen())
-                                   .arg(modell_.vorBedingungen()));
+    QString bedingungen =
+        tr("%1 von %2 Packs erfüllen die Bedingungen.").arg(modell_.ansicht().zeilen()).arg(modell_.vorBedingungen());
+    // None left: which condition to loosen first.
+    const auto& wegfall = modell_.wegfall();
+    const auto staerkste = staerksteBedingung(wegfall);
+    if (modell_.ansicht().zeilen() == 0 && modell_.vorBedingungen() > 0 && staerkste)
+        bedingungen += QLatin1Char(' ') +
+                       meldungsText(wegfallMeldung(modell_.bedingungen()[*staerkste], wegfall[*staerkste], modell_.trenner())) +
+                       QLatin1Char('.');
+    bedingungenLabel_->setText(bedingungen);
+    if (fenster_ != nullptr) fenster_->wegfallZeigen(modell_.bedingungen(), wegfall, modell_.trenner());
     // What the shown packs were computed with: the last generation's inputs.
     const Annahmen& a = dokument_.bestand().eingabe().annahmen;
     annahmenLabel_->setVisible(a.packAnnahmen());

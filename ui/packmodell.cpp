@@ -208,6 +208,7 @@ void PackModell::zeilenLeeren()
     ansicht_ = {};
     gefuellt_ = false;
     vorBedingungen_ = 0;
+    wegfall_.clear();
     if (vorher > 0) emit dataChanged(index(0, 0), index(std::min(vorher, anzahlZeilen) - 1, columnCount() - 1));
 }
 
@@ -216,7 +217,10 @@ void PackModell::fuellen(const Zellbestand& bestand, const TypFilter& filter, ch
     zeilenLeeren();
     ansicht_ = bestand.ansicht(filter, static_cast<std::size_t>(anzahlZeilen));
     vorBedingungen_ = ansicht_.zeilen();
-    if (!bedingungen_.empty()) ansicht_ = nurErfuellende(ansicht_, bedingungen_);
+    if (!bedingungen_.empty()) {
+        wegfall_ = wegfallende(ansicht_, bedingungen_);
+        ansicht_ = nurErfuellende(ansicht_, bedingungen_);
+    }
     trenner_ = dezimaltrenner;
     filter_ = filter;
     gefuellt_ = true;

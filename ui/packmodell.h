@@ -65,6 +65,9 @@ public:
     // Packs of the last refresh that passed the type filter, before the
     // conditions.
     int vorBedingungen() const { return vorBedingungen_; }
+    // For each condition, in order, how many of those packs fail it
+    // (core/bedingungen.h wegfallende); empty without conditions or packs.
+    const std::vector<int>& wegfall() const { return wegfall_; }
 
 signals:
     // Once per refresh, emptied or filled: what the grid shows is new.
@@ -83,4 +86,5 @@ private:
     bool englisch_ = false;
     std::vector<Bedingung> bedingungen_;
     int vorBedingungen_ = 0;
+    std::vector<int> wegfall_;
 };

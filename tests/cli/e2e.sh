@@ -255,6 +255,16 @@ bedingung)
   laufe LC_ALL=C -- --bedingung "Energiedichte>=0" "$tmp/leicht.txt"
   erwarte_rc 0
   printf '%s\n' "$kopf" | erwarte out
+  # None left: the condition that leaves out the most is named, the first
+  # of equal ones; the decimal mark is the locale's.
+  laufe LC_ALL=C -- --bedingung "Entladezeit>=10" --bedingung "Gewicht[g]<=100" "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" | erwarte out
+  echo "Kein Pack erfüllt die Bedingungen – Gewicht ≤ 100: 8 fallen weg." | erwarte err
+  laufe LC_ALL=de_DE.UTF-8 -- --bedingung "Gewicht<=0,5" --bedingung "Entladezeit>=1000" "$daten/punkt.txt"
+  echo "Kein Pack erfüllt die Bedingungen – Gewicht ≤ 0,5: 9 fallen weg." | erwarte err
+  laufe LC_ALL=en_US.UTF-8 -- --bedingung "Entladezeit>=10" --bedingung "Gewicht[g]<=100" "$daten/punkt.txt"
+  echo "No pack meets the conditions – Weight ≤ 100: 8 drop out." | erwarte err
   # A bad condition: usage error naming it.
   laufe LC_ALL=C -- --bedingung "Entladezeit>4" "$daten/punkt.txt"
   erwarte_rc 2

@@ -97,6 +97,44 @@ TEST(Bedingungen, AnsichtNurMitErfuellenden)
     }
 }
 
+// Each condition counts the packs it leaves out on its own; the one that
+// leaves out the most, the first on a tie, is named in both languages.
+TEST(Bedingungen, WasJedeBedingungWegnimmt)
+{
+    // As above: times 4.0 (shown), 3.9, 6.0, 4.2; weights 180, 200.0, 210, 0.
+    PackAnsicht a;
+    a.packs = {pack("a", 666, 180.0F), pack("b", 650, 200.04F), pack("c", 1000, 210.0F), pack("d", 700, 0.0F)};
+    a.maxStrom = 10;
+    const Bedingung zeit{spalteEntladezeit, Vergleich::mindestens, 4.0};
+    const Bedingung leicht{spalteGewicht, Vergleich::hoechstens, 150.5};
+    const Bedingung dichte{spalteEnergiedichte, Vergleich::mindestens, 0.0};
+    struct Fall {
+        const char* name;
+        std::vector<Bedingung> bedingungen;
+        std::vector<int> wegfall;
+        std::optional<std::size_t> staerkste;
+    };
+    const std::vector<Fall> faelle = {
+        {"keine", {}, {}, std::nullopt},
+        {"eine", {zeit}, {1}, 0},
+        // d weighs nothing and so passes the weight.
+        {"jedeFuerSich", {zeit, leicht}, {1, 3}, 1},
+        {"gleichVieleDieErste", {zeit, dichte}, {1, 1}, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<int> wegfall = wegfallende(a, f.bedingungen);
+        EXPECT_EQ(wegfall, f.wegfall);
+        EXPECT_EQ(staerksteBedingung(wegfall), f.staerkste);
+    }
+
+    const Meldung alle{MeldungsArt::keinPackErfuellt, {}, {}, {wegfallMeldung(leicht, 4, ',')}};
+    EXPECT_EQ(meldungsText(alle, Sprache::deutsch),
+              "Kein Pack erf\xC3\xBCllt die Bedingungen \xE2\x80\x93 Gewicht \xE2\x89\xA4 150,5: 4 fallen weg.");
+    EXPECT_EQ(meldungsText(wegfallMeldung(zeit, 1, '.'), Sprache::englisch), "Run time \xE2\x89\xA5 4: 1 drops out");
+    EXPECT_EQ(meldungsText(wegfallMeldung(zeit, 1, ','), Sprache::deutsch), "Entladezeit \xE2\x89\xA5 4: 1 f\xC3\xA4llt weg");
+}
+
 TEST(Bedingungen, AnsichtMitNullDivisor)
 {
     // Pack b has no capacity: its Preis/Ah is empty and meets no condition

@@ -110,26 +110,37 @@ private slots:
         QTest::addColumn<QList<Zeile>>("eingabe");
         QTest::addColumn<QStringList>("gezeigt");
         QTest::addColumn<QStringList>("ungueltig");  // rows marked invalid, by value
+        QTest::addColumn<QStringList>("wegfall");    // what the active rows say they leave out
         const QStringList alle{"A", "B", "C", "D"};
+        // Capacities: A 2000, B 1000, C 500, D 3000.
         QTest::newRow("mindestens") << QList<Zeile>{{spalteKapazitaet, 0, "1000"}} << QStringList{"A", "B", "D"}
-                                    << QStringList{};
+                                    << QStringList{} << QStringList{"Kapazität ≥ 1000: 1 fällt weg"};
         QTest::newRow("hoechstens") << QList<Zeile>{{spalteKapazitaet, 1, "1000"}} << QStringList{"B", "C"}
-                                    << QStringList{};
+                                    << QStringList{} << QStringList{"Kapazität ≤ 1000: 2 fallen weg"};
+        // Each counts on its own, whatever the other does.
         QTest::newRow("beide") << QList<Zeile>{{spalteKapazitaet, 0, "600"}, {spalteKapazitaet, 1, "2500"}}
-                               << QStringList{"A", "B"} << QStringList{};
+                               << QStringList{"A", "B"} << QStringList{}
+                               << QStringList{"Kapazität ≥ 600: 1 fällt weg", "Kapazität ≤ 2500: 1 fällt weg"};
         QTest::newRow("dezimaltrenner") << QList<Zeile>{{spalteKapazitaet, 0, "1999#5"}} << QStringList{"A", "D"}
-                                        << QStringList{};
-        QTest::newRow("leer ist inaktiv") << QList<Zeile>{{spalteKapazitaet, 0, ""}} << alle << QStringList{};
+                                        << QStringList{} << QStringList{"Kapazität ≥ 1999#5: 2 fallen weg"};
+        QTest::newRow("leer ist inaktiv") << QList<Zeile>{{spalteKapazitaet, 0, ""}} << alle << QStringList{}
+                                          << QStringList{};
         QTest::newRow("ungueltig ist inaktiv")
             << QList<Zeile>{{spalteKapazitaet, 0, "12x"}, {spalteKapazitaet, 1, "2000"}}
-            << QStringList{"A", "B", "C"} << QStringList{"12x"};
-        QTest::newRow("keiner") << QList<Zeile>{{spalteKapazitaet, 0, "5000"}} << QStringList{} << QStringList{};
+            << QStringList{"A", "B", "C"} << QStringList{"12x"} << QStringList{"Kapazität ≤ 2000: 1 fällt weg"};
+        QTest::newRow("keiner") << QList<Zeile>{{spalteKapazitaet, 0, "5000"}} << QStringList{} << QStringList{}
+                                << QStringList{"Kapazität ≥ 5000: 4 fallen weg"};
+        QTest::newRow("keiner, der erste von gleich vielen")
+            << QList<Zeile>{{spalteKapazitaet, 0, "2500"}, {spalteKapazitaet, 1, "900"}} << QStringList{}
+            << QStringList{} << QStringList{"Kapazität ≥ 2500: 3 fallen weg", "Kapazität ≤ 900: 3 fallen weg"};
     }
     void filtern()
     {
         QFETCH(QList<Zeile>, eingabe);
         QFETCH(QStringList, gezeigt);
         QFETCH(QStringList, ungueltig);
+        QFETCH(QStringList, wegfall);
+        for (QString& w : wegfall) w.replace(QLatin1Char('#'), trenner());
         f->packsSetzen(vierPacks());
         f->zelleLoslassen(1, 0);
         TBedingungen* b = oeffnen();
@@ -141,20 +152,27 @@ private slots:
         ist.sort();
         QCOMPARE(ist, erwartet);
         QStringList markiert;
+        QStringList gesagt;
         for (QWidget* r : zeilen(b)) {
             auto* wert = r->findChild<QLineEdit*>(QStringLiteral("wert"));
+            const QString grund = r->findChild<QLabel*>(QStringLiteral("grund"))->text();
             if (wert->property("ungueltig").toBool()) {
                 markiert << wert->text();
-                QVERIFY(r->findChild<QLabel*>(QStringLiteral("grund"))->text().startsWith(QStringLiteral("Nicht aktiv: ")));
+                QVERIFY(grund.startsWith(QStringLiteral("Nicht aktiv: ")));
+            } else if (!wert->text().isEmpty()) {
+                gesagt << grund;
             }
         }
         QCOMPARE(markiert, ungueltig);
+        QCOMPARE(gesagt, wegfall);
         auto* label = f->fenster->findChild<QLabel*>(QStringLiteral("bedingungenLabel"));
         const bool aktiv = !f->fenster->packModell().bedingungen().empty();
         QCOMPARE(label->isVisible(), aktiv);
+        // With none left it names the condition that leaves out the most.
         if (aktiv)
-            QCOMPARE(label->text(),
-                     QStringLiteral("%1 von 4 Packs erfüllen die Bedingungen.").arg(gezeigt.size()));
+            QCOMPARE(label->text(), QStringLiteral("%1 von 4 Packs erfüllen die Bedingungen.").arg(gezeigt.size()) +
+                                        (gezeigt.isEmpty() ? QLatin1Char(' ') + wegfall.first() + QLatin1Char('.')
+                                                           : QString()));
         // A passing hint does not hide it.
         f->fenster->statusBar()->showMessage(QStringLiteral("Hinweis"));
         QCOMPARE(label->isVisible(), aktiv);
@@ -164,6 +182,34 @@ private slots:
         QTRY_COMPARE(zeilen(b).size(), 0);
         QCOMPARE(gridZeilen(*f->fenster), 4);
         QVERIFY(!label->isVisible());
+    }
+
+    // An invalid number says in words what is wrong, and its field keeps
+    // its width however long the reason is.
+    void ungueltigInWorten_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("O statt Null") << "5OO" << "Nicht aktiv: „5OO“ ist keine Zahl (ein O statt einer Null?).";
+        QTest::newRow("kleines o") << "1o" << "Nicht aktiv: „1o“ ist keine Zahl (ein O statt einer Null?).";
+        QTest::newRow("Buchstaben") << "12x" << "Nicht aktiv: „12x“ ist keine Zahl.";
+        QTest::newRow("nur O") << "OO" << "Nicht aktiv: „OO“ ist keine Zahl (ein O statt einer Null?).";
+    }
+    void ungueltigInWorten()
+    {
+        QFETCH(QString, wert);
+        QFETCH(QString, grund);
+        TBedingungen* b = oeffnen();
+        zeileAnlegen(b, {spalteGewicht, 1, "5"});
+        QWidget* r = zeilen(b).last();
+        auto* feld = r->findChild<QLineEdit*>(QStringLiteral("wert"));
+        QTRY_VERIFY(feld->isVisible());
+        QApplication::processEvents();
+        const int breite = feld->width();
+        feld->setText(wert);
+        QApplication::processEvents();
+        QCOMPARE(r->findChild<QLabel*>(QStringLiteral("grund"))->text(), grund);
+        QCOMPARE(feld->width(), breite);
     }
 
     // Everything that takes the view takes only the packs that remain.
