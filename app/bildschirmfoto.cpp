@@ -180,8 +180,16 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     vorschau.resize(900, 560);
     vorschau.show();
     beruhigen();
-    const bool ok = speichern(vorschau.grab().toImage(), "import.png");
+    bool ok = speichern(vorschau.grab().toImage(), "import.png");
     vorschau.reject();
+
+    // A large window: the columns take the room, Anbieter first.
+    const QSize normal = fenster.size();
+    fenster.resize(1500, 820);
+    fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
+    beruhigen();
+    ok = ok && speichern(fenster.grab().toImage(), "gross.png");
+    fenster.resize(normal);
     // The pictures drawn after these start from the program's defaults.
     zweiSpalten(false);
     Einstellungen::oeffnen().remove(QStringLiteral("bedingungen"));

@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <utility>
 
 #include "core/csv.h"
 #include "core/ergebnis.h"
@@ -15,7 +17,7 @@
 #include "ui/plattform.h"
 
 PackRaster::PackRaster(QTableView& tabelle, PackModell& modell, QWidget& fenster)
-    : QObject(&fenster), tabelle_(tabelle), modell_(modell)
+    : QObject(&fenster), tabelle_(tabelle), modell_(modell), normalBreite_(tabelle.width())
 {
     tabelle_.setModel(&modell_);
     QHeaderView* kopf = tabelle_.horizontalHeader();
@@ -27,6 +29,11 @@ PackRaster::PackRaster(QTableView& tabelle, PackModell& modell, QWidget& fenster
     for (int s = 0; s < spaltenAnzahl; ++s) kopf->resizeSection(s, modell_.grundBreite(s, QFontMetrics(kopf->font())));
     tabelle_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle_.setWordWrap(false);
+    // A width the user drags is the column's own from then on.
+    connect(kopf, &QHeaderView::sectionResized, this, [this](int spalte, int, int) {
+        if (!verteilt_ && spalte >= 0 && static_cast<std::size_t>(spalte) < zusatz_.size())
+            zusatz_[static_cast<std::size_t>(spalte)] = 0;
+    });
 
     // A mouse button released anywhere over the grid, header included.
     kopf->viewport()->installEventFilter(this);
@@ -52,7 +59,9 @@ PackRaster::PackRaster(QTableView& tabelle, PackModell& modell, QWidget& fenster
 
 bool PackRaster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::MouseButtonRelease) {
+    if (ereignis->type() == QEvent::Resize && objekt == tabelle_.viewport()) {
+        breitenVerteilen();
+    } else if (ereignis->type() == QEvent::MouseButtonRelease) {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
         const QPoint pos = maus->position().toPoint();
         if (objekt == tabelle_.horizontalHeader()->viewport()) {
@@ -82,6 +91,70 @@ void PackRaster::fuellen(const Zellbestand& bestand, const TypFilter& filter)
     modell_.fuellen(bestand, filter, dezimaltrenner());
     if (modell_.ansicht().packs != vorher.packs || modell_.ansicht().maxStrom != vorher.maxStrom)
         tabelle_.clearSelection();
+    bedarfMessen();
+    breitenVerteilen();
+}
+
+void PackRaster::zusatzEntfernen()
+{
+    QHeaderView* kopf = tabelle_.horizontalHeader();
+    const bool vorher = std::exchange(verteilt_, true);
+    for (std::size_t s = 0; s < zusatz_.size(); ++s) {
+        if (zusatz_[s] == 0) continue;
+        const int spalte = static_cast<int>(s);
+        if (spalte < kopf->count()) kopf->resizeSection(spalte, std::max(0, kopf->sectionSize(spalte) - zusatz_[s]));
+        zusatz_[s] = 0;
+    }
+    verteilt_ = vorher;
+}
+
+void PackRaster::bedarfMessen()
+{
+    const QHeaderView* kopf = tabelle_.horizontalHeader();
+    const QFontMetrics masse(tabelle_.font());
+    // The cell's margins as the delegate draws them.
+    const int rand = 2 * (tabelle_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabelle_) + 1) + 2;
+    const QFontMetrics kopfMasse(kopf->font());
+    const int kopfRand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 4;
+    bedarf_.assign(static_cast<std::size_t>(modell_.columnCount()), 0);
+    for (int s = 0; s < modell_.columnCount(); ++s) {
+        int breite = kopfMasse.horizontalAdvance(modell_.headerData(s, Qt::Horizontal).toString()) + kopfRand;
+        for (int z = 0; z < modell_.ansicht().zeilen(); ++z)
+            breite = std::max(breite, masse.horizontalAdvance(modell_.data(modell_.index(z, s)).toString()) + rand);
+        bedarf_[static_cast<std::size_t>(s)] = breite;
+    }
+}
+
+void PackRaster::breitenVerteilen()
+{
+    if (verteilt_) return;
+    QHeaderView* kopf = tabelle_.horizontalHeader();
+    const int spalten = modell_.columnCount();
+    zusatzEntfernen();
+    zusatz_.assign(static_cast<std::size_t>(spalten), 0);
+    if (bedarf_.size() != zusatz_.size()) bedarfMessen();
+    // Only what the grid grew beyond its designed width: at that size the
+    // columns keep their widths, and a release right of them stays beside
+    // the cells.
+    int frei = tabelle_.width() - normalBreite_;
+    if (frei <= 0) return;
+    verteilt_ = true;
+    std::vector<int> reihenfolge{spalteAnbieter};
+    for (int s = 0; s < spalten; ++s)
+        if (s != spalteAnbieter) reihenfolge.push_back(s);
+    for (const int s : reihenfolge) {
+        const int breite = kopf->sectionSize(s);
+        if (breite == 0 || frei == 0) continue;  // a hidden column stays hidden
+        const int mehr = std::min(frei, std::max(0, bedarf_[static_cast<std::size_t>(s)] - breite));
+        zusatz_[static_cast<std::size_t>(s)] += mehr;
+        frei -= mehr;
+    }
+    if (kopf->sectionSize(spalteAnbieter) > 0) zusatz_[spalteAnbieter] += frei;
+    for (int s = 0; s < spalten; ++s) {
+        if (zusatz_[static_cast<std::size_t>(s)] > 0)
+            kopf->resizeSection(s, kopf->sectionSize(s) + zusatz_[static_cast<std::size_t>(s)]);
+    }
+    verteilt_ = false;
 }
 
 std::vector<int> PackRaster::sichtbareSpalten() const
@@ -95,13 +168,16 @@ std::vector<int> PackRaster::sichtbareSpalten() const
 
 void PackRaster::spalteZeigen(int spalte, bool sichtbar)
 {
+    zusatzEntfernen();
     QHeaderView* kopf = tabelle_.horizontalHeader();
     kopf->resizeSection(spalte, sichtbar ? modell_.grundBreite(spalte, QFontMetrics(kopf->font())) : 0);
+    breitenVerteilen();
 }
 
 void PackRaster::weitereSpaltenSetzen(const std::vector<int>& spalten)
 {
     const std::vector<int> vorher = modell_.weitereSpalten();
+    zusatzEntfernen();
     modell_.weitereSpaltenSetzen(spalten);
     // The others keep the width the user gave them.
     QHeaderView* kopf = tabelle_.horizontalHeader();
@@ -112,6 +188,8 @@ void PackRaster::weitereSpaltenSetzen(const std::vector<int>& spalten)
         const QString text = modell_.headerData(s, Qt::Horizontal).toString();
         kopf->resizeSection(s, std::max(60, masse.horizontalAdvance(text) + 16));
     }
+    bedarfMessen();
+    breitenVerteilen();
 }
 
 void PackRaster::packZeigen(int zeile)

@@ -19,6 +19,7 @@ class PackRaster : public QObject {
 public:
     // Works on the window's grid and its model; the copy actions and the
     // context menu belong to the window, where tests and users find them.
+    // The grid's width now is its designed width.
     PackRaster(QTableView& tabelle, PackModell& modell, QWidget& fenster);
 
     // Refills the grid from the document. A selection only survives over the
@@ -46,8 +47,22 @@ protected:
 
 private:
     void kontextMenuZeigen(const QPoint& global);
+    // Room beyond the columns' own widths (a larger window) goes first to
+    // the columns whose texts do not show whole, Anbieter first, then left
+    // to right; what is left widens Anbieter. Without room every column
+    // has its own width again: the one it opened with or the user gave it.
+    void breitenVerteilen();
+    // Takes the room given back, so that the sections hold their own widths.
+    void zusatzEntfernen();
+    // How wide each column must be to show its header and texts whole.
+    void bedarfMessen();
 
     QTableView& tabelle_;
     PackModell& modell_;
     QMenu* kontextMenu_ = nullptr;
+    // Per model column: what breitenVerteilen added, and what it needs.
+    std::vector<int> zusatz_;
+    std::vector<int> bedarf_;
+    int normalBreite_;  // the grid's width as designed
+    bool verteilt_ = false;  // inside breitenVerteilen: its own resizes
 };

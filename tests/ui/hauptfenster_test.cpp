@@ -4,6 +4,7 @@
 
 #include <QStatusBar>
 #include <QAction>
+#include <QHeaderView>
 #include <QTextEdit>
 
 #include "tests/ui/hauptfenster_hilfe.h"
@@ -543,6 +544,77 @@ private slots:
         QCOMPARE(f->w<QWidget>("GroupBox1")->geometry(), gruppe);
         f->fenster->resize(f->fenster->size() - QSize(150, 100));
         QTRY_COMPARE(f->tabelle()->geometry(), tabelle.adjusted(0, 0, -50, -40));
+    }
+
+    // A larger window gives its room to the columns, Anbieter first, so
+    // that every text shows whole; back at the normal size each column has
+    // its own width again.
+    void spaltenNehmenDenPlatz()
+    {
+        zelle lang = beispielZelle();
+        lang.setName("Beispielzelle mit langem Namen");
+        lang.setAnbieter("Modellbau Huber & Söhne, Versand");
+        f->zellenSetzen({lang});
+        f->berechne();
+        QHeaderView* kopf = f->kopf();
+        std::vector<int> normal;
+        for (int s = 0; s < kopf->count(); ++s) normal.push_back(kopf->sectionSize(s));
+        const QFontMetrics masse(f->tabelle()->font());
+        const int anbieter = masse.horizontalAdvance(QStringLiteral("Modellbau Huber & Söhne, Versand"));
+        const int name = masse.horizontalAdvance(QStringLiteral("Beispielzelle mit langem Namen"));
+        QVERIFY(normal[spalteAnbieter] < anbieter);
+
+        const auto summe = [kopf] {
+            int breite = 0;
+            for (int s = 0; s < kopf->count(); ++s) breite += kopf->sectionSize(s);
+            return breite;
+        };
+        const int summeNormal = summe();
+        f->fenster->resize(f->fenster->size() + QSize(700, 0));
+        QTRY_COMPARE(summe(), summeNormal + 700);
+        QVERIFY(kopf->sectionSize(spalteAnbieter) > anbieter);
+        QVERIFY(kopf->sectionSize(spalteName) > name);
+        for (int s = 0; s < spaltenAnzahl; ++s) QVERIFY(kopf->sectionSize(s) >= normal[static_cast<std::size_t>(s)]);
+
+        // Only Anbieter fits in a little more room: it comes first.
+        f->fenster->resize(f->fenster->size() - QSize(700, 0) + QSize(anbieter - normal[spalteAnbieter] + 20, 0));
+        QTRY_VERIFY(kopf->sectionSize(spalteAnbieter) > anbieter);
+        QVERIFY(kopf->sectionSize(spalteName) < name);
+
+        f->fenster->resize(f->fenster->size() - QSize(anbieter - normal[spalteAnbieter] + 20, 0));
+        QTRY_COMPARE(kopf->sectionSize(spalteAnbieter), normal[spalteAnbieter]);
+        for (int s = 0; s < kopf->count(); ++s) QCOMPARE(kopf->sectionSize(s), normal[static_cast<std::size_t>(s)]);
+    }
+
+    // Each key that opens a window of its own brings it back from the task
+    // bar and raises it.
+    void fensterKommenZurueck_data()
+    {
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Zellen") << "zellen1" << "Zellenliste";
+        QTest::newRow("Bedingungen") << "bedingungen1" << "Bedingungen";
+        QTest::newRow("Flugprofil") << "flugprofil1" << "Flugprofil";
+        QTest::newRow("Vergleich") << "vergleich1" << "Vergleich";
+    }
+    void fensterKommenZurueck()
+    {
+        QFETCH(QString, aktion);
+        QFETCH(QString, fenster);
+        const QKeySequence taste = f->w<QAction>(aktion.toLatin1().constData())->shortcut();
+        QVERIFY(!taste.isEmpty());
+        QApplication::setActiveWindow(f->fenster.get());
+        QTest::keySequence(f->fenster.get(), taste);
+        auto* offen = f->fenster->findChild<QWidget*>(fenster);
+        QVERIFY(offen != nullptr);
+        QTRY_VERIFY(offen->isVisible());
+        offen->showMinimized();
+        QTRY_VERIFY(offen->isMinimized());
+        QApplication::setActiveWindow(f->fenster.get());
+        QTest::keySequence(f->fenster.get(), taste);
+        QTRY_VERIFY(!offen->isMinimized());
+        QVERIFY(offen->isVisible());
+        QCOMPARE(f->fenster->findChildren<QWidget*>(fenster).size(), 1);
     }
 };
 
