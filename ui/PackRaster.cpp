@@ -133,10 +133,13 @@ void PackRaster::breitenVerteilen()
     zusatzEntfernen();
     zusatz_.assign(static_cast<std::size_t>(spalten), 0);
     if (bedarf_.size() != zusatz_.size()) bedarfMessen();
-    // Only what the grid grew beyond its designed width: at that size the
-    // columns keep their widths, and a release right of them stays beside
-    // the cells.
-    int frei = tabelle_.width() - normalBreite_;
+    // Only room the grid won by growing beyond its designed width: at that
+    // size the columns keep their widths (and a release right of narrowed
+    // ones stays beside the cells). Room first fills what the columns
+    // overflow, then the rest is shared out.
+    int frei = tabelle_.viewport()->width();
+    for (int s = 0; s < spalten; ++s) frei -= kopf->sectionSize(s);
+    frei = std::min(frei, tabelle_.width() - normalBreite_);
     if (frei <= 0) return;
     verteilt_ = true;
     std::vector<int> reihenfolge{spalteAnbieter};

@@ -47,10 +47,11 @@ protected:
 
 private:
     void kontextMenuZeigen(const QPoint& global);
-    // Room beyond the columns' own widths (a larger window) goes first to
-    // the columns whose texts do not show whole, Anbieter first, then left
-    // to right; what is left widens Anbieter. Without room every column
-    // has its own width again: the one it opened with or the user gave it.
+    // Room beyond the columns' own widths in a grid grown larger than
+    // designed goes first to the columns whose texts do not show whole,
+    // Anbieter first, then left to right; what is left widens Anbieter.
+    // Without room every column has its own width again: the one it opened
+    // with or the user gave it.
     void breitenVerteilen();
     // Takes the room given back, so that the sections hold their own widths.
     void zusatzEntfernen();

@@ -569,19 +569,22 @@ private slots:
             for (int s = 0; s < kopf->count(); ++s) breite += kopf->sectionSize(s);
             return breite;
         };
-        const int summeNormal = summe();
-        f->fenster->resize(f->fenster->size() + QSize(700, 0));
-        QTRY_COMPARE(summe(), summeNormal + 700);
+        // At the designed size the columns are wider than the grid.
+        const int ueberstand = summe() - f->tabelle()->viewport()->width();
+        QVERIFY(ueberstand > 0);
+        f->fenster->resize(f->fenster->size() + QSize(ueberstand + 700, 0));
+        QTRY_COMPARE(summe(), f->tabelle()->viewport()->width());
         QVERIFY(kopf->sectionSize(spalteAnbieter) > anbieter);
         QVERIFY(kopf->sectionSize(spalteName) > name);
         for (int s = 0; s < spaltenAnzahl; ++s) QVERIFY(kopf->sectionSize(s) >= normal[static_cast<std::size_t>(s)]);
 
         // Only Anbieter fits in a little more room: it comes first.
-        f->fenster->resize(f->fenster->size() - QSize(700, 0) + QSize(anbieter - normal[spalteAnbieter] + 20, 0));
+        const int wenig = ueberstand + anbieter - normal[spalteAnbieter] + 20;
+        f->fenster->resize(f->fenster->size() - QSize(ueberstand + 700, 0) + QSize(wenig, 0));
         QTRY_VERIFY(kopf->sectionSize(spalteAnbieter) > anbieter);
         QVERIFY(kopf->sectionSize(spalteName) < name);
 
-        f->fenster->resize(f->fenster->size() - QSize(anbieter - normal[spalteAnbieter] + 20, 0));
+        f->fenster->resize(f->fenster->size() - QSize(wenig, 0));
         QTRY_COMPARE(kopf->sectionSize(spalteAnbieter), normal[spalteAnbieter]);
         for (int s = 0; s < kopf->count(); ++s) QCOMPARE(kopf->sectionSize(s), normal[static_cast<std::size_t>(s)]);
     }
