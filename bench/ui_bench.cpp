@@ -85,6 +85,8 @@ void BM_KopfKlick_Hauptfenster(benchmark::State& state)
         for (const char* name : {"mehrEnergie", "mehrEnergiedichte", "mehrLeistung", "mehrVerlust", "mehrWirkungsgrad",
                                  "mehrErwaermung", "mehrReserve"})
             fenster.findChild<QAction*>(QLatin1String(name))->trigger();
+    // The third makes the window wide, so that the columns share the room.
+    if (state.range(2) != 0) fenster.resize(1600, fenster.height());
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster)) state.SkipWithError("window not exposed");
     const std::vector<zelle> vorlage = absteigendePacks();
@@ -332,7 +334,15 @@ BENCHMARK(BM_Vergleich_Auffrischen)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseMan
 BENCHMARK(BM_Vergleich_NurZeichnen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_Einzeln)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Vergleich_MitNamen)->ArgName("namen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KopfKlick_Hauptfenster)->ArgNames({"zeichnen", "weitere"})->Args({0, 0})->Args({1, 0})->Args({1, 1})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KopfKlick_Hauptfenster)
+    ->ArgNames({"zeichnen", "weitere", "breit"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -8,6 +8,10 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "core/csv.h"
@@ -15,6 +19,27 @@
 #include "ui/Ausgabe.h"
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
+
+namespace {
+
+// A pack's values as one number; summed over the packs it does not depend
+// on their order.
+std::uint64_t packAbdruck(const zelle& p)
+{
+    const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
+    std::uint64_t h = std::hash<std::string>{}(p.nameRef());
+    const auto mischen = [&h](std::uint64_t wert) { h = (h ^ wert) * 0x100000001B3ULL; };
+    mischen(std::hash<std::string>{}(p.anbieterRef()));
+    mischen(std::hash<std::string>{}(p.akkutypRef()));
+    mischen(std::hash<std::string>{}(p.schaltungRef()));
+    mischen(static_cast<std::uint64_t>(p.getKapazitaet()));
+    for (const float f : {p.getGewicht(), p.getSpannung(), p.getRi(), p.getMaxStromDauer(), p.getMaxStromKurz(),
+                          p.getPreis()})
+        mischen(bits(f));
+    return h;
+}
+
+}  // namespace
 
 PackRaster::PackRaster(QTableView& tabelle, PackModell& modell, QWidget& fenster)
     : QObject(&fenster), tabelle_(tabelle), modell_(modell), normalBreite_(tabelle.width())
@@ -91,7 +116,15 @@ void PackRaster::fuellen(const Zellbestand& bestand, const TypFilter& filter)
     modell_.fuellen(bestand, filter, dezimaltrenner());
     if (modell_.ansicht().packs != vorher.packs || modell_.ansicht().maxStrom != vorher.maxStrom)
         tabelle_.clearSelection();
-    bedarfMessen();
+    // The same packs in another order (a sort) show the same texts: their
+    // widths need no new measuring. Otherwise they are measured again when
+    // there is room to give (breitenVerteilen).
+    const PackAnsicht& jetzt = modell_.ansicht();
+    std::uint64_t abdruck = static_cast<std::uint64_t>(jetzt.maxStrom) * 0x9E3779B97F4A7C15ULL +
+                            static_cast<std::uint64_t>(static_cast<unsigned char>(modell_.trenner()));
+    for (const zelle& p : jetzt.packs) abdruck += packAbdruck(p);
+    if (abdruck != bedarfAbdruck_) bedarf_.clear();
+    bedarfAbdruck_ = abdruck;
     breitenVerteilen();
 }
 
@@ -112,15 +145,28 @@ void PackRaster::bedarfMessen()
 {
     const QHeaderView* kopf = tabelle_.horizontalHeader();
     const QFontMetrics masse(tabelle_.font());
+    const QFontMetrics kopfMasse(kopf->font());
     // The cell's margins as the delegate draws them.
     const int rand = 2 * (tabelle_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabelle_) + 1) + 2;
-    const QFontMetrics kopfMasse(kopf->font());
     const int kopfRand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 4;
     bedarf_.assign(static_cast<std::size_t>(modell_.columnCount()), 0);
+    std::vector<QString> texte;
     for (int s = 0; s < modell_.columnCount(); ++s) {
         int breite = kopfMasse.horizontalAdvance(modell_.headerData(s, Qt::Horizontal).toString()) + kopfRand;
-        for (int z = 0; z < modell_.ansicht().zeilen(); ++z)
-            breite = std::max(breite, masse.horizontalAdvance(modell_.data(modell_.index(z, s)).toString()) + rand);
+        if (kopf->sectionSize(s) > 0) {
+            // Measuring every text costs more than a frame for 1000 packs;
+            // a text of less than two thirds of the most characters is
+            // narrower in any usual font, so only the others are measured.
+            texte.clear();
+            qsizetype laengste = 0;
+            for (int z = 0; z < modell_.ansicht().zeilen(); ++z) {
+                QString text = modell_.data(modell_.index(z, s)).toString();
+                laengste = std::max(laengste, text.size());
+                if (3 * text.size() >= 2 * laengste) texte.push_back(std::move(text));
+            }
+            for (const QString& text : texte)
+                if (3 * text.size() >= 2 * laengste) breite = std::max(breite, masse.horizontalAdvance(text) + rand);
+        }
         bedarf_[static_cast<std::size_t>(s)] = breite;
     }
 }
@@ -132,7 +178,6 @@ void PackRaster::breitenVerteilen()
     const int spalten = modell_.columnCount();
     zusatzEntfernen();
     zusatz_.assign(static_cast<std::size_t>(spalten), 0);
-    if (bedarf_.size() != zusatz_.size()) bedarfMessen();
     // Only room the grid won by growing beyond its designed width: at that
     // size the columns keep their widths (and a release right of narrowed
     // ones stays beside the cells). Room first fills what the columns
@@ -141,6 +186,7 @@ void PackRaster::breitenVerteilen()
     for (int s = 0; s < spalten; ++s) frei -= kopf->sectionSize(s);
     frei = std::min(frei, tabelle_.width() - normalBreite_);
     if (frei <= 0) return;
+    if (bedarf_.size() != zusatz_.size()) bedarfMessen();
     verteilt_ = true;
     std::vector<int> reihenfolge{spalteAnbieter};
     for (int s = 0; s < spalten; ++s)
@@ -174,6 +220,7 @@ void PackRaster::spalteZeigen(int spalte, bool sichtbar)
     zusatzEntfernen();
     QHeaderView* kopf = tabelle_.horizontalHeader();
     kopf->resizeSection(spalte, sichtbar ? modell_.grundBreite(spalte, QFontMetrics(kopf->font())) : 0);
+    bedarf_.clear();  // a column shown again was not measured
     breitenVerteilen();
 }
 
@@ -191,7 +238,7 @@ void PackRaster::weitereSpaltenSetzen(const std::vector<int>& spalten)
         const QString text = modell_.headerData(s, Qt::Horizontal).toString();
         kopf->resizeSection(s, std::max(60, masse.horizontalAdvance(text) + 16));
     }
-    bedarfMessen();
+    bedarf_.clear();
     breitenVerteilen();
 }
 

@@ -5,6 +5,7 @@
 // the grid's own behaviour out of the window.
 
 #include <QObject>
+#include <cstdint>
 #include <vector>
 
 #include "core/zellbestand.h"
@@ -64,6 +65,7 @@ private:
     // Per model column: what breitenVerteilen added, and what it needs.
     std::vector<int> zusatz_;
     std::vector<int> bedarf_;
+    std::uint64_t bedarfAbdruck_ = 0;  // the packs bedarf_ was measured on
     int normalBreite_;  // the grid's width as designed
     bool verteilt_ = false;  // inside breitenVerteilen: its own resizes
 };
