@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 
 namespace {
@@ -26,10 +27,8 @@ std::string einheitForm(std::string_view text)
     return aus;
 }
 
-struct EinheitenWort {
-    std::string_view wort;
-    FeldEinheit einheit;
-};
+// A spelling and the unit it stands for.
+using EinheitenWort = std::pair<std::string_view, FeldEinheit>;
 
 // The spellings of the units a field can take.
 constexpr std::array<EinheitenWort, 19> einheitenWoerter = {{
@@ -108,7 +107,7 @@ bool istEinheitenwort(std::string_view text)
     const std::string n = einheitForm(text);
     if (n.empty()) return false;
     const bool bekannt = std::any_of(einheitenWoerter.begin(), einheitenWoerter.end(),
-                                     [&](const EinheitenWort& w) { return w.wort == n; });
+                                     [&](const EinheitenWort& w) { return w.first == n; });
     return bekannt || n == "v" || std::find(fremdeEinheiten.begin(), fremdeEinheiten.end(), n) != fremdeEinheiten.end() ||
            std::find(waehrungen.begin(), waehrungen.end(), n) != waehrungen.end();
 }
@@ -117,10 +116,10 @@ EinheitImKopf einheitAusText(std::string_view text, int feld)
 {
     const std::string n = einheitForm(text);
     const auto wort = std::find_if(einheitenWoerter.begin(), einheitenWoerter.end(),
-                                   [&](const EinheitenWort& w) { return w.wort == n; });
+                                   [&](const EinheitenWort& w) { return w.first == n; });
     if (wort != einheitenWoerter.end()) {
         const auto& wahl = einheitenFuer(feld);
-        if (std::find(wahl.begin(), wahl.end(), wort->einheit) != wahl.end()) return {KopfEinheit::passend, wort->einheit};
+        if (std::find(wahl.begin(), wahl.end(), wort->second) != wahl.end()) return {KopfEinheit::passend, wort->second};
         return {KopfEinheit::fremd, FeldEinheit::keine};
     }
     if (n == "v") return {feld == 2 ? KopfEinheit::passend : KopfEinheit::fremd, FeldEinheit::keine};

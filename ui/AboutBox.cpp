@@ -69,7 +69,7 @@ QStringList TAboutBox::zeilen(const QString& dokuOrdner)
 
 QString TAboutBox::dokuOrdner()
 {
-    const QString neben = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
+    QString neben = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
                                           QLatin1String(zellomatDokuRelativ));
     if (QFileInfo::exists(neben + QStringLiteral("/README.md"))) return neben;
     return QLatin1String(zellomatDokuInstalliert);
