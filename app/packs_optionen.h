@@ -17,7 +17,7 @@ struct OptionsNamen {
 
 // Options without a pair (--pareto, --csv, --tmax, --tstart, --speichern,
 // --help, --version) are spelled the same in both languages.
-inline constexpr std::array<OptionsNamen, 21> optionsNamen = {{
+inline constexpr auto optionsNamen = std::to_array<OptionsNamen>({
     {"--min", "--min-voltage"},
     {"--max", "--max-voltage"},
     {"--strom", "--current"},
@@ -39,7 +39,7 @@ inline constexpr std::array<OptionsNamen, 21> optionsNamen = {{
     {"--kuehlung", "--cooling"},
     {"--spitzenzeit", "--peak-time"},
     {"--verlauf", "--trace"},
-}};
+});
 
 // The German name of an option given in either language; any other text
 // as it is.
