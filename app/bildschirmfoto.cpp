@@ -23,10 +23,13 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/spalten.h"
+#include "core/text1252.h"
+#include "core/zahlen.h"
 #include "core/zellcsv.h"
 #include "ui/Bedingungen.h"
 #include "ui/Dokument.h"
@@ -171,13 +174,23 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     if (!speichern(liste->grab().toImage(), "zellenliste.png")) return false;
     liste->close();
 
-    // A spreadsheet export of some sample cells whose weight column is
-    // called "Masse", as a shop list might have it.
+    // Some sample cells as a builder's sheet has them: the weight column
+    // called "Masse", Ri in mΩ and the continuous current as a C-rate.
     const auto zellen = fenster.dokument().bestand().zellen();
-    std::string csv = zellenAlsCsv(zellen.first(std::min<std::size_t>(zellen.size(), 6)), ',', Sprache::deutsch);
-    if (const auto stelle = csv.find("Gewicht"); stelle != std::string::npos) csv.replace(stelle, 7, "Masse");
+    // The converted columns first, so that the picture shows them.
+    std::string csv = "Name;Ri [mOhm];Dauerstrom [C];Kapazit\xC3\xA4t [mAh];Masse [g];Spannung [V];"
+                      "Spitzenstrom [A];Preis [\xE2\x82\xAC];Anbieter;Typ\r\n";
+    for (const zelle& z : zellen.first(std::min<std::size_t>(zellen.size(), 6))) {
+        const double rate = z.getKapazitaet() > 0 ? z.getMaxStromDauer() * 1000.0 / z.getKapazitaet() : 0.0;
+        csv += cp1252ZuUtf8(z.nameRef()) + ";" + zellZahl(z.getRi() * 1000.0F, 1, ',') + ";" +
+               zellZahl(static_cast<float>(std::round(rate * 10.0) / 10.0), 1, ',') + ";" +
+               std::to_string(z.getKapazitaet()) + ";" + zellZahl(z.getGewicht(), 1, ',') + ";" +
+               zellZahl(z.getSpannung(), 1, ',') + ";" +
+               zellZahl(z.getMaxStromKurz(), 1, ',') + ";" + zellZahl(z.getPreis(), 1, ',') + ";" +
+               cp1252ZuUtf8(z.anbieterRef()) + ";" + cp1252ZuUtf8(z.akkutypRef()) + "\r\n";
+    }
     ZellImportDialog vorschau(zellCsvZerlegen(csv), {}, &fenster);
-    vorschau.resize(900, 560);
+    vorschau.resize(1100, 520);
     vorschau.show();
     beruhigen();
     bool ok = speichern(vorschau.grab().toImage(), "import.png");

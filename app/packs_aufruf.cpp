@@ -6,6 +6,7 @@
 
 #include "app/packs_ausgabe.h"
 #include "app/packs_hilfe.h"
+#include "app/packs_optionen.h"
 #include "core/chemie.h"
 #include "core/fehler.h"
 #include "core/flugprofil.h"
@@ -47,7 +48,7 @@ TypFilter typenLesen(std::string_view liste)
         } else {
             aufrufFehler(tx("unbekannter Zellentyp „" + std::string(typ) + "“ bei --typ (erlaubt: NiCd, NiMH, LiPo, andere).",
                             "unknown cell type \"" + std::string(typ) +
-                                "\" for --typ (allowed: NiCd, NiMH, LiPo, andere)."));
+                                "\" for --typ (allowed: NiCd, NiMH, LiPo, other)."));
         }
         if (komma == std::string_view::npos) break;
         anfang = komma + 1;
@@ -136,7 +137,7 @@ void waermeLesen(std::string_view text, Waermekapazitaeten& waerme)
     if (!chemie) {
         aufrufFehler(tx("--waerme erwartet TYP=C mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" + std::string(text) +
                             "“).",
-                        "--waerme expects TYPE=C with TYPE out of NiCd, NiMH, LiPo, andere (got \"" +
+                        "--waerme expects TYPE=C with TYPE out of NiCd, NiMH, LiPo, other (got \"" +
                             std::string(text) + "\")."));
     }
     waerme[*chemie] = annahmeLesen("--waerme", text.substr(gleich + 1));
@@ -170,7 +171,7 @@ void jeTypLesen(std::string_view option, std::string_view text, JeChemie<double>
     if (!chemie || gleich == std::string_view::npos) {
         aufrufFehler(tx(std::string(option) + " erwartet TYP=WERT mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „" +
                             std::string(text) + "“).",
-                        std::string(option) + " expects TYPE=VALUE with TYPE out of NiCd, NiMH, LiPo, andere (got \"" +
+                        std::string(option) + " expects TYPE=VALUE with TYPE out of NiCd, NiMH, LiPo, other (got \"" +
                             std::string(text) + "\")."));
     }
     werte[*chemie] = annahmeLesen(option, text.substr(gleich + 1));
@@ -217,6 +218,11 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
         if (arg == "--") {
             nurNochDateien = true;
             continue;
+        }
+        // English names stand for the German ones, with "=VALUE" or without.
+        {
+            const std::size_t gleich = arg.find('=');
+            arg = deutscherOptionsname(arg.substr(0, gleich)) + (gleich == std::string::npos ? "" : arg.substr(gleich));
         }
         if (arg == "--help" || arg == "-h") {
             schreibe(stdout, hilfeText(packsSprache()));

@@ -1,5 +1,9 @@
 #include "app/packs_hilfe.h"
 
+#include "app/packs_optionen.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view deutsch =
@@ -210,11 +214,98 @@ constexpr std::string_view englisch =
     "\n"
     "Exit status: 0 fine (notes on standard error), 1 error, 2 bad call.\n";
 
+std::string_view aufrufZeileVorlage(Sprache sprache);
+
+// Every German option name in `text` in its English form, and the type
+// "andere" as "other". An option that opens a line keeps its description
+// in the column of the others where it fits.
+std::string englischeNamen(std::string_view text)
+{
+    constexpr std::size_t spalte = 19;
+    std::string aus;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 6, "andere") == 0 && (i == 0 || text[i - 1] < 'a' || text[i - 1] > 'z')) {
+            aus += "other";
+            i += 6;
+            continue;
+        }
+        if (text.compare(i, 2, "--") != 0 || (i > 0 && text[i - 1] == '-')) {
+            aus += text[i++];
+            continue;
+        }
+        std::size_t ende = i + 2;
+        while (ende < text.size() && ((text[ende] >= 'a' && text[ende] <= 'z') || text[ende] == '-')) ++ende;
+        const std::string_view name = text.substr(i, ende - i);
+        const std::size_t zeile = aus.rfind('\n') == std::string::npos ? 0 : aus.rfind('\n') + 1;
+        const bool kopf = aus.size() == zeile + 2 && aus.compare(zeile, 2, "  ") == 0;
+        aus += optionsname(name, Sprache::englisch);
+        i = ende;
+        if (!kopf) continue;
+        // The arguments up to the blanks before the description.
+        std::size_t j = i;
+        while (j < text.size() && text[j] != '\n' && text.compare(j, 2, "  ") != 0) {
+            // "--sortiere SPALTE die Tabelle": one blank before the description.
+            if (text[j] == ' ' && j + 1 < text.size() && text[j + 1] >= 'a' && text[j + 1] <= 'z' && j > i) break;
+            ++j;
+        }
+        aus += text.substr(i, j - i);
+        std::size_t blanks = 0;
+        while (j + blanks < text.size() && text[j + blanks] == ' ') ++blanks;
+        if (j + blanks < text.size() && text[j + blanks] != '\n') {
+            const std::size_t breite = aus.size() - zeile;
+            aus.append(breite + 1 < spalte ? spalte - breite : 1, ' ');
+        }
+        i = j + blanks;
+    }
+    return aus;
+}
+
+// The other language's names beside those of the help.
+std::string andereNamen(Sprache sprache)
+{
+    const bool en = sprache == Sprache::englisch;
+    std::string aus = en ? "German names, taken as well:\n" : "Englische Namen, ebenso erlaubt:\n";
+    for (const OptionsNamen& n : optionsNamen) {
+        const std::string_view eigen = en ? n.englisch : n.deutsch;
+        const std::string_view ander = en ? n.deutsch : n.englisch;
+        aus += "  ";
+        aus += eigen;
+        aus.append(eigen.size() < 17 ? 17 - eigen.size() : 1, ' ');
+        aus += ander;
+        aus += '\n';
+    }
+    aus += en ? "Cell types: \"other\" and \"andere\" are the same.\n"
+              : "Zellentypen: \"other\" steht wie \"andere\" für jeden sonstigen Typ.\n";
+    return aus;
+}
+
+// Before the closing notes: the list of the other names.
+std::string mitAnderenNamen(std::string text, Sprache sprache)
+{
+    const std::string_view marke = sprache == Sprache::englisch ? "\nThe comma variant" : "\nDas Kommaformat";
+    const std::size_t stelle = text.find(marke);
+    text.insert(stelle == std::string::npos ? text.size() : stelle + 1, andereNamen(sprache) + "\n");
+    return text;
+}
+
 }  // namespace
 
-std::string_view hilfeText(Sprache sprache) { return sprache == Sprache::englisch ? englisch : deutsch; }
+std::string hilfeText(Sprache sprache)
+{
+    if (sprache == Sprache::englisch) return mitAnderenNamen(englischeNamen(englisch), sprache);
+    return mitAnderenNamen(std::string(deutsch), sprache);
+}
 
-std::string_view aufrufZeile(Sprache sprache)
+std::string aufrufZeile(Sprache sprache)
+{
+    if (sprache == Sprache::englisch) return englischeNamen(aufrufZeileVorlage(sprache));
+    return std::string(aufrufZeileVorlage(sprache));
+}
+
+namespace {
+
+std::string_view aufrufZeileVorlage(Sprache sprache)
 {
     return sprache == Sprache::englisch
                ? "Usage: zellomat-packs [--min V] [--max V] [--strom A] [--typ LIST] [--alle] "
@@ -230,3 +321,5 @@ std::string_view aufrufZeile(Sprache sprache)
                  "[--spitzenzeit S] [--verlauf \"NAME SxP\"] [--speichern ZIEL] [--csv] "
                  "[--zellen-csv] ZELLDATEI";
 }
+
+}  // namespace

@@ -39,12 +39,12 @@ inline constexpr std::string_view chemieName(Chemie c, Sprache sprache = Sprache
     return namen[chemieIndex(c)];
 }
 
-// A type as the command line names it: its German name, exactly. Nothing
-// for another text.
+// A type as the command line names it: its name in either language,
+// exactly ("andere" or "other"). Nothing for another text.
 inline constexpr std::optional<Chemie> chemieNachName(std::string_view name)
 {
     for (const Chemie c : alleChemien) {
-        if (name == chemieName(c)) return c;
+        if (name == chemieName(c) || name == chemieName(c, Sprache::englisch)) return c;
     }
     return std::nullopt;
 }

@@ -157,13 +157,18 @@ Zuordnung zuordnungNachKopf(const ZellCsv& csv)
 {
     Zuordnung z;
     z.spalten.assign(static_cast<std::size_t>(csv.spalten), keinFeld);
+    z.einheiten.assign(static_cast<std::size_t>(csv.spalten), FeldEinheit::keine);
     if (!csv.kopfzeile) {
-        for (int s = 0; s < csv.spalten && s < zellFelder; ++s) z.spalten[static_cast<std::size_t>(s)] = s;
+        for (int s = 0; s < csv.spalten && s < zellFelder; ++s) {
+            z.spalten[static_cast<std::size_t>(s)] = s;
+            z.einheiten[static_cast<std::size_t>(s)] = grundeinheit(s);
+        }
         return z;
     }
     std::array<bool, zellFelder> vergeben{};
     for (int s = 0; s < csv.spalten; ++s) {
-        const int f = zellFeldZuKopf(csv.kopf[static_cast<std::size_t>(s)]);
+        const KopfErkennung k = kopfErkennen(csv.kopf[static_cast<std::size_t>(s)]);
+        const int f = k.feld;
         if (f == keinFeld) continue;
         if (vergeben[static_cast<std::size_t>(f)]) {
             z.doppelt.push_back(s);
@@ -171,6 +176,7 @@ Zuordnung zuordnungNachKopf(const ZellCsv& csv)
         }
         vergeben[static_cast<std::size_t>(f)] = true;
         z.spalten[static_cast<std::size_t>(s)] = f;
+        z.einheiten[static_cast<std::size_t>(s)] = k.einheit;
     }
     return z;
 }

@@ -36,6 +36,9 @@ ZellCsv zellTextZerlegen(std::string_view text);
 
 struct Zuordnung {
     std::vector<int> spalten;  // per column: the field (0..9) or keinFeld
+    // Per column: the unit its numbers are in (the header's, or the one the
+    // cell file keeps); keine for text columns and columns not imported.
+    std::vector<FeldEinheit> einheiten;
     // Columns whose header names a field that an earlier column already
     // has; they are set to keinFeld.
     std::vector<int> doppelt;

@@ -110,6 +110,9 @@ std::string csvGrund(CsvGrund grund, std::string_view text, bool en)
     case CsvGrund::negativ: return z + (en ? " is negative" : " ist negativ");
     case CsvGrund::zuGross: return z + (en ? " is too large" : " ist zu gro\xC3\x9F");
     case CsvGrund::ungueltig: return z + (en ? " is not valid" : " ist ung\xC3\xBCltig");
+    case CsvGrund::cRateOhneKapazitaet:
+        return z + (en ? " is a C-rate and needs a capacity above 0"
+                       : " ist eine C-Rate und braucht eine Kapazit\xC3\xA4t \xC3\xBC" "ber 0");
     }
     return {};
 }
@@ -218,6 +221,12 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
                         ")." + insgesamt(t, en, "Zeilen mit negativem Wert.", "");
     case A::feldUngueltig: return t.text(0) + ": " + t.innen(sprache);
     case A::feldNegativ: return t.text(0) + (en ? " must not be negative" : " darf nicht negativ sein");
+    case A::cRateOhneKapazitaet:
+        return csvGrund(CsvGrund::cRateOhneKapazitaet, t.text(0), en);
+    case A::einheitVerdacht:
+        return zeile + ", " + feldBezeichnung(static_cast<int>(t.zahl(1)), sprache) + ": " + t.text(0) + " " +
+               t.text(1) + (en ? " looks like " + t.text(2) + " (check the unit)."
+                               : " sieht nach " + t.text(2) + " aus (Einheit pr\xC3\xBC" "fen).");
     case A::csvFeld:
     case A::csvDialog: {
         std::string s = zeile;

@@ -54,11 +54,13 @@ enum class MeldungsArt {
     // The cell dialog's check, without full stop.
     feldUngueltig,  // texte: field name; innen: conversion
     feldNegativ,    // texte: field name
+    cRateOhneKapazitaet,  // texte: the text; without full stop
     // A row of a cell table (CSV, clipboard), with full stop.
     csvFeld,          // zahlen: line, field (or -1), CsvGrund; texte: the field's text
     csvDialog,        // zahlen: line, field, negative (0/1); texte: the text; innen: the dialog's message
     csvZuVieleFelder,  // zahlen: line, fields, header's fields
     spaltenFehlen,     // zahlen: the missing fields
+    einheitVerdacht,   // zahlen: line, field; texte: the value, its unit, the likely unit; with full stop
     // A text changed to fit the cell file (core/zelldatei.h), with full stop.
     textAngepasst,  // zahlen: field, ZelltextGrund bits, line (0: none), count (more than 1: alike texts in all); texte: before, after
     // A file offered for import, without full stop.
@@ -101,6 +103,7 @@ enum class CsvGrund {
     negativ,
     zuGross,
     ungueltig,
+    cRateOhneKapazitaet,
 };
 
 struct Meldung {

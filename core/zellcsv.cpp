@@ -87,7 +87,7 @@ ZellCsvErgebnis zellCsvLaden(std::string_view datei, char vorgabe)
         return e;
     }
     const ZellPruefung p =
-        zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe));
+        zellenPruefen(csv, z.spalten, dezimaltrennerErkennen(csv, z.spalten, vorgabe), z.einheiten);
     for (const CsvZeilenfehler& f : p.fehler) e.warnungen.push_back(f.meldung);
     ZellUebernahme u = zellenUebernehmen({}, p.zellen, Doppelte::zusaetzlich);
     if (u.warnung) e.warnungen.push_back(*u.warnung);

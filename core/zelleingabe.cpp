@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/einheiten.h"
 #include "core/fehler.h"
 #include "core/text1252.h"
 #include "core/zelldatei.h"
@@ -16,6 +17,21 @@ float gleitkommaFeld(const std::string& text)
     } catch (const Fehler&) {
         throw Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text));
     }
+}
+
+float stromFeld(const std::string& text, std::int32_t kapazitaetMah)
+{
+    const std::optional<std::string> rate = cRateZahl(kommaZuPunkt(text));
+    if (!rate) return gleitkommaFeld(text);
+    if (!istGanzeZahl(*rate)) throw Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text));
+    const double wert = strtodC(*rate);
+    if (wert < 0) return static_cast<float>(wert);  // refused as negative by the caller
+    const std::optional<float> strom = stromAusCRate(wert, kapazitaetMah);
+    if (!strom) {
+        if (kapazitaetMah > 0) throw Fehler(Meldung::mit1252(MeldungsArt::keinGleitkomma, text));
+        throw Fehler(Meldung::mit1252(MeldungsArt::cRateOhneKapazitaet, text));
+    }
+    return *strom;
 }
 
 namespace {
@@ -67,8 +83,8 @@ FeldPruefung feldPruefen(const FeldTexte& t)
             case 2: z.setSpannung(gleitkommaFeld(text)); zahl = z.getSpannung(); break;
             case 3: z.setKapazitaet(ganzzahlFeld(text)); zahl = z.getKapazitaet(); break;
             case 4: z.setRi(gleitkommaFeld(text)); zahl = z.getRi(); break;
-            case 5: z.setMaxStromDauer(gleitkommaFeld(text)); zahl = z.getMaxStromDauer(); break;
-            case 6: z.setMaxStromKurz(gleitkommaFeld(text)); zahl = z.getMaxStromKurz(); break;
+            case 5: z.setMaxStromDauer(stromFeld(text, z.getKapazitaet())); zahl = z.getMaxStromDauer(); break;
+            case 6: z.setMaxStromKurz(stromFeld(text, z.getKapazitaet())); zahl = z.getMaxStromKurz(); break;
             case 7: z.setPreis(gleitkommaFeld(text)); zahl = z.getPreis(); break;
             case 8: z.setAnbieter(zelltextAus1252(text).text); break;
             default: z.setAkkutyp(zelltextAus1252(text).text); break;

@@ -33,7 +33,8 @@ struct FeldPruefung {
 };
 
 // The texts are fitted to the cell file (zelltextAus1252); numbers pass
-// through kommaZuPunkt. A float field holds one number and
+// through kommaZuPunkt. A current may be a C-rate ("45C", "4,5 c"): it is
+// stored in A for the capacity above it (stromFeld). A float field holds one number and
 // nothing else (blanks around it allowed), read as strtod in the C locale
 // reads it; the capacity is read with StrToInt. Blanks count as content.
 // Every number field refuses a negative value; 0 passes.
@@ -42,3 +43,9 @@ FeldPruefung feldPruefen(const FeldTexte& texte);
 // One float field as above; throws Fehler with the float message and the
 // text as typed.
 float gleitkommaFeld(const std::string& text);
+
+// A current field: a number in A, or a C-rate ("45C", "45c", "45 C", "4,5C",
+// "4.5C") turned into A for the capacity in mAh ("45C" at 2200 mAh: 99 A).
+// A C-rate with a capacity of 0 or less throws the C-rate message, which
+// names the capacity; anything else that does not convert, the float message.
+float stromFeld(const std::string& text, std::int32_t kapazitaetMah);

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
+#include "core/einheiten.h"
 #include "core/fehler.h"
 #include "core/text1252.h"
 #include "core/zahlen.h"
 #include "core/zeichensatz.h"
 #include "core/zelldatei.h"
 #include "core/zelleingabe.h"
+#include "core/zahlen_lesen.h"
 
 namespace {
 
@@ -45,12 +49,25 @@ FeldErgebnis textPruefen(const std::string& t)
     return {zelltextAus1252(*cp).text, {}};
 }
 
-FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal)
+// A number field in the unit of its column; the result is the number in
+// the unit the cell file keeps, in C notation, or for a C-rate the rate
+// with its "C" (feldPruefen turns it into A once the capacity is known).
+FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal, FeldEinheit einheit)
 {
-    const std::string_view s = getrimmt(t);
+    std::string_view s = getrimmt(t);
     if (s.empty()) return {{}, CsvGrund::fehlt};
     const char andere = dezimal == ',' ? '.' : ',';
-    const bool ganz = feld == 3;
+    bool rate = einheit == FeldEinheit::cRate;
+    std::optional<std::string> rateZahl;
+    if (feld == 5 || feld == 6) {
+        rateZahl = cRateZahl(s);
+        if (rateZahl) {
+            s = *rateZahl;
+            rate = true;
+        }
+    }
+    // Capacities in Ah have decimals; the cell file keeps whole mAh.
+    const bool ganz = feld == 3 && einheit != FeldEinheit::ah;
     const CsvGrund keineZahl = ganz ? CsvGrund::keineGanzeZahl : CsvGrund::keineZahl;
     if (s.find(andere) != std::string_view::npos) {
         if (ganz) return {{}, keineZahl};
@@ -76,7 +93,16 @@ FeldErgebnis zahlPruefen(int feld, const std::string& t, char dezimal)
         return {{}, CsvGrund::zuGross};
     }
     if (wert < 0) return {{}, CsvGrund::negativ};
-    return {c, {}};
+    if (rate) return {c + "C", {}};
+    if (einheit == grundeinheit(feld) || einheit == FeldEinheit::keine || einheit == FeldEinheit::ampere) return {c, {}};
+    const double umgerechnet = inGrundeinheit(strtodC(c), einheit);
+    if (feld == 3) {
+        const double mah = std::round(umgerechnet);
+        if (mah > 2147483647.0) return {{}, CsvGrund::zuGross};
+        return {zahlKurz(mah), {}};
+    }
+    if (umgerechnet > static_cast<double>(std::numeric_limits<float>::max())) return {{}, CsvGrund::zuGross};
+    return {zahlKurz(umgerechnet), {}};
 }
 
 // -0 is 0 to the user; keeping its sign would not survive the file.
@@ -84,18 +110,22 @@ float ohneVorzeichenNull(float v) { return v == 0 ? 0.0F : v; }
 
 }  // namespace
 
-ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner)
+ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner,
+                          const std::vector<FeldEinheit>& einheiten)
 {
     ZellPruefung p;
     if (!fehlendeFelder(zuordnung).empty()) return p;
     // The column of each field: the first one mapped to it.
     std::array<std::size_t, zellFelder> spalteVon{};
     std::array<bool, zellFelder> gesetzt{};
+    std::array<FeldEinheit, zellFelder> einheitVon{};
     for (std::size_t s = 0; s < zuordnung.size(); ++s) {
         const int f = zuordnung[s];
         if (f < 0 || f >= zellFelder || gesetzt[static_cast<std::size_t>(f)]) continue;
         gesetzt[static_cast<std::size_t>(f)] = true;
         spalteVon[static_cast<std::size_t>(f)] = s;
+        einheitVon[static_cast<std::size_t>(f)] =
+            s < einheiten.size() && einheiten[s] != FeldEinheit::keine ? einheiten[s] : grundeinheit(f);
     }
     const std::size_t breite = std::max(zuordnung.size(), static_cast<std::size_t>(csv.spalten));
     for (std::size_t satz = 0; satz < csv.saetze.size(); ++satz) {
@@ -120,7 +150,8 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
             const std::size_t sp = spalteVon[static_cast<std::size_t>(f)];
             static const std::string leer;
             const std::string& t = sp < s.felder.size() ? s.felder[sp] : leer;
-            const FeldErgebnis e = istTextFeld(f) ? textPruefen(t) : zahlPruefen(f, t, dezimaltrenner);
+            const FeldErgebnis e = istTextFeld(f) ? textPruefen(t)
+                                                  : zahlPruefen(f, t, dezimaltrenner, einheitVon[static_cast<std::size_t>(f)]);
             if (e.grund != CsvGrund::keiner) {
                 fehlschlag = feldFehler(s.zeile, f, t, e.grund);
             } else {
@@ -140,6 +171,20 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
                 z.setPreis(ohneVorzeichenNull(z.getPreis()));
                 p.zellen.push_back(std::move(z));
                 p.zeilen.push_back(s.zeile);
+                for (const int nf : {1, 4}) {
+                    const std::size_t sp = spalteVon[static_cast<std::size_t>(nf)];
+                    const FeldEinheit e = einheitVon[static_cast<std::size_t>(nf)];
+                    std::string roh(getrimmt(s.felder.at(sp)));
+                    std::replace(roh.begin(), roh.end(), dezimaltrenner, '.');
+                    if (!einheitVerdaechtig(nf, e, strtodC(roh))) continue;
+                    const FeldEinheit andere = nf == 4 ? FeldEinheit::milliohm : FeldEinheit::kilogramm;
+                    p.verdacht.push_back({satz, sp,
+                                          {MeldungsArt::einheitVerdacht,
+                                           {std::string(getrimmt(s.felder.at(sp))), std::string(einheitName(e)),
+                                            std::string(einheitName(andere))},
+                                           {s.zeile, nf},
+                                           {}}});
+                }
                 for (const int tf : {0, 8, 9}) {
                     const std::size_t sp = spalteVon[static_cast<std::size_t>(tf)];
                     if (auto m = zelltextHinweisUtf8(tf, s.felder.at(sp))) {
@@ -154,6 +199,8 @@ ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung
             const std::string text = sp < s.felder.size() ? s.felder[sp] : std::string();
             if (pr.meldung.empty()) {
                 fehlschlag = feldFehler(s.zeile, f, text, CsvGrund::fehlt);
+            } else if (pr.plattform.art == MeldungsArt::cRateOhneKapazitaet) {
+                fehlschlag = feldFehler(s.zeile, f, text, CsvGrund::cRateOhneKapazitaet);
             } else {
                 // The dialog's own message, with its label and the platform's reason.
                 const std::string name = cp1252ZuUtf8(feldName(f));

@@ -31,6 +31,10 @@ struct ZellPruefung {
     std::vector<int> zeilen;    // their lines
     std::vector<CsvZeilenfehler> fehler;
     std::vector<CsvTextanpassung> anpassungen;
+    // Values of good rows that look like another unit than their column's
+    // (einheitVerdaechtig): "Zeile 3, Innenwiderstand: 7,8 Ω sieht nach mΩ
+    // aus (Einheit prüfen)." They are taken all the same.
+    std::vector<CsvTextanpassung> verdacht;
 };
 
 // Every record by the add dialog's rules: every field filled, numbers that
@@ -41,4 +45,10 @@ struct ZellPruefung {
 // a record with non-empty fields beyond the header. A column mapped to a
 // field that an earlier column has is ignored. With fields missing from the
 // mapping nothing is checked.
-ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner);
+//
+// `einheiten` gives per column the unit its numbers are in (missing or
+// keine: the unit the cell file keeps); they are converted to g, mAh, Ω and
+// A. A current may be a C-rate in any current column ("45C"); in a column
+// in C every value is one. A C-rate needs the row's capacity.
+ZellPruefung zellenPruefen(const ZellCsv& csv, const std::vector<int>& zuordnung, char dezimaltrenner,
+                          const std::vector<FeldEinheit>& einheiten = {});

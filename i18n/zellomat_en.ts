@@ -369,7 +369,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     <message>
         <location line="+1"/>
         <source>Spannung unter Last: beim Strom „max. Strom“, in V</source>
-        <translation>Voltage under load at the “Max. current”, in V</translation>
+        <translation>Voltage under load at the “Required current”, in V</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -384,7 +384,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     <message>
         <location line="+1"/>
         <source>Entladezeit beim Strom „max. Strom“, in Minuten</source>
-        <translation>Run time at the “Max. current”, in minutes</translation>
+        <translation>Run time at the “Required current”, in minutes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -405,7 +405,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>PackRaster</name>
     <message>
-        <location filename="../ui/PackRaster.cpp" line="+45"/>
+        <location filename="../ui/PackRaster.cpp" line="+70"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -459,7 +459,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     <message>
         <location line="+4"/>
         <source>A: Strom des Packs, W: Leistung an seinen Klemmen, %: Anteil von „max. Strom“</source>
-        <translation>A: the pack current, W: the power at its terminals, %: a share of “Max. current”</translation>
+        <translation>A: the pack current, W: the power at its terminals, %: a share of “Required current”</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -644,44 +644,54 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>About Zellomat</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>Zellomat ist kostenlos. Zellomat ist freie
-Software: Sie dürfen es unter den Bedingungen
-der GNU General Public License, Version 3
-oder später, weitergeben und verändern.
-
-Für Schäden, die durch die Benutzung
-des Programms entstehen, wird nicht gehaftet.
-
-© Zellomat-Autoren, kontakt@example.org
-Lizenz: GNU GPL, Version 3 oder später.
-
-Fragen und Ideen im Diskussionsforum:
-https://forum.example.org/zellomat
-
-Die neueste Version gibt es unter:
-https://www.example.org/zellomat</source>
-        <translation>Zellomat is free of charge. Zellomat is free
-software: you may pass it on and change it
-under the terms of the GNU General Public
-License, version 3 or later.
-
-No liability is accepted for damage
-caused by using the program.
-
-© Zellomat authors, kontakt@example.org
-Licence: GNU GPL, version 3 or later.
-
-Questions and ideas in the forum:
-https://forum.example.org/zellomat
-
-The latest version is at:
-https://www.example.org/zellomat</translation>
-    </message>
-    <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutBox.cpp" line="+52"/>
+        <source>Zellomat ist kostenlos. Zellomat ist freie</source>
+        <translation>Zellomat is free of charge. Zellomat is free</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Software: Sie dürfen es unter den Bedingungen</source>
+        <translation>software: you may pass it on and change it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>der GNU General Public License, Version 3</source>
+        <translation>under the terms of the GNU General Public</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>oder später, weitergeben und verändern.</source>
+        <translation>License, version 3 or later.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Für Schäden, die durch die Benutzung</source>
+        <translation>No liability is accepted for damage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>des Programms entstehen, wird nicht gehaftet.</source>
+        <translation>caused by using the program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>© Zellomat-Autoren</source>
+        <translation>© The Zellomat authors</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Die Anleitung liegt unter:</source>
+        <translation>The manual is at:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der Lizenztext liegt unter:</source>
+        <translation>The licence text is at:</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1009,7 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+225"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+236"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -1061,7 +1071,7 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+1"/>
         <source>max. Strom:</source>
-        <translation>Max. current:</translation>
+        <translation>Required current:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1398,12 +1408,12 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+5"/>
         <source>zurück</source>
-        <translation>back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vor</source>
-        <translation>next</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1464,12 +1474,12 @@ https://www.example.org/zellomat</translation>
     <message>
         <location line="+5"/>
         <source>zurück</source>
-        <translation>back</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>vor</source>
-        <translation>next</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1632,7 +1642,17 @@ https://www.example.org/zellomat</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+141"/>
+        <location filename="../ui/ZellFormular.cpp" line="+103"/>
+        <source>C-Rate: Kapazität fehlt</source>
+        <translation>C-rate: capacity missing</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>keine Zahl</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <location line="+72"/>
         <source>Bitte das Feld „%1“ ausfüllen.</source>
         <translation>Please fill in the field “%1”.</translation>
     </message>
@@ -1678,12 +1698,12 @@ https://www.example.org/zellomat</translation>
 <context>
     <name>ZellImportDialog</name>
     <message>
-        <location filename="../ui/ZellImportDialog.cpp" line="+30"/>
+        <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Dezimalzeichen:</source>
         <translation>Decimal mark:</translation>
     </message>
@@ -1713,7 +1733,12 @@ https://www.example.org/zellomat</translation>
         <translation>do not import</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>Einheit der Zahlen in dieser Spalte</source>
+        <translation>Unit of the numbers in this column</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Ersetzen</source>
         <translation>Replace</translation>
     </message>
@@ -1738,12 +1763,12 @@ https://www.example.org/zellomat</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+71"/>
         <source>Keine Spalte für: %1. Bitte zuordnen.</source>
         <translation>No column for: %1. Please assign one.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Gute Zeilen: %1, fehlerhafte (werden nicht übernommen): %2</source>
         <translation>Good rows: %1, faulty (not imported): %2</translation>
     </message>
@@ -1751,6 +1776,11 @@ https://www.example.org/zellomat</translation>
         <location line="+19"/>
         <source>Schon vorhanden: %1. Für alle diese Zeilen:</source>
         <translation>Already there: %1. For all these rows:</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Wird als %1 gespeichert.</source>
+        <translation>Stored as %1.</translation>
     </message>
 </context>
 <context>

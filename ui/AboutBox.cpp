@@ -1,5 +1,9 @@
 #include "ui/AboutBox.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -8,12 +12,20 @@
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
+TAboutBox::TAboutBox(QWidget* parent, const QString& ordner) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
     ui->Label1->setText(QStringLiteral("Zellomat %1").arg(QLatin1String(zellomatVersion)));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(334, 318);
+
+    // A path too long for the box is shortened in its middle: the line must
+    // never wrap, or the box would lose its last lines.
+    QStringList text = zeilen(ordner.isEmpty() ? dokuOrdner() : ordner);
+    const QFontMetrics masse(ui->Memo1->font());
+    const int breite = ui->Memo1->width() - 2 * static_cast<int>(ui->Memo1->document()->documentMargin()) - 2;
+    for (QString& zeile : text) zeile = masse.elidedText(zeile, Qt::ElideMiddle, breite);
+    ui->Memo1->setPlainText(text.join(QLatin1Char('\n')));
 
     // Every line centred; a disabled edit would grey its text, so the
     // disabled colours are those of a readable frame text.
@@ -33,3 +45,32 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 }
 
 TAboutBox::~TAboutBox() = default;
+
+QStringList TAboutBox::zeilen(const QString& dokuOrdner)
+{
+    const QString ordner = QDir::toNativeSeparators(dokuOrdner);
+    return {tr("Zellomat ist kostenlos. Zellomat ist freie"),
+            tr("Software: Sie dürfen es unter den Bedingungen"),
+            tr("der GNU General Public License, Version 3"),
+            tr("oder später, weitergeben und verändern."),
+            QString(),
+            tr("Für Schäden, die durch die Benutzung"),
+            tr("des Programms entstehen, wird nicht gehaftet."),
+            QString(),
+            tr("© Zellomat-Autoren"),
+            QString(),
+            QString(),
+            tr("Die Anleitung liegt unter:"),
+            ordner + QDir::separator() + QStringLiteral("README.md"),
+            QString(),
+            tr("Der Lizenztext liegt unter:"),
+            ordner + QDir::separator() + QStringLiteral("LICENSE")};
+}
+
+QString TAboutBox::dokuOrdner()
+{
+    QString neben = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") +
+                                          QLatin1String(zellomatDokuRelativ));
+    if (QFileInfo::exists(neben + QStringLiteral("/README.md"))) return neben;
+    return QLatin1String(zellomatDokuInstalliert);
+}

@@ -1,5 +1,8 @@
 #include "ui/Hauptfenster.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -77,6 +80,14 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     schrift.setPixelSize(11);
     schrift.setStretch(QFont::SemiCondensed);
     setFont(schrift);
+    // A caption longer in the user's language ("Required current:") grows to
+    // the left, so that its right edge stays beside its field.
+    for (QLabel* beschriftung : {ui->Label1, ui->Label2}) {
+        const int noetig = QFontMetrics(schrift).horizontalAdvance(beschriftung->text()) + 2;
+        const QRect platz = beschriftung->geometry();
+        if (noetig <= platz.width()) continue;
+        beschriftung->setGeometry(QRect(QPoint(std::max(0, platz.right() + 1 - noetig), platz.top()), platz.bottomRight()));
+    }
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/flugzeug.jpg")));
 
     dokument_ = new Dokument(this);

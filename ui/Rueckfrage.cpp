@@ -28,7 +28,7 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
         }
         return knoepfe.at(abbruch).rolle;
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Zellomat1_2"), frage, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, boxTitel(), frage, QMessageBox::NoButton, parent);
     std::vector<QPushButton*> gemacht;
     gemacht.reserve(knoepfe.size());
     for (const FrageKnopf& k : knoepfe) gemacht.push_back(box.addButton(k.text, k.rolle));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -83,36 +82,39 @@ std::vector<QRectF> schilderLegen(const QRectF& flaeche, double raster, double a
 {
     Belegung belegung(flaeche, raster);
     for (const Hindernis& h : hindernisse) belegung.hinzufuegen(h.rechteck, h.gewicht);
-    const double schraeg = abstand * 0.75;
     std::vector<QRectF> gelegt;
     gelegt.reserve(schilder.size());
     for (const Schild& s : schilder) {
         const QPointF p = s.punkt;
         const QSizeF g = s.groesse;
-        const std::array<QPointF, 8> orte{
-            QPointF(p.x() + abstand, p.y() - g.height() / 2),             // right
-            QPointF(p.x() + schraeg, p.y() - schraeg - g.height()),       // above right
-            QPointF(p.x() + schraeg, p.y() + schraeg),                    // below right
-            QPointF(p.x() - abstand - g.width(), p.y() - g.height() / 2), // left
-            QPointF(p.x() - schraeg - g.width(), p.y() - schraeg - g.height()),
-            QPointF(p.x() - schraeg - g.width(), p.y() + schraeg),
-            QPointF(p.x() - g.width() / 2, p.y() - abstand - g.height()),  // above
-            QPointF(p.x() - g.width() / 2, p.y() + abstand),               // below
-        };
-        QRectF bester;
-        double wenigste = std::numeric_limits<double>::infinity();
-        for (const QPointF& ort : orte) {
-            const QRectF r(ort, g);
-            const double kosten = belegung.ueberlappung(r) + 50 * aussenFlaeche(r, flaeche);
-            if (kosten < wenigste) {
-                wenigste = kosten;
-                bester = r;
+        QRectF frei;
+        // Close places first; the farther rings only where those are taken.
+        for (const double a : {abstand, 2 * abstand + g.height() / 2, 3 * abstand + g.height()}) {
+            const double schraeg = a * 0.75;
+            const std::array<QPointF, 12> orte{
+                QPointF(p.x() + a, p.y() - g.height() / 2),                    // right
+                QPointF(p.x() + schraeg, p.y() - schraeg - g.height()),        // above right
+                QPointF(p.x() + schraeg, p.y() + schraeg),                     // below right
+                QPointF(p.x() - a - g.width(), p.y() - g.height() / 2),        // left
+                QPointF(p.x() - schraeg - g.width(), p.y() - schraeg - g.height()),
+                QPointF(p.x() - schraeg - g.width(), p.y() + schraeg),
+                QPointF(p.x() - g.width() / 2, p.y() - a - g.height()),        // above
+                QPointF(p.x() - g.width() / 2, p.y() + a),                     // below
+                QPointF(p.x() + schraeg, p.y() - a - g.height()),              // above, to the right
+                QPointF(p.x() + schraeg, p.y() + a),                           // below, to the right
+                QPointF(p.x() - schraeg - g.width(), p.y() - a - g.height()),  // above, to the left
+                QPointF(p.x() - schraeg - g.width(), p.y() + a),               // below, to the left
+            };
+            for (const QPointF& ort : orte) {
+                const QRectF r(ort, g);
+                if (aussenFlaeche(r, flaeche) > 0 || belegung.ueberlappung(r) > 0) continue;
+                frei = r;
+                break;
             }
-            if (kosten == 0) break;
+            if (!frei.isNull()) break;
         }
-        gelegt.push_back(bester);
-        // A placed label is a heavier obstacle than a point.
-        belegung.hinzufuegen(bester, 8);
+        gelegt.push_back(frei);
+        if (!frei.isNull()) belegung.hinzufuegen(frei, 1);
     }
     return gelegt;
 }

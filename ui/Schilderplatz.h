@@ -1,7 +1,9 @@
 #pragma once
 // Where the name labels of a chart's points go: each label takes the first
-// of eight places around its point that touches nothing, else the one that
-// touches least, and becomes an obstacle for the labels after it.
+// of 36 places around its point (twelve on each of three rings) that lies
+// in the plot area and touches no obstacle, and becomes an obstacle for the
+// labels after it. A label with no such place is left out: a label over a
+// marker or the front line hides what it names.
 
 #include <QPointF>
 #include <QRectF>
@@ -19,8 +21,8 @@ struct Schild {
     QSizeF groesse;
 };
 
-// The rectangle of each label, in order. `flaeche` is the plot area (a
-// label outside it costs most); `abstand` the gap from the point;
+// The rectangle of each label, in order; a null rectangle for a label left
+// out. `flaeche` is the plot area; `abstand` the gap from the point;
 // `raster` the cell size of the search grid.
 std::vector<QRectF> schilderLegen(const QRectF& flaeche, double raster, double abstand,
                                   const std::vector<Hindernis>& hindernisse, const std::vector<Schild>& schilder);

@@ -322,9 +322,12 @@ void VergleichsDiagramm::schilderPlatzieren()
                             schilder_[i]->boundingRect().size()});
     }
     const std::vector<QRectF> orte = schilderLegen(flaeche, 24 * faktor_, rr + 2 * faktor_, hindernisse, schilder);
+    // A label without a free place stays hidden; its name shows in the
+    // point's tooltip (punktUeberfahren).
     for (qsizetype i = 0; i < schilder_.size(); ++i) {
-        schilder_[i]->setPos(orte[static_cast<std::size_t>(i)].topLeft());
-        schilder_[i]->setVisible(true);
+        const QRectF& ort = orte[static_cast<std::size_t>(i)];
+        if (!ort.isNull()) schilder_[i]->setPos(ort.topLeft());
+        schilder_[i]->setVisible(!ort.isNull());
     }
 }
 

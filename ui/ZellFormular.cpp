@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/einheiten.h"
 #include "core/ergebnis.h"
+#include "core/fehler.h"
+#include "core/zahlen_lesen.h"
 #include "core/zahlen.h"
 #include "core/zelldatei.h"
 #include "ui/Sprache.h"
@@ -69,6 +72,43 @@ ZellFormular::ZellFormular(QWidget* parent) : QGroupBox(parent), ui(std::make_un
     // The type list never grows from typed text.
     ui->et_akkutyp->setInsertPolicy(QComboBox::NoInsert);
     ui->et_akkutyp->setValidator(new Cp1252Validator(ui->et_akkutyp));
+    const auto anzeige = [this](QLineEdit* feld, const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(feld->geometry().right() + 6, feld->y() + 2, width() - feld->geometry().right() - 10, 17);
+        return label;
+    };
+    stromDauerA_ = anzeige(ui->et_maxStromDauer, "lb_stromDauerA");
+    stromKurzA_ = anzeige(ui->et_maxStromKurz, "lb_stromKurzA");
+    for (QLineEdit* edit : {ui->et_kapazitaet, ui->et_maxStromDauer, ui->et_maxStromKurz})
+        connect(edit, &QLineEdit::textChanged, this, [this] { geschuetzt([this] { stroemeAnzeigen(); }); });
+}
+
+void ZellFormular::stroemeAnzeigen()
+{
+    std::optional<std::int32_t> kapazitaet;
+    try {
+        kapazitaet = StrToInt(kommaZuPunkt(nachCp1252(ui->et_kapazitaet->text())));
+    } catch (const Fehler&) {
+        kapazitaet.reset();
+    }
+    const char trenner = dezimaltrenner();
+    for (const auto& [feld, label] : {std::pair{ui->et_maxStromDauer, stromDauerA_}, std::pair{ui->et_maxStromKurz, stromKurzA_}}) {
+        const std::string text = nachCp1252(feld->text());
+        if (!cRateZahl(kommaZuPunkt(text))) {
+            label->clear();
+            continue;
+        }
+        if (!kapazitaet || *kapazitaet <= 0) {
+            label->setText(tr("C-Rate: Kapazität fehlt"));
+            continue;
+        }
+        try {
+            label->setText(QStringLiteral("= %1 A").arg(ausCp1252(zellZahl(stromFeld(text, *kapazitaet), 1, trenner))));
+        } catch (const Fehler&) {
+            label->setText(tr("keine Zahl"));
+        }
+    }
 }
 
 ZellFormular::~ZellFormular() = default;

@@ -61,7 +61,13 @@ public:
     QList<QWidget*> tabFolge() const;
 
 private:
+    // Beside each current given as a C-rate: the current it stores ("= 99,0
+    // A"), or why it cannot ("Kapazität fehlt"), before anything is taken.
+    void stroemeAnzeigen();
+
     std::unique_ptr<Ui::ZellFormular> ui;
+    QLabel* stromDauerA_ = nullptr;
+    QLabel* stromKurzA_ = nullptr;
     // The type field: the list of the form, or the plain edit of nurLesen().
     QWidget* akkutyp = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/ergebnis.h"
+#include "core/zahlen.h"
 #include "ui/Sprache.h"
 #include "ui/plattform.h"
 
@@ -30,6 +31,7 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
     setWindowTitle(tr("Zellen importieren"));
     const Zuordnung z = zuordnungNachKopf(csv_);
     zuordnung_ = z.spalten;
+    einheiten_ = z.einheiten;
 
     auto* layout = new QVBoxLayout(this);
 
@@ -67,10 +69,26 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
         box->addItem(tr("nicht übernehmen"), keinFeld);
         for (int f = 0; f < zellFelder; ++f) box->addItem(utf8(namen[static_cast<std::size_t>(f)]), f);
         box->setCurrentIndex(box->findData(zuordnung_[static_cast<std::size_t>(s)]));
-        vorschau_->setCellWidget(0, s, box);
+        // The unit beside the field: numbers may come in mΩ, kg, Ah or C.
+        auto* einheit = new QComboBox(vorschau_);
+        einheit->setObjectName(QStringLiteral("einheit%1").arg(s));
+        einheit->setToolTip(tr("Einheit der Zahlen in dieser Spalte"));
+        auto* zelle = new QWidget(vorschau_);
+        zelle->setObjectName(QStringLiteral("spalte%1").arg(s));
+        auto* zeile = new QHBoxLayout(zelle);
+        zeile->setContentsMargins(0, 0, 0, 0);
+        zeile->setSpacing(2);
+        zeile->addWidget(box, 1);
+        zeile->addWidget(einheit);
+        vorschau_->setCellWidget(0, s, zelle);
         felder_.push_back(box);
+        einheitenboxen_.push_back(einheit);
+        einheitenboxFuellen(s);
         connect(box, &QComboBox::activated, this,
                 [this, s, box](int) { geschuetzt([&] { spalteZuordnen(s, box->currentData().toInt()); }); });
+        connect(einheit, &QComboBox::activated, this, [this, s, einheit](int) {
+            geschuetzt([&] { einheitWaehlen(s, static_cast<FeldEinheit>(einheit->currentData().toInt())); });
+        });
     }
     for (int r = 0; r < zeilen; ++r) {
         const CsvSatz& satz = csv_.saetze[static_cast<std::size_t>(r)];
@@ -78,6 +96,7 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
             vorschau_->setItem(r + 1, s, new QTableWidgetItem(utf8(satz.felder[static_cast<std::size_t>(s)])));
     }
     vorschau_->resizeColumnsToContents();
+    vorschau_->resizeRowToContents(0);
     layout->addWidget(vorschau_, 3);
 
     fehlend_ = new QLabel(this);
@@ -155,7 +174,37 @@ void ZellImportDialog::spalteZuordnen(int spalte, int feld)
     zuordnung_[static_cast<std::size_t>(spalte)] = feld;
     QComboBox* box = felder_[static_cast<std::size_t>(spalte)];
     box->setCurrentIndex(box->findData(feld));
+    // The unit the header names for the new field, if any.
+    einheiten_[static_cast<std::size_t>(spalte)] =
+        feld == keinFeld ? FeldEinheit::keine
+                         : (csv_.kopfzeile ? kopfEinheit(csv_.kopf[static_cast<std::size_t>(spalte)], feld)
+                                           : grundeinheit(feld));
+    for (std::size_t s = 0; s < zuordnung_.size(); ++s) {
+        if (zuordnung_[s] == keinFeld) einheiten_[s] = FeldEinheit::keine;
+        einheitenboxFuellen(static_cast<int>(s));
+    }
     neuPruefen();
+}
+
+void ZellImportDialog::einheitWaehlen(int spalte, FeldEinheit einheit)
+{
+    const int feld = zuordnung_[static_cast<std::size_t>(spalte)];
+    const auto& wahl = einheitenFuer(feld);
+    if (std::find(wahl.begin(), wahl.end(), einheit) == wahl.end()) return;
+    einheiten_[static_cast<std::size_t>(spalte)] = einheit;
+    einheitenboxFuellen(spalte);
+    neuPruefen();
+}
+
+void ZellImportDialog::einheitenboxFuellen(int spalte)
+{
+    QComboBox* box = einheitenboxen_[static_cast<std::size_t>(spalte)];
+    const int feld = zuordnung_[static_cast<std::size_t>(spalte)];
+    const auto& wahl = einheitenFuer(feld);
+    box->clear();
+    for (const FeldEinheit e : wahl) box->addItem(utf8(std::string(einheitName(e))), static_cast<int>(e));
+    box->setCurrentIndex(box->findData(static_cast<int>(einheiten_[static_cast<std::size_t>(spalte)])));
+    box->setVisible(!wahl.empty());
 }
 
 void ZellImportDialog::neuPruefen()
@@ -171,11 +220,12 @@ void ZellImportDialog::neuPruefen()
         fehlend_->setText(tr("Keine Spalte für: %1. Bitte zuordnen.").arg(liste.join(QStringLiteral(", "))));
         fehlend_->show();
     }
-    pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen());
+    pruefung_ = zellenPruefen(csv_, zuordnung_, dezimalzeichen(), einheiten_);
 
     zeilenfehler_->clear();
     for (const CsvZeilenfehler& f : pruefung_.fehler) zeilenfehler_->addItem(meldungsText(f.meldung));
     anpassungenZeigen();
+    umrechnungZeigen();
     // Good rows with a zero value are taken, with what the value will cause.
     for (const zelle& z : pruefung_.zellen) {
         if (const auto hinweis = nullHinweis(std::span<const zelle>(&z, 1))) zeilenfehler_->addItem(meldungsText(*hinweis));
@@ -237,5 +287,46 @@ void ZellImportDialog::anpassungenZeigen()
         feld->setText(QStringLiteral("%1 → %2").arg(utf8(a.meldung.texte.at(0)), utf8(a.meldung.texte.at(1))));
         feld->setBackground(palette().color(QPalette::ToolTipBase));
         feld->setToolTip(text);
+    }
+}
+
+void ZellImportDialog::umrechnungZeigen()
+{
+    const char dezimal = dezimalzeichen();
+    for (int r = 1; r < vorschau_->rowCount(); ++r) {
+        const CsvSatz& satz = csv_.saetze[static_cast<std::size_t>(r - 1)];
+        const auto gut = std::find(pruefung_.zeilen.begin(), pruefung_.zeilen.end(), satz.zeile);
+        if (gut == pruefung_.zeilen.end()) continue;
+        const zelle& z = pruefung_.zellen[static_cast<std::size_t>(gut - pruefung_.zeilen.begin())];
+        for (int s = 0; s < vorschau_->columnCount() && s < static_cast<int>(satz.felder.size()); ++s) {
+            const int feld = zuordnung_[static_cast<std::size_t>(s)];
+            if (feld == keinFeld || istTextFeld(feld)) continue;
+            const std::string& roh = satz.felder[static_cast<std::size_t>(s)];
+            const FeldEinheit e = einheiten_[static_cast<std::size_t>(s)];
+            // Numbers read as they stand need no second value.
+            const bool rate = (feld == 5 || feld == 6) && cRateZahl(roh).has_value();
+            if (e == grundeinheit(feld) && !rate) continue;
+            QString wert;
+            switch (feld) {
+            case 1: wert = utf8(zellZahl(z.getGewicht(), 1, dezimal)) + QStringLiteral(" g"); break;
+            case 3: wert = QString::number(z.getKapazitaet()) + QStringLiteral(" mAh"); break;
+            case 4: wert = utf8(zellZahl(z.getRi(), 4, dezimal)) + QStringLiteral(" \u03A9"); break;
+            case 5: wert = utf8(zellZahl(z.getMaxStromDauer(), 1, dezimal)) + QStringLiteral(" A"); break;
+            case 6: wert = utf8(zellZahl(z.getMaxStromKurz(), 1, dezimal)) + QStringLiteral(" A"); break;
+            default: continue;
+            }
+            QTableWidgetItem* item = vorschau_->item(r, s);
+            item->setText(QStringLiteral("%1 → %2").arg(utf8(roh), wert));
+            item->setToolTip(tr("Wird als %1 gespeichert.").arg(wert));
+        }
+    }
+    for (const CsvTextanpassung& v : pruefung_.verdacht) {
+        const QString text = meldungsText(v.meldung);
+        zeilenfehler_->addItem(text);
+        const int r = static_cast<int>(v.satz) + 1;
+        if (r >= vorschau_->rowCount()) continue;
+        QTableWidgetItem* item = vorschau_->item(r, static_cast<int>(v.spalte));
+        item->setBackground(QColor(255, 220, 160));
+        item->setToolTip(text);
     }
 }

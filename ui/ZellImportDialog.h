@@ -29,6 +29,8 @@ public:
 
     // The current state; after exec() what the user chose.
     const std::vector<int>& zuordnung() const { return zuordnung_; }
+    // Per column: the unit its numbers are read in (keine for texts).
+    const std::vector<FeldEinheit>& einheiten() const { return einheiten_; }
     char dezimalzeichen() const;
     Doppelte doppelte() const;
     // The good rows under the current mapping, and the failing ones.
@@ -36,6 +38,8 @@ public:
 
     // Sets the field of a column, as the combo box does.
     void spalteZuordnen(int spalte, int feld);
+    // Sets the unit of a column, as its unit box does.
+    void einheitWaehlen(int spalte, FeldEinheit einheit);
 
 private:
     void neuPruefen();
@@ -44,13 +48,20 @@ private:
     void anpassungenZeigen();
     // The rows beyond the 100-cell limit under the current choice.
     void grenzeZeigen();
+    // The unit box of a column: the choices of its field, or hidden.
+    void einheitenboxFuellen(int spalte);
+    // Converted numbers beside the raw ones, values that look like another
+    // unit marked.
+    void umrechnungZeigen();
 
     ZellCsv csv_;
     std::vector<zelle> bestand_;
     std::vector<int> zuordnung_;
     ZellPruefung pruefung_;
     QTableWidget* vorschau_ = nullptr;
+    std::vector<FeldEinheit> einheiten_;
     std::vector<QComboBox*> felder_;
+    std::vector<QComboBox*> einheitenboxen_;
     QComboBox* dezimal_ = nullptr;
     QLabel* fehlend_ = nullptr;
     QLabel* zusammenfassung_ = nullptr;

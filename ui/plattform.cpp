@@ -20,7 +20,9 @@ Anzeigen& anzeigen()
     return a;
 }
 
-const QString titel = QStringLiteral("Zellomat1_2");
+// The default exception display keeps the application's name; every other
+// box is the program's.
+const QString fehlerTitel = QStringLiteral("Zellomat1_2");
 
 std::optional<std::string> zeichenNachCp1252(QChar zeichen)
 {
@@ -88,7 +90,7 @@ void zeigeFehler(const QString& meldung)
         anzeigen().fehler(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, titel, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, fehlerTitel, text, QMessageBox::Ok, QApplication::activeWindow());
     dialogAusfuehren(box);
 }
 
@@ -109,10 +111,12 @@ void zeigeHinweis(const QString& meldung)
         anzeigen().hinweis(meldung);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, titel, meldung, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, boxTitel(), meldung, QMessageBox::Ok, QApplication::activeWindow());
     dialogAusfuehren(box);
 }
 
 void zeigeHinweis(const Meldung& meldung) { zeigeHinweis(meldungsText(meldung)); }
+
+QString boxTitel() { return QStringLiteral("Zellomat"); }
 
 void anzeigenSetzen(Anzeigen a) { anzeigen() = std::move(a); }

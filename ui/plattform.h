@@ -25,13 +25,17 @@ char dezimaltrenner();
 
 // The default exception display: a modal critical box titled "Zellomat1_2"
 // with the message and a full stop. zeigeHinweis tells the user something
-// that is not an error (a warning box, same title, full stop as given).
+// that is not an error (a warning box titled boxTitel(), full stop as given).
 // A QString is the window's own text, already in the user's language; a
 // Meldung is rendered in it.
 void zeigeFehler(const QString& meldung);
 void zeigeFehler(const Meldung& meldung);
 void zeigeHinweis(const QString& meldung);
 void zeigeHinweis(const Meldung& meldung);
+
+// The title of every message box except the default exception display's:
+// "Zellomat".
+QString boxTitel();
 
 // Test seam: record messages instead of opening boxes. Passing empty
 // functions restores the boxes.

@@ -546,6 +546,60 @@ aufruf)
 $daten/punkt.txt $daten/komma.txt
 EOF
   ;;
+aliase)
+  # Every option has an English name as well: the same call with either
+  # name gives the same output, under German and English; "other" is
+  # "andere" wherever a type is given. Each row: German call | English call.
+  faelle=(
+    "--min 10 --max 12|--min-voltage 10 --max-voltage 12"
+    "--strom=20|--current=20"
+    "--typ LiPo,andere|--types LiPo,other"
+    "--typ NiCd --alle|--types NiCd --all"
+    "--sortiere Gewicht --energie|--sort Gewicht --energy"
+    "--mehr --bedingung 'Entladezeit>=10'|--more --condition 'Entladezeit>=10'"
+    "--verbindung 2 --zusatzgewicht 3 --waerme andere=900 --mehr|--connection 2 --extra-weight 3 --heat other=900 --more"
+    "--zellen-csv|--cells-csv"
+    "--flug --profil 10s@50%|--flight --profile 10s@50%"
+    "--flug --landung 5 --abschaltung andere=1.0 --kuehlung 0.5 --spitzenzeit 5|--flight --landing 5 --cutoff other=1.0 --cooling 0.5 --peak-time 5"
+    "--flug --tmax other=45 --tstart 20|--flight --tmax andere=45 --tstart 20"
+    "--verlauf='Alt 7s1p'|--trace='Alt 7s1p'"
+  )
+  printf 'Dauer[s];Last\n10;50%%\n' >"$tmp/profil.csv"
+  faelle+=("--flug --profil-datei $tmp/profil.csv|--flight --profile-file $tmp/profil.csv")
+  for umgebung in LC_ALL=C LANG=en_US.UTF-8; do
+    for fall_ in "${faelle[@]}"; do
+      echo "-- $umgebung: $fall_"
+      IFS='|' read -r deutsch englisch <<<"$fall_"
+      eval "deutsch_args=($deutsch)"
+      eval "englisch_args=($englisch)"
+      laufe "$umgebung" -- "${deutsch_args[@]}" "$daten/punkt.txt"
+      erwarte_rc 0
+      cp "$tmp/out" "$tmp/out_deutsch"
+      cp "$tmp/err" "$tmp/err_deutsch"
+      [[ -s $tmp/out_deutsch ]] || fehlschlag "keine Ausgabe für $deutsch"
+      laufe "$umgebung" -- "${englisch_args[@]}" "$daten/punkt.txt"
+      erwarte_rc 0
+      erwarte out <"$tmp/out_deutsch"
+      erwarte err <"$tmp/err_deutsch"
+    done
+  done
+  # A type in neither language is still refused; English names "other".
+  laufe LANG=en_US.UTF-8 -- --types Other "$daten/punkt.txt"
+  erwarte_rc 2
+  grep -q '^zellomat-packs: unknown cell type "Other" for --typ (allowed: NiCd, NiMH, LiPo, other).' "$tmp/err" ||
+    { fehlschlag "keine Meldung"; cat "$tmp/err"; }
+  # The help: the user's names first, the others beside them.
+  laufe LC_ALL=C -- --help
+  grep -q -- '^  --sortiere SPALTE' "$tmp/out" || fehlschlag "deutscher Name fehlt"
+  grep -q -- '^  --sortiere       --sort$' "$tmp/out" || fehlschlag "englischer Name fehlt in der deutschen Hilfe"
+  grep -q -- '--sort ' "$tmp/out" && fehlschlag "englischer Name im deutschen Text"
+  laufe LANG=en_US.UTF-8 -- --help
+  grep -q -- '^  --sort COLUMN' "$tmp/out" || fehlschlag "English name missing"
+  grep -q -- '^  --sort           --sortiere$' "$tmp/out" || fehlschlag "German name missing in the English help"
+  grep -q -- '^  --min-voltage V  lowest pack voltage' "$tmp/out" || fehlschlag "column of the description"
+  grep -q -- '--sortiere ' "$tmp/out" && fehlschlag "German name in the English text"
+  grep -q -- '(0 to 23)' "$tmp/out" || fehlschlag "range of --sort"
+  ;;
 hilfe)
   laufe LC_ALL=C -- --help
   erwarte_rc 0
@@ -717,7 +771,7 @@ flug_aufruf)
   pruefe LC_ALL=C "zellomat-packs: „-2“ ist für --landung keine Zahl von 0 an (mit Punkt oder Komma)." --landung -2
   pruefe LANG=en_US.UTF-8 "zellomat-packs: \"-2\" is not a number of 0 or more for --spitzenzeit (with point or comma)." --spitzenzeit -2
   pruefe LC_ALL=C "zellomat-packs: --abschaltung erwartet TYP=WERT mit TYP aus NiCd, NiMH, LiPo, andere (erhalten: „Blei=3“)." --abschaltung Blei=3
-  pruefe LANG=en_US.UTF-8 "zellomat-packs: --tmax expects TYPE=VALUE with TYPE out of NiCd, NiMH, LiPo, andere (got \"LiPo\")." --tmax LiPo
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --tmax expects TYPE=VALUE with TYPE out of NiCd, NiMH, LiPo, other (got \"LiPo\")." --tmax LiPo
   pruefe LC_ALL=C "zellomat-packs: „warm“ ist für --tstart keine Temperatur in °C (mit Punkt oder Komma)." --tstart warm
   pruefe LC_ALL=C "zellomat-packs: --verlauf erwartet „NAME SxP“, etwa „Sanyo 2400 8s1p“ (erhalten: „Kokam“)." --verlauf Kokam
   pruefe LC_ALL=C "zellomat-packs: --verlauf: kein Pack „Kokam 1500 4s1p“ unter den erzeugten." --verlauf "Kokam 1500 4s1p"

@@ -272,10 +272,11 @@ std::vector<KopfFall> kopfFaelle()
         {"Anbieter", 8}, {"H\xC3\xA4ndler", 8}, {"supplier", 8}, {"vendor", 8}, {"Shop", 8},
         {"Zellentyp", 9}, {"Typ", 9}, {"type", 9}, {"chemistry", 9}, {"Cell Type", 9},
         {"Bemerkung", keinFeld}, {"", keinFeld}, {"[g]", keinFeld}, {"Namen", keinFeld}, {"Gewicht2", keinFeld},
-        // A unit other than the one the cell keeps would scale every value
-        // silently: such a column waits for the user's choice in the preview.
-        {"Ri [mOhm]", keinFeld}, {"IR (m\xCE\xA9)", keinFeld}, {"Gewicht [kg]", keinFeld},
-        {"capacity [Ah]", keinFeld}, {"max current [mA]", keinFeld}, {"Spannung [mV]", keinFeld},
+        // A unit the field can be converted from names the field (the unit is
+        // checked in einheiten_test); one it cannot would scale every value
+        // silently, so such a column waits for the user's choice.
+        {"Ri [mOhm]", 4}, {"IR (m\xCE\xA9)", 4}, {"Gewicht [kg]", 1},
+        {"capacity [Ah]", 3}, {"max current [mA]", keinFeld}, {"Spannung [mV]", keinFeld},
         {"Ri [\xCE\xA9]", 4}, {"Spitzenstrom (kurzzeitig) (A)", 6}, {"Preis [EUR]", 7},
     };
     for (const Sprache s : {Sprache::deutsch, Sprache::englisch}) {

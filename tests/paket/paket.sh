@@ -32,6 +32,7 @@ erwartet="./usr/bin/Zellomat1_2
 ./usr/bin/zellomat-packs
 ./usr/share/applications/zellomat.desktop
 ./usr/share/doc/Zellomat/LICENSE
+./usr/share/doc/Zellomat/README.md
 ./usr/share/icons/hicolor/128x128/apps/zellomat.png
 ./usr/share/icons/hicolor/256x256/apps/zellomat.png
 ./usr/share/icons/hicolor/48x48/apps/zellomat.png

@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QValueAxis>
+#include <QXYSeries>
+#include <QLineEdit>
 #include <algorithm>
 #include <numeric>
 
@@ -289,17 +291,28 @@ private slots:
             QStringList soll;
             for (int z : v->front()) soll << packName(z);
             QVERIFY(soll.size() >= 2);
-            QStringList gezeigt;
+            // Labels are placed once the chart has laid out its plot area.
+            const auto gezeigteNamen = [&] {
+                QStringList namen;
+                for (const QGraphicsSimpleTextItem* s : v->diagramm()->namensSchilder())
+                    if (s->isVisible()) namen << s->text();
+                return namen;
+            };
+            QTRY_VERIFY(v->chart()->plotArea().width() > 0);
+            // Only front packs are named, in the front's order; a label with
+            // no free place is left out (the point's tooltip names it).
+            QTRY_VERIFY(!gezeigteNamen().isEmpty());
+            QStringList rest = soll;
+            for (const QString& name : gezeigteNamen()) {
+                while (!rest.isEmpty() && rest.constFirst() != name) rest.removeFirst();
+                QVERIFY2(!rest.isEmpty(), qPrintable(name));
+                rest.removeFirst();
+            }
             QList<QRectF> flaechen;
             const QRectF plot = v->chart()->plotArea();
-            for (const QGraphicsSimpleTextItem* s : v->diagramm()->namensSchilder()) {
-                if (!s->isVisible()) continue;
-                gezeigt << s->text();
-                flaechen << s->mapRectToParent(s->boundingRect());
-            }
-            QCOMPARE(gezeigt, soll);
+            for (const QGraphicsSimpleTextItem* s : v->diagramm()->namensSchilder())
+                if (s->isVisible()) flaechen << s->mapRectToParent(s->boundingRect());
             // Few labels, room enough: none covers another, all in the plot.
-            QTRY_VERIFY(v->chart()->plotArea().width() > 0);
             for (qsizetype i = 0; i < flaechen.size(); ++i) {
                 QVERIFY(plot.contains(flaechen[i]));
                 for (qsizetype j = i + 1; j < flaechen.size(); ++j) QVERIFY(!flaechen[i].intersects(flaechen[j]));
@@ -317,7 +330,75 @@ private slots:
         for (const QGraphicsSimpleTextItem* s : v->diagramm()->namensSchilder()) QVERIFY(!s->isVisible());
         namen->click();
         QCOMPARE(v->diagramm()->namensSchilder().size(), static_cast<qsizetype>(v->front().size()));
-        for (const QGraphicsSimpleTextItem* s : v->diagramm()->namensSchilder()) QVERIFY(s->isVisible());
+        QTRY_VERIFY(std::any_of(v->diagramm()->namensSchilder().begin(), v->diagramm()->namensSchilder().end(),
+                                [](const QGraphicsSimpleTextItem* s) { return s->isVisible(); }));
+    }
+
+    void schilderFreiAufDerBeispieldatei_data()
+    {
+        QTest::addColumn<int>("minV");
+        QTest::addColumn<int>("maxV");
+        QTest::addColumn<int>("strom");
+        QTest::addColumn<int>("spalteX");
+        QTest::addColumn<int>("spalteY");
+        // The dense LiPo cluster at 20-26 V and 60 A, and the defaults.
+        QTest::newRow("lipo_gewicht_entladezeit") << 20 << 26 << 60 << 3 << 8;
+        QTest::newRow("lipo_preis_kapazitaet") << 20 << 26 << 60 << 9 << 2;
+        QTest::newRow("lipo_ulast_idauer") << 20 << 26 << 60 << 5 << 6;
+        QTest::newRow("vorgabe_gewicht_entladezeit") << 8 << 12 << 10 << 3 << 8;
+    }
+
+    // No label covers a marker, a step of the front or another label; a
+    // label with no free place is left out (its point's tooltip names it).
+    void schilderFreiAufDerBeispieldatei()
+    {
+        QFETCH(int, minV);
+        QFETCH(int, maxV);
+        QFETCH(int, strom);
+        QFETCH(int, spalteX);
+        QFETCH(int, spalteY);
+        TVergleich* v = oeffnen();
+        f->fenster->dateiLaden(QStringLiteral(ZELLOMAT_BEISPIEL));
+        f->w<QLineEdit>("et_minSpannung")->setText(QString::number(minV));
+        f->w<QLineEdit>("et_maxSpannung")->setText(QString::number(maxV));
+        f->w<QLineEdit>("et_maxStrom")->setText(QString::number(strom));
+        f->berechne();
+        auto* x = v->findChild<QComboBox*>(QStringLiteral("cb_xAchse"));
+        auto* y = v->findChild<QComboBox*>(QStringLiteral("cb_yAchse"));
+        x->setCurrentIndex(x->findData(spalteX));
+        y->setCurrentIndex(y->findData(spalteY));
+        QTRY_VERIFY(v->chart()->plotArea().width() > 0);
+        QVERIFY(v->front().size() >= 2);
+
+        QList<QRectF> marken;
+        QList<QRectF> strecken;
+        for (QAbstractSeries* serie : v->chart()->series()) {
+            if (auto* punkte = qobject_cast<QScatterSeries*>(serie)) {
+                const double r = punkte->markerSize() / 2;
+                for (const QPointF& p : punkte->points()) {
+                    const QPointF m = v->chart()->mapToPosition(p, punkte);
+                    marken << QRectF(m - QPointF(r, r), QSizeF(2 * r, 2 * r));
+                }
+            } else if (auto* linie = qobject_cast<QXYSeries*>(serie)) {
+                const QList<QPointF> p = linie->points();
+                for (qsizetype i = 1; i < p.size(); ++i)
+                    strecken << QRectF(v->chart()->mapToPosition(p[i - 1], linie), v->chart()->mapToPosition(p[i], linie))
+                                    .normalized()
+                                    .adjusted(-0.5, -0.5, 0.5, 0.5);
+            }
+        }
+        QVERIFY(static_cast<std::size_t>(marken.size()) > v->front().size());
+        QList<QRectF> schilder;
+        for (const QGraphicsSimpleTextItem* s : v->diagramm()->namensSchilder())
+            if (s->isVisible()) schilder << s->mapRectToParent(s->boundingRect());
+        QVERIFY2(!schilder.isEmpty(), "no label shown");
+        const QRectF plot = v->chart()->plotArea();
+        for (qsizetype i = 0; i < schilder.size(); ++i) {
+            QVERIFY(plot.contains(schilder[i]));
+            for (const QRectF& m : marken) QVERIFY(!schilder[i].intersects(m));
+            for (const QRectF& st : strecken) QVERIFY(!schilder[i].intersects(st));
+            for (qsizetype j = i + 1; j < schilder.size(); ++j) QVERIFY(!schilder[i].intersects(schilder[j]));
+        }
     }
 
     void auswahlImGleichschritt()

@@ -16,6 +16,7 @@
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
 #include "ui/plattform.h"
+#include "ui/Rueckfrage.h"
 #include "ui/ZelleEditieren.h"
 #include "ui/ZelleHinzufuegen.h"
 #include "ui/ZelleLoeschen.h"
@@ -126,6 +127,10 @@ private slots:
     void editierenVorZurueckVerwirftEingabe();
     void loeschenDialog_data();
     void loeschenDialog();
+    void cRateZeigtStrom_data();
+    void cRateZeigtStrom();
+    void boxTitel_data();
+    void boxTitel();
 };
 
 void DialogeTest::formen_data()
@@ -375,6 +380,71 @@ void DialogeTest::editierenVorZurueckVerwirftEingabe()
     QVERIFY(ergebnis);
     QCOMPARE(ergebnis->index, 0);
     QCOMPARE(ergebnis->texte[8], std::string("Versand"));
+}
+
+void DialogeTest::cRateZeigtStrom_data()
+{
+    QTest::addColumn<QString>("kapazitaet");
+    QTest::addColumn<QString>("dauer");
+    QTest::addColumn<QString>("kurz");
+    QTest::addColumn<QString>("anzeigeDauer");
+    QTest::addColumn<QString>("anzeigeKurz");
+    QTest::newRow("rate_gross") << "2200" << "45C" << "90c" << "= 99.0 A" << "= 198.0 A";
+    QTest::newRow("rate_komma_blank") << "2200" << "4,5 C" << "4.5C" << "= 9.9 A" << "= 9.9 A";
+    QTest::newRow("ampere") << "2200" << "45" << "" << "" << "";
+    QTest::newRow("ohne_kapazitaet") << "" << "45C" << "45" << "C-Rate: Kapazität fehlt" << "";
+    QTest::newRow("kapazitaet_null") << "0" << "45C" << "" << "C-Rate: Kapazität fehlt" << "";
+    QTest::newRow("kapazitaet_ungueltig") << "22OO" << "45C" << "" << "C-Rate: Kapazität fehlt" << "";
+}
+
+// The current a C-rate stands for shows beside its field while typing,
+// before anything is taken.
+void DialogeTest::cRateZeigtStrom()
+{
+    QFETCH(QString, kapazitaet);
+    QFETCH(QString, dauer);
+    QFETCH(QString, kurz);
+    QFETCH(QString, anzeigeDauer);
+    QFETCH(QString, anzeigeKurz);
+    for (const QString art : {"hinzufuegen", "editieren"}) {
+        DialogUeberDrei d(art);
+        d.dlg->findChild<QLineEdit*>("et_kapazitaet")->setText(kapazitaet);
+        auto* dauerFeld = d.dlg->findChild<QLineEdit*>("et_maxStromDauer");
+        dauerFeld->clear();
+        QTest::keyClicks(dauerFeld, dauer);
+        auto* kurzFeld = d.dlg->findChild<QLineEdit*>("et_maxStromKurz");
+        kurzFeld->clear();
+        QTest::keyClicks(kurzFeld, kurz);
+        QCOMPARE(d.dlg->findChild<QLabel*>("lb_stromDauerA")->text(), anzeigeDauer);
+        QCOMPARE(d.dlg->findChild<QLabel*>("lb_stromKurzA")->text(), anzeigeKurz);
+    }
+}
+
+void DialogeTest::boxTitel_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("hinweis") << "hinweis" << "Zellomat";
+    QTest::newRow("frage") << "frage" << "Zellomat";
+    // The default exception display keeps the application's name.
+    QTest::newRow("fehler") << "fehler" << "Zellomat1_2";
+}
+
+// The real boxes, answered as they open.
+void DialogeTest::boxTitel()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, titel);
+    QString gesehen;
+    imNaechstenDialog([&](QDialog& box) {
+        gesehen = box.windowTitle();
+        box.reject();
+    });
+    if (art == "hinweis") zeigeHinweis(QStringLiteral("Hinweis"));
+    if (art == "frage") rueckfrage(nullptr, QStringLiteral("Frage?"), {{QStringLiteral("Ja"), QMessageBox::YesRole}}, 0, 0);
+    if (art == "fehler") zeigeFehler(QStringLiteral("Fehler"));
+    imNaechstenDialog({});
+    QCOMPARE(gesehen, titel);
 }
 
 void DialogeTest::loeschenDialog_data()

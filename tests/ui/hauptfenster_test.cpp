@@ -5,7 +5,11 @@
 #include <QStatusBar>
 #include <QAction>
 #include <QHeaderView>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QFontMetrics>
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "ui/AboutBox.h"
@@ -504,6 +508,58 @@ private slots:
         QList<int> breiten;
         for (int s = 0; s < 12; ++s) breiten << f->kopf()->sectionSize(s);
         QCOMPARE(breiten, (QList<int>{110, 60, 0, 0, 40, 0, 50, 0, 0, 0, 0, 0}));
+    }
+
+    void infoText_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("readme");
+        QTest::addColumn<QString>("lizenz");
+        QTest::newRow("paket") << "/usr/share/doc/Zellomat" << "/usr/share/doc/Zellomat/README.md"
+                               << "/usr/share/doc/Zellomat/LICENSE";
+        QTest::newRow("local") << "/usr/local/share/doc/Zellomat" << "/usr/local/share/doc/Zellomat/README.md"
+                               << "/usr/local/share/doc/Zellomat/LICENSE";
+        // Too long for the box: shortened in the middle, ends kept.
+        const QString lang = QStringLiteral("/opt/") + QString(120, QLatin1Char('x')) + QStringLiteral("/doc");
+        QTest::newRow("lang") << lang << "/doc/README.md" << "/doc/LICENSE";
+    }
+
+    // No invented addresses: the lines say where the README and the licence
+    // are, every line on one line of the box.
+    void infoText()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, readme);
+        QFETCH(QString, lizenz);
+        TAboutBox box(f->fenster.get(), ordner);
+        auto* memo = box.findChild<QTextEdit*>(QStringLiteral("Memo1"));
+        const QStringList zeilen = memo->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(zeilen.size(), 16);
+        QVERIFY(!memo->toPlainText().contains(QStringLiteral("example")));
+        QVERIFY(!memo->toPlainText().contains(QLatin1Char('@')));
+        QCOMPARE(zeilen.mid(0, 4).join(QLatin1Char(' ')),
+                 QStringLiteral("Zellomat ist kostenlos. Zellomat ist freie Software: Sie dürfen es unter den "
+                                "Bedingungen der GNU General Public License, Version 3 oder später, weitergeben "
+                                "und verändern."));
+        for (const int leer : {4, 7, 9, 10, 13}) QVERIFY2(zeilen[leer].isEmpty(), qPrintable(zeilen[leer]));
+        QCOMPARE(zeilen[8], QStringLiteral("© Zellomat-Autoren"));
+        QCOMPARE(zeilen[11], QStringLiteral("Die Anleitung liegt unter:"));
+        QVERIFY2(zeilen[12].endsWith(readme), qPrintable(zeilen[12]));
+        QCOMPARE(zeilen[14], QStringLiteral("Der Lizenztext liegt unter:"));
+        QVERIFY2(zeilen[15].endsWith(lizenz), qPrintable(zeilen[15]));
+        // Whole, or shortened in the middle.
+        QCOMPARE(zeilen[12] == readme, !zeilen[12].contains(QChar(0x2026)));
+        QCOMPARE(ordner.size() > 100, zeilen[12].contains(QChar(0x2026)));
+        // No line wraps: the document has one visual line per text line.
+        memo->document()->setTextWidth(memo->viewport()->width());
+        memo->document()->adjustSize();
+        int sichtbareZeilen = 0;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) sichtbareZeilen += b.layout()->lineCount();
+        QCOMPARE(sichtbareZeilen, 16);
+        const QFontMetrics masse(memo->font());
+        for (const QString& z : zeilen) QVERIFY2(masse.horizontalAdvance(z) <= memo->viewport()->width(), qPrintable(z));
+        QCOMPARE(box.size(), QSize(334, 318));
+        QCOMPARE(memo->geometry(), QRect(8, 40, 305, 217));
     }
 
     void infoZweimal()

@@ -11,9 +11,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLegendMarker>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +47,7 @@
 #include "ui/Sprache.h"
 #include "ui/Vergleich.h"
 #include "ui/ZellImport.h"
+#include "ui/ZelleEditieren.h"
 #include "ui/ZellImportDialog.h"
 #include "ui/Zellenliste.h"
 #include "ui/packmodell.h"
@@ -262,6 +265,39 @@ private slots:
         QCOMPARE(f->kopf()->sectionSize(spalteUlast), 0);
         f->ankreuzen(f->w<QCheckBox>("cb_ri"));
         QCOMPARE(f->kopf()->sectionSize(spalteUlast), vorher);
+    }
+
+    void beschriftungen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("english");
+        // The current the pack must deliver, not the cell's maximum.
+        QTest::newRow("Label2") << "Label2" << "max. Strom:" << "Required current:";
+        QTest::newRow("pb_zurueck") << "pb_zurueck" << "zurück" << "Back";
+        QTest::newRow("pb_vor") << "pb_vor" << "vor" << "Next";
+    }
+
+    // A longer English caption grows to the left: its right edge stays beside
+    // its field, and the whole text shows.
+    void beschriftungen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, english);
+        TZelleEditierenDialog dialog(zellen(), nullptr);
+        QWidget* w = f->fenster->findChild<QWidget*>(name);
+        if (w == nullptr) w = dialog.findChild<QWidget*>(name);
+        QVERIFY(w);
+        const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                       : qobject_cast<QAbstractButton*>(w)->text();
+        QCOMPARE(text, englisch() ? english : deutsch);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(label->geometry().right(), 99);
+            QVERIFY(label->x() >= 0);
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width(),
+                     qPrintable(text));
+        }
     }
 
 private:

@@ -226,6 +226,50 @@ private slots:
         QCOMPARE(tabelle->item(2, 8)->toolTip(), QString());
     }
 
+    // A builder's sheet: Ri in mΩ and the continuous current as a C-rate.
+    void einheitenAusDemKopfWerdenUmgerechnet()
+    {
+        ZellImportDialog d(zellCsvZerlegen("Name;Gewicht [g];U;Kapazit\xC3\xA4t [mAh];Ri [mOhm];Dauerstrom [C];"
+                                           "Spitzenstrom [A];Preis;Anbieter;Typ\r\n"
+                                           "A;45;3,7;2200;7,8;45;90C;9;L;LiPo\r\n"),
+                           {}, nullptr);
+        auto* ri = d.findChild<QComboBox*>(QStringLiteral("einheit4"));
+        QVERIFY(ri);
+        QVERIFY(!ri->isHidden());
+        QCOMPARE(ri->currentText(), QStringLiteral("mΩ"));
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("einheit5"))->currentText(), QStringLiteral("C"));
+        QVERIFY(d.findChild<QComboBox*>(QStringLiteral("einheit0"))->isHidden());
+        QVERIFY(d.findChild<QComboBox*>(QStringLiteral("einheit2"))->isHidden());
+
+        auto* tabelle = d.findChild<QTableWidget*>(QStringLiteral("vorschau"));
+        QCOMPARE(tabelle->item(1, 4)->text(), QStringLiteral("7,8 → 0,0078 Ω"));
+        QCOMPARE(tabelle->item(1, 5)->text(), QStringLiteral("45 → 99,0 A"));
+        QCOMPARE(tabelle->item(1, 6)->text(), QStringLiteral("90C → 198,0 A"));
+        QCOMPARE(tabelle->item(1, 1)->text(), QStringLiteral("45"));
+        QCOMPARE(d.pruefung().zellen.at(0).getRi(), 0.0078F);
+        QCOMPARE(d.pruefung().zellen.at(0).getMaxStromDauer(), 99.0F);
+        auto* liste = d.findChild<QListWidget*>(QStringLiteral("zeilenfehler"));
+        QVERIFY(liste->isHidden());
+
+        // Said to be in Ω, 7,8 goes in as it stands and is flagged.
+        ri->setCurrentIndex(ri->findText(QStringLiteral("Ω")));
+        emit ri->activated(ri->currentIndex());
+        QCOMPARE(d.einheiten().at(4), FeldEinheit::ohm);
+        QCOMPARE(d.pruefung().zellen.at(0).getRi(), 7.8F);
+        const QString hinweis = QStringLiteral("Zeile 2, Innenwiderstand: 7,8 Ω sieht nach mΩ aus (Einheit prüfen).");
+        QCOMPARE(tabelle->item(1, 4)->text(), QStringLiteral("7,8"));
+        QCOMPARE(tabelle->item(1, 4)->toolTip(), hinweis);
+        QVERIFY(!liste->isHidden());
+        QCOMPARE(liste->item(0)->text(), hinweis);
+
+        // Mapped by hand to the peak current, the C column keeps its unit
+        // from the header.
+        d.spalteZuordnen(5, 6);
+        QCOMPARE(d.einheiten().at(5), FeldEinheit::cRate);
+        QCOMPARE(d.einheiten().at(6), FeldEinheit::keine);
+        QVERIFY(d.findChild<QComboBox*>(QStringLiteral("einheit6"))->isHidden());
+    }
+
     void abbrechenAendertNichts()
     {
         importVorschauSetzen([](ZellImportDialog&) { return false; });
