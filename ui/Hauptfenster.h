@@ -19,6 +19,7 @@ class Dokument;
 class PackModell;
 class PackRaster;
 class TBedingungen;
+class TFlugverlauf;
 class TVergleich;
 class ZellBefehle;
 class Zellenliste;
@@ -57,6 +58,8 @@ public:
     void packZeigen(int zeile);
     // The comparison window, once its menu item has made it.
     TVergleich* vergleichsfenster() const { return vergleich_; }
+    // The flight window, once its menu item has made it.
+    TFlugverlauf* flugverlaufsfenster() const { return flugverlauf_; }
 
 public slots:
     void et_maxStrom_OnChange();
@@ -99,6 +102,7 @@ private:
     void vergleich1Click();
     void bedingungen1Click();
     void flugprofil1Click();
+    void flugverlauf1Click();
     void zellen1Click();
     void importieren1Click();
     void zellenExportieren1Click();
@@ -139,6 +143,7 @@ private:
     Bedingungsanzeige* bedingungen_ = nullptr;
     // Made on first use: start-up does not pay for them.
     TVergleich* vergleich_ = nullptr;
+    TFlugverlauf* flugverlauf_ = nullptr;
     Zellenliste* zellenliste_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/Bedingungsanzeige.h"
 #include "ui/DateiBefehle.h"
 #include "ui/Flugprofil.h"
+#include "ui/Flugverlauf.h"
 #include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
@@ -74,6 +75,7 @@ void THauptfenster::befehleEinrichten()
         {ui->vergleich1, &THauptfenster::vergleich1Click},
         {ui->bedingungen1, &THauptfenster::bedingungen1Click},
         {ui->flugprofil1, &THauptfenster::flugprofil1Click},
+        {ui->flugverlauf1, &THauptfenster::flugverlauf1Click},
         {ui->zellen1, &THauptfenster::zellen1Click},
         {ui->importieren1, &THauptfenster::importieren1Click},
         {ui->zellenExportieren1, &THauptfenster::zellenExportieren1Click},
@@ -249,6 +251,22 @@ void THauptfenster::flugprofil1Click()
             connect(ui->et_maxStrom, &QLineEdit::textChanged, &neu, strom);
             strom();
         }));
+    });
+}
+
+void THauptfenster::flugverlauf1Click()
+{
+    geschuetzt([this] {
+        if (flugverlauf_ == nullptr) {
+            flugverlauf_ = new TFlugverlauf(*modell, *dokument_, this);
+            tastenAnbieten(*flugverlauf_);
+            connect(flugverlauf_, &TFlugverlauf::hinweis, this, &THauptfenster::hinweisZeigen);
+            flugverlauf_->eingabenQuelle([this] {
+                return PackDruck::eingabenZeile(bestand().eingabe(), modell->filter(), modell->bedingungen());
+            });
+            flugverlauf_->auswahlFolgen(*ui->Tabelle->selectionModel());
+        }
+        nachVorn(*flugverlauf_);
     });
 }
 
