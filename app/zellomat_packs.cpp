@@ -55,6 +55,10 @@ std::string tabelle(const PackAnsicht& gedruckt, const Aufruf& a)
     if (a.flug) {
         for (int s = spalteFlugzeit; s <= spalteTmax; ++s) spalten.push_back(s);
     }
+    // A model's extra columns, where the options above left them out.
+    for (int s : a.spalten) {
+        if (std::find(spalten.begin(), spalten.end(), s) == spalten.end()) spalten.push_back(s);
+    }
     std::vector<int> zeilen;
     if (a.pareto) {
         zeilen = paretoFront(gedruckt, a.pareto->x, a.pareto->y);

@@ -305,12 +305,12 @@ Do you want to replace it?</translation>
         <translation>Name of the model:</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Modell „%1“ gespeichert.</source>
         <translation>Model “%1” saved.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Modell „%1“ gewählt.</source>
         <translation>Model “%1” chosen.</translation>
     </message>
@@ -1558,7 +1558,7 @@ https://www.example.org/zellomat</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+176"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+177"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>

@@ -16,6 +16,8 @@
 #include "ui/DateiBefehle.h"
 #include "ui/Flugprofil.h"
 #include "ui/Flugverlauf.h"
+#include "ui/Modellbefehle.h"
+#include "core/modell.h"
 #include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
@@ -111,8 +113,13 @@ void THauptfenster::befehleEinrichten()
             if (modell->gefuellt()) berechnen(bestand().eingabe());
         });
     });
-    connect(dokument_, &Dokument::dateiZustandGeaendert, this,
-            [this] { setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert())); });
+    connect(dokument_, &Dokument::dateiZustandGeaendert, this, &THauptfenster::titelSetzen);
+
+    modelle_ = new Modellbefehle(*ui->menuDatei, ui->zuletzt1->menuAction(), *this, [this] { return modellStand(); });
+    connect(modelle_, &Modellbefehle::anwenden, this,
+            [this](const Modell& m) { geschuetzt([&] { modellAnwenden(m); }); });
+    connect(modelle_, &Modellbefehle::hinweis, this, &THauptfenster::hinweisZeigen);
+    connect(modelle_, &Modellbefehle::gewaehltGeaendert, this, &THauptfenster::titelSetzen);
 
     // Conditions apply at once, like the column boxes: a grid that shows
     // packs shows the new selection; an emptied grid stays empty.
