@@ -6,7 +6,8 @@
 // The second form draws the windows around the grid into FOLDER: the grid
 // with two extra columns, the flight columns, the profile window with a
 // preset beside the grid and the preview of FOLDER/flugprotokoll.csv, the
-// conditions window beside the grid, the cell list and the import preview.
+// conditions window beside the grid, the cell list and the import preview,
+// the flight window with two pinned packs and the menu of models.
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,14 @@
 #include "ui/packmodell.h"
 #include "ui/plattform.h"
 #include "ui/Sprache.h"
+#include "ui/Flugverlauf.h"
 #include "ui/Vergleich.h"
+#include "ui/Modellbefehle.h"
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include "ui/Zellenliste.h"
 #include "ui/ZellImportDialog.h"
 
@@ -83,6 +91,73 @@ void beispielBedingungen()
     s.setValue(QStringLiteral("vergleich"), QStringLiteral("hoechstens"));
     s.setValue(QStringLiteral("wert"), QStringLiteral("30"));
     s.endArray();
+}
+
+// The grid row of the first pack with that name and circuit; -1 if none.
+int packZeile(const THauptfenster& fenster, const char* name, const char* schaltung)
+{
+    const PackAnsicht& a = fenster.packModell().ansicht();
+    for (int z = 0; z < a.zeilen(); ++z) {
+        const zelle& p = a.packs[static_cast<std::size_t>(z)];
+        if (p.nameRef() == name && p.schaltungRef() == schaltung) return z;
+    }
+    return -1;
+}
+
+// The flight window at 20 A with a LiPo and a NiMH pack pinned, and the
+// menu "Datei > Modelle" with two saved models, as the screen shows it.
+bool flugUndModelle(THauptfenster& fenster, const QString& ordner)
+{
+    auto* strom = fenster.findChild<QLineEdit*>(QStringLiteral("et_maxStrom"));
+    const QString stromVorher = strom->text();
+    strom->setText(QStringLiteral("20"));
+    // Every pack, not only those of the example conditions.
+    const std::vector<Bedingung> beispiel = fenster.dokument().bedingungen();
+    fenster.dokument().bedingungenSetzen({});
+    fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
+    fenster.findChild<QAction*>(QStringLiteral("flugverlauf1"))->trigger();
+    TFlugverlauf* flug = fenster.flugverlaufsfenster();
+    flug->resize(1000, 600);
+    for (const auto& [name, schaltung] : {std::pair{"Adler 2200", "3s1p"}, std::pair{"Blitz 2000 SC", "8s1p"}}) {
+        fenster.packZeigen(packZeile(fenster, name, schaltung));
+        (void)flug->anheften();
+    }
+    fenster.packZeigen(-1);
+    beruhigen();
+    const QString bild = ordner + QStringLiteral("/flugverlauf.png");
+    if (!flug->grab().save(bild) && nichtGeschrieben(qPrintable(bild))) return false;
+    flug->close();
+    strom->setText(stromVorher);
+    fenster.dokument().bedingungenSetzen(beispiel);
+
+    for (const char* name : {"Easy Glider", "Kunstflug"}) {
+        imNaechstenDialog([name](QDialog& d) {
+            if (auto* frage = qobject_cast<QInputDialog*>(&d)) frage->setTextValue(QLatin1String(name));
+            d.accept();
+        });
+        fenster.findChild<QAction*>(QStringLiteral("alsModellSpeichern1"))->trigger();
+    }
+    // The menus are windows of their own: the screen shows them together.
+    auto* datei = fenster.findChild<QMenu*>(QStringLiteral("menuDatei"));
+    auto* modelle = fenster.findChild<QMenu*>(QStringLiteral("modelle1"));
+    fenster.raise();
+    fenster.activateWindow();
+    datei->popup(fenster.menuBar()->mapToGlobal(fenster.menuBar()->actionGeometry(datei->menuAction()).bottomLeft()));
+    beruhigen();
+    datei->setActiveAction(modelle->menuAction());
+    modelle->popup(datei->mapToGlobal(datei->actionGeometry(modelle->menuAction()).topRight()));
+    beruhigen();
+    QEventLoop warten;
+    QTimer::singleShot(300, &warten, &QEventLoop::quit);
+    warten.exec();
+    const QRect bereich = fenster.frameGeometry().united(modelle->geometry()).adjusted(0, 0, 8, 8);
+    const QPixmap schirm = QGuiApplication::primaryScreen()->grabWindow(0, bereich.x(), bereich.y(),
+                                                                         std::min(bereich.width(), 900), 330);
+    modelle->hide();
+    datei->hide();
+    Modellbefehle::speichern({});
+    const QString menuBild = ordner + QStringLiteral("/modelle.png");
+    return schirm.save(menuBild) || !nichtGeschrieben(qPrintable(menuBild));
 }
 
 // The windows of the "--fenster" form; false when a picture was not written.
@@ -203,6 +278,7 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     beruhigen();
     ok = ok && speichern(fenster.grab().toImage(), "gross.png");
     fenster.resize(normal);
+    ok = ok && flugUndModelle(fenster, ordner);
     // The pictures drawn after these start from the program's defaults.
     zweiSpalten(false);
     Einstellungen::oeffnen().remove(QStringLiteral("bedingungen"));

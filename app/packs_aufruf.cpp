@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "app/packs_ausgabe.h"
 #include "app/packs_hilfe.h"
@@ -10,11 +11,15 @@
 #include "core/chemie.h"
 #include "core/fehler.h"
 #include "core/flugprofil.h"
+#include "core/modell.h"
 #include "core/packwerte.h"
 #include "core/pareto.h"
 #include "core/text1252.h"
 #include "core/version.h"
 #include "core/zahlen_lesen.h"
+#include "datei/dateizugriff.h"
+
+#include <QFile>
 
 namespace {
 
@@ -199,6 +204,29 @@ std::pair<std::string, std::string> verlaufLesen(std::string_view text)
     return {cp ? *cp : name, schaltung};
 }
 
+// --modell DATEI: the model file's inputs as the call's defaults; which of
+// the repeated options it set, so that the command line's replace them.
+ModellOptionen modellLaden(const std::string& datei, Aufruf& a)
+{
+    if (datei.empty()) aufrufFehler(tx("--modell braucht einen Dateinamen.", "--modell needs a file name."));
+    const QString pfad = QFile::decodeName(datei.c_str());
+    std::string inhalt;
+    Meldung grund;
+    if (!dateiLesen(pfad, inhalt, grund)) {
+        meldeUtf8(meldungsText(meldungNichtGeoeffnet(pfad, grund), packsSprache()) + ".");
+        std::exit(exitFehler);
+    }
+    std::string fehler;
+    ModellOptionen gesetzt;
+    const std::optional<Modell> m = modellLesen(inhalt, packsSprache(), fehler, &gesetzt);
+    if (!m) aufrufFehler("--modell " + datei + ": " + fehler);
+    a.eingabe = m->eingabe;
+    a.filter = m->typen;
+    a.bedingungen = m->bedingungen;
+    a.spalten = m->weitereSpalten;
+    return gesetzt;
+}
+
 }  // namespace
 
 void aufrufAbbrechen(const std::string& grund) { aufrufFehler(grund); }
@@ -207,6 +235,19 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
 {
     packsSpracheSetzen(spracheDesNutzers);
     Aufruf a;
+    // A model's inputs come first, whatever the place of --modell: every
+    // option given here wins over them.
+    ModellOptionen ausModell;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        const std::size_t gleich = arg.find('=');
+        if (deutscherOptionsname(arg.substr(0, gleich)) != "--modell") continue;
+        if (gleich != std::string_view::npos)
+            ausModell = modellLaden(std::string(arg.substr(gleich + 1)), a);
+        else if (i + 1 < argc)
+            ausModell = modellLaden(argv[i + 1], a);
+    }
     std::vector<std::string> dateien;
     bool nurNochDateien = false;
     for (int i = 1; i < argc; ++i) {
@@ -266,11 +307,20 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
                    arg == "--speichern" || arg == "--pareto" || arg == "--bedingung" || arg == "--verbindung" ||
                    arg == "--zusatzgewicht" || arg == "--waerme" || arg == "--profil" || arg == "--profil-datei" ||
                    arg == "--landung" || arg == "--abschaltung" || arg == "--tmax" || arg == "--tstart" ||
-                   arg == "--kuehlung" || arg == "--spitzenzeit" || arg == "--verlauf") {
+                   arg == "--kuehlung" || arg == "--spitzenzeit" || arg == "--verlauf" || arg == "--modell") {
             if (i + 1 >= argc) aufrufFehler(tx("zu " + arg + " fehlt der Wert.", arg + " needs a value."));
             wert = argv[++i];
         }
-        if (arg == "--min") {
+        // A repeated option given here replaces all of the model's.
+        if (arg == "--bedingung" && std::exchange(ausModell.bedingung, false)) a.bedingungen.clear();
+        if (arg == "--waerme" && std::exchange(ausModell.waerme, false)) a.eingabe.annahmen.waerme = {};
+        if (arg == "--abschaltung" && std::exchange(ausModell.abschaltung, false))
+            a.eingabe.annahmen.flug.abschaltung = FlugAnnahmen{}.abschaltung;
+        if (arg == "--tmax" && std::exchange(ausModell.tmax, false))
+            a.eingabe.annahmen.flug.tMax = FlugAnnahmen{}.tMax;
+        if (arg == "--modell") {
+            // Read above.
+        } else if (arg == "--min") {
             a.eingabe.minSpannung = ganzeZahl(arg, wert);
         } else if (arg == "--max") {
             a.eingabe.maxSpannung = ganzeZahl(arg, wert);

@@ -37,6 +37,8 @@ struct Aufruf {
     std::string verlaufText;  // as given, for messages
     bool zellenCsv = false;
     std::vector<Bedingung> bedingungen;
+    // --modell: the model's extra columns, printed after the others.
+    std::vector<int> spalten;
     std::optional<ParetoSpalten> pareto;
     std::optional<int> sortierSpalte;
     std::optional<std::string> ziel;

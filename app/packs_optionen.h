@@ -39,6 +39,7 @@ inline constexpr auto optionsNamen = std::to_array<OptionsNamen>({
     {"--kuehlung", "--cooling"},
     {"--spitzenzeit", "--peak-time"},
     {"--verlauf", "--trace"},
+    {"--modell", "--model"},
 });
 
 // The German name of an option given in either language; any other text

@@ -20,6 +20,7 @@
 #include "core/fehler.h"
 #include "core/flug.h"
 #include "core/flugprofil.h"
+#include "core/flugverlauf.h"
 #include "core/text1252.h"
 #include "core/zahlen_schreiben.h"
 #include "core/pareto.h"
@@ -62,6 +63,10 @@ std::string tabelle(const PackAnsicht& gedruckt, const Aufruf& a)
     if (a.flug) {
         for (int s = spalteFlugzeit; s <= spalteTmax; ++s) spalten.push_back(s);
     }
+    // A model's extra columns, where the options above left them out.
+    for (int s : a.spalten) {
+        if (std::find(spalten.begin(), spalten.end(), s) == spalten.end()) spalten.push_back(s);
+    }
     std::vector<int> zeilen;
     if (a.pareto) {
         zeilen = paretoFront(gedruckt, a.pareto->x, a.pareto->y);
@@ -81,34 +86,16 @@ std::string csvTabelle(const PackAnsicht& ansicht, char dezimaltrenner)
     return packsAlsCsv(ansicht, spalten, dezimaltrenner, packsSprache());
 }
 
-// --verlauf: one pack's flight, second by second, in the CSV dialect of
-// --csv (byte-order mark, separator and decimal mark of the locale, CR LF).
-std::string verlaufCsv(const std::vector<FlugPunkt>& verlauf, char dezimaltrenner)
-{
-    const char trenner = csvFeldtrenner(dezimaltrenner);
-    const bool en = packsSprache() == Sprache::englisch;
-    std::string aus = "\xEF\xBB\xBF";
-    aus += std::string("t[s]") + trenner + "U[V]" + trenner + "I[A]" + trenner + "T[\xC2\xB0" "C]" + trenner +
-           (en ? "Left[%]" : "Rest[%]") + "\r\n";
-    for (const FlugPunkt& p : verlauf) {
-        aus += packZahl(p.t, dezimaltrenner) + trenner + packZahl(p.u, dezimaltrenner) + trenner +
-               packZahl(p.i, dezimaltrenner) + trenner + packZahl(p.temp, dezimaltrenner) + trenner +
-               packZahl(p.rest, dezimaltrenner) + "\r\n";
-    }
-    return aus;
-}
-
-// The first pack of the table (in its printed order) with that name and
-// circuit; a usage error when there is none.
+// --verlauf: the first pack of the table (in its printed order) with that
+// name and circuit; a usage error when there is none.
 std::vector<FlugPunkt> verlaufFliegen(const Zellbestand& bestand, const Aufruf& a)
 {
-    for (const zelle& p : bestand.packs()) {
-        if (p.nameRef() != a.verlauf->first || p.schaltungRef() != a.verlauf->second) continue;
-        std::vector<FlugPunkt> verlauf;
-        if (fliegen(p, bestand.eingabe().maxStrom, bestand.eingabe().annahmen, &verlauf)) return verlauf;
-    }
-    aufrufAbbrechen(tx("--verlauf: kein Pack „" + a.verlaufText + "“ unter den erzeugten.",
-                       "--verlauf: no pack \"" + a.verlaufText + "\" among those generated."));
+    auto v = packVerlauf(bestand.packs(), a.verlauf->first, a.verlauf->second, bestand.eingabe().maxStrom,
+                         bestand.eingabe().annahmen);
+    if (!v)
+        aufrufAbbrechen(tx("--verlauf: kein Pack „" + a.verlaufText + "“ unter den erzeugten.",
+                           "--verlauf: no pack \"" + a.verlaufText + "\" among those generated."));
+    return std::move(v->punkte);
 }
 
 // --profil-datei: the profile table, read before anything is generated.
@@ -172,7 +159,7 @@ int ausfuehren(Aufruf a)
     if (bestand.generieren(a.eingabe)) melde(Meldung::von(MeldungsArt::packtabelleVoll));
     if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);
     if (a.verlauf) {
-        schreibe(stdout, verlaufCsv(verlaufFliegen(bestand, a), trenner));
+        schreibe(stdout, verlaufCsv(verlaufFliegen(bestand, a), trenner, packsSprache()));
         if (std::fflush(stdout) != 0) {
             meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",
                          "zellomat-packs: The output could not be written."));

@@ -7,6 +7,8 @@
 // Also: updating the open comparison window (chart and front list, drawn)
 // after a refresh of 1000 packs, by replacing each series' points at once
 // against appending them one by one.
+// The flight window redrawn (series filled, chart painted) for the chosen
+// pack alone and with four pinned packs.
 // And the profile window with a flight log's 100 000 segments: opening it,
 // and a preset chosen over them and taken back.
 
@@ -36,6 +38,7 @@
 #include "core/ergebnis.h"
 #include "core/sortierung.h"
 #include "ui/Flugprofil.h"
+#include "ui/Flugverlauf.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
 #include "ui/packmodell.h"
@@ -344,6 +347,42 @@ BENCHMARK(BM_KopfKlick_Hauptfenster)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The sample file's packs at 8 to 12 V and 10 A, the flight window open on
+// the first pack, with `angeheftet` packs pinned before it.
+void BM_Flugverlauf_Neuzeichnen(benchmark::State& state)
+{
+    THauptfenster fenster;
+    fenster.show();
+    fenster.dateiLaden(QStringLiteral(ZELLOMAT_BEISPIELDATEI));
+    fenster.calculate_OnClick();
+    fenster.findChild<QAction*>(QStringLiteral("flugverlauf1"))->trigger();
+    TFlugverlauf* flug = fenster.flugverlaufsfenster();
+    const int angeheftet = static_cast<int>(state.range(0));
+    if (flug == nullptr || !QTest::qWaitForWindowExposed(flug) ||
+        fenster.packModell().ansicht().zeilen() <= angeheftet) {
+        state.SkipWithError("windows not ready");
+        return;
+    }
+    for (int z = 0; z < angeheftet; ++z) {
+        fenster.packZeigen(z + 1);
+        (void)flug->anheften();
+    }
+    fenster.packZeigen(0);
+    const double landung = fenster.bestand().eingabe().annahmen.flug.landungMinuten;
+    std::size_t punkte = 0;
+    for (const DiagrammFlug& f : flug->fluege()) punkte += f.verlauf->punkte.size();
+    auto* ansicht = flug->findChild<QChartView*>(QStringLiteral("diagramm"));
+    for (auto _ : state) {
+        zeitMessen(state, [&] {
+            flug->diagramm()->fuellen(flug->fluege(), landung);
+            ansicht->viewport()->repaint();
+        });
+    }
+    state.counters["packs"] = static_cast<double>(flug->fluege().size());
+    state.counters["punkte"] = static_cast<double>(punkte);
+}
+BENCHMARK(BM_Flugverlauf_Neuzeichnen)->ArgName("angeheftet")->Arg(0)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

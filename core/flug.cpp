@@ -55,7 +55,7 @@ Profil profilAufloesen(const FlugAnnahmen& f, std::int32_t maxStrom)
 }
 
 // Everything a flight needs, resolved once per pack.
-struct Modell {
+struct FlugModell {
     double r0 = 0, r1 = 0;
     double ladung = 0;       // As per cell
     double zehnProLadung = 0;  // 10 / ladung: charge drawn to curve index
@@ -81,7 +81,7 @@ struct Zustand {
     double temp = 25;
 };
 
-double ocvBei(const Modell& m, double q)
+double ocvBei(const FlugModell& m, double q)
 {
     double x = 10.0 - q * m.zehnProLadung;
     if (!(x > 0)) return m.ocv[0];
@@ -104,7 +104,7 @@ struct Leistungsloesung {
     bool ok = false;
 };
 
-Leistungsloesung stromFuerLeistung(const Modell& m, const Zustand& z, double leistung, double wurzelRP)
+Leistungsloesung stromFuerLeistung(const FlugModell& m, const Zustand& z, double leistung, double wurzelRP)
 {
     Leistungsloesung l;
     l.ocv = ocvBei(m, z.q);
@@ -142,10 +142,10 @@ double cast(float f) { return static_cast<double>(f); }
 // A value taken back from a pack, rounded to the single it was stored as.
 double zurueck(long double wert) { return cast(static_cast<float>(wert)); }
 
-Modell modellBauen(const FlugZelle& zelle, const Annahmen& annahmen, const Profil& profil)
+FlugModell modellBauen(const FlugZelle& zelle, const Annahmen& annahmen, const Profil& profil)
 {
     const FlugAnnahmen& f = annahmen.flug;
-    Modell m;
+    FlugModell m;
     m.s = zelle.s;
     m.p = zelle.p;
     m.rv = annahmen.verbindungMilliohm / 1000.0;
@@ -181,7 +181,7 @@ Modell modellBauen(const FlugZelle& zelle, const Annahmen& annahmen, const Profi
 // closed form: u1 and the charge directly, the temperature as the sum of
 // its recurrence T' = K T + (1 - K)(T_Start + Q/G) (or T' = T + Q dt / (m c)),
 // where Q = i^2 R0 + u1^2 / R1 is a sum of powers of e = exp(-dt / tau).
-std::optional<Zustand> nachSchritten(const Modell& m, const Zustand& z, double i, double dt, double e, double k,
+std::optional<Zustand> nachSchritten(const FlugModell& m, const Zustand& z, double i, double dt, double e, double k,
                                      long n)
 {
     const double ziel = i * m.r1;
@@ -224,7 +224,7 @@ using Sprung = std::pair<Zustand, long>;
 // rising toward a rising equilibrium, or falling toward a falling one. The
 // last step before `bis` is left to the stepping, which handles boundaries,
 // landing and the day's end.
-std::optional<Sprung> sprungweite(const Modell& m, const Zustand& z, double t, double bis, double i, double dt,
+std::optional<Sprung> sprungweite(const FlugModell& m, const Zustand& z, double t, double bis, double i, double dt,
                                   double e, double k)
 {
     if (std::fabs(t / dt - std::round(t / dt)) > 1e-9) return std::nullopt;
@@ -276,7 +276,7 @@ struct Flug {
     double vMin = unendlich;  // lowest cell voltage until landing
 };
 
-Flug fliegenModell(const Modell& m, std::vector<FlugPunkt>* verlauf, const FlugSchritt& schritt,
+Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const FlugSchritt& schritt,
                    std::vector<std::pair<double, double>>* punkte)
 {
     Flug flug;

@@ -27,7 +27,7 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+85"/>
+        <location filename="../ui/Bedingungsanzeige.cpp" line="+109"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
@@ -212,6 +212,117 @@ Do you want to replace it?</translation>
         <location line="+1"/>
         <source>Obere Grenze %1 lag über %2 – auf %3 gesetzt.</source>
         <translation>Upper bound %1 was above %2 – set to %3.</translation>
+    </message>
+</context>
+<context>
+    <name>FlugDiagramm</name>
+    <message>
+        <location filename="../ui/FlugDiagramm.cpp" line="+99"/>
+        <source>geplante Flugzeit</source>
+        <translation>planned flight time</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Abschaltung</source>
+        <translation>Cut-off</translation>
+    </message>
+</context>
+<context>
+    <name>ModellVerwaltung</name>
+    <message>
+        <location filename="../ui/ModellVerwaltung.cpp" line="+33"/>
+        <source>Modelle verwalten</source>
+        <translation>Manage Models</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Umbenennen...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exportieren...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importieren...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Modell umbenennen</source>
+        <translation>Rename Model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+10"/>
+        <source>Modelldateien (*.modell)</source>
+        <translation>Model files (*.modell)</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+10"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Modell exportieren</source>
+        <translation>Export Model</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Modell importieren</source>
+        <translation>Import Model</translation>
+    </message>
+</context>
+<context>
+    <name>Modellbefehle</name>
+    <message>
+        <location filename="../ui/Modellbefehle.cpp" line="+23"/>
+        <source>Modelle</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Als Modell speichern...</source>
+        <translation>Save as Model...</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Modelle verwalten...</source>
+        <translation>Manage Models...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Als Modell speichern</source>
+        <translation>Save as Model</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name des Modells:</source>
+        <translation>Name of the model:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Modell „%1“ gespeichert.</source>
+        <translation>Model “%1” saved.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Modell „%1“ gewählt.</source>
+        <translation>Model “%1” chosen.</translation>
     </message>
 </context>
 <context>
@@ -737,7 +848,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation> (an O instead of a zero?)</translation>
     </message>
     <message numerus="yes">
-        <location line="+70"/>
+        <location line="+98"/>
         <source>Profil mit %n Abschnitt(en)</source>
         <translation>
             <numerusform>profile of %n segment</numerusform>
@@ -1007,9 +1118,148 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
 </context>
 <context>
+    <name>TFlugverlauf</name>
+    <message>
+        <location filename="../ui/Flugverlauf.cpp" line="+55"/>
+        <source>Zellomat – Flugverlauf</source>
+        <translation>Zellomat – Flight</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Anheften</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das gewählte Pack neben den anderen behalten (bis zu vier)</source>
+        <translation>Keep the chosen pack beside the others (up to four)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lösen</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Angeheftet:</source>
+        <translation>Pinned:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Größe des gespeicherten Bildes in Pixeln</source>
+        <translation>Size of the saved image in pixels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bild speichern...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Daten exportieren...</source>
+        <translation>Export data...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Bildgröße:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Ein angeheftetes Pack gibt es nicht mehr; es wurde gelöst.</source>
+        <translation>A pinned pack no longer exists; it was unpinned.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 angeheftete Packs gibt es nicht mehr; sie wurden gelöst.</source>
+        <translation>%1 pinned packs no longer exist; they were unpinned.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+126"/>
+        <source>Kein Pack gewählt – erst eines in der Tabelle wählen.</source>
+        <translation>No pack chosen – choose one in the table first.</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Höchstens vier Packs lassen sich anheften – erst eines lösen.</source>
+        <translation>At most four packs can be pinned – unpin one first.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Keine Packs – erst „Berechne“.</source>
+        <translation>No packs – “Calculate” first.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kein Pack gewählt – ein Pack in der Tabelle oder im Vergleich wählen.</source>
+        <translation>No pack chosen – choose a pack in the table or in the comparison.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Profil: %1</source>
+        <translation>Profile: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>max. Strom</source>
+        <translation>max. current</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>geplant %1 min</source>
+        <translation>planned %1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flugverlauf: %1</source>
+        <translation>Flight: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SVG-Bild (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Flugverlauf nach „%1“ exportiert.</source>
+        <translation>Flight exported to “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+236"/>
+        <location filename="../ui/Hauptfenster.cpp" line="+239"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -1200,7 +1450,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>View</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Info</source>
         <translation>Help</translation>
     </message>
@@ -1291,6 +1541,16 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Flugverlauf...</source>
+        <translation>Flight...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Vergleich...</source>
         <translation>Comparison...</translation>
     </message>
@@ -1315,12 +1575,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+154"/>
+        <location filename="../ui/Hauptfenster_befehle.cpp" line="+163"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="-8"/>
+        <location filename="../ui/Hauptfenster.ui" line="-9"/>
         <source>Zellen importieren...</source>
         <translation>Import Cells...</translation>
     </message>
@@ -1523,7 +1783,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Redo</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
@@ -1531,7 +1791,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>WeitereSpalten</name>
     <message>
-        <location filename="../ui/WeitereSpalten.cpp" line="+28"/>
+        <location filename="../ui/WeitereSpalten.cpp" line="+31"/>
         <source>Weitere Spalten</source>
         <translation>More Columns</translation>
     </message>

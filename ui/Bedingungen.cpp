@@ -161,6 +161,34 @@ Annahmen gespeicherteAnnahmen()
     return a;
 }
 
+void bedingungenMerken(const std::vector<Bedingung>& bedingungen)
+{
+    QSettings s = Einstellungen::oeffnen();
+    s.remove(zeilenSchluessel);
+    s.beginWriteArray(zeilenSchluessel);
+    int i = 0;
+    for (const Bedingung& b : bedingungen) {
+        s.setArrayIndex(i++);
+        s.setValue(QStringLiteral("spalte"), b.spalte);
+        s.setValue(QStringLiteral("vergleich"), b.vergleich == Vergleich::mindestens ? QStringLiteral("mindestens")
+                                                                                   : QStringLiteral("hoechstens"));
+        s.setValue(QStringLiteral("wert"), zahlImFormat(b.grenze));
+    }
+    s.endArray();
+}
+
+void annahmenMerken(const Annahmen& a)
+{
+    QSettings s = Einstellungen::oeffnen();
+    s.setValue(QStringLiteral("annahmen/verbindungMilliohm"), a.verbindungMilliohm);
+    s.setValue(QStringLiteral("annahmen/zusatzGewichtGramm"), a.zusatzGewichtGramm);
+    for (const Chemie c : alleChemien) s.setValue(waermeSchluessel(c), a.waerme[c]);
+    Annahmen kopie = a;
+    for (const FlugEingabe& e : flugEingaben()) s.setValue(QStringLiteral("annahmen/") + e.name, e.wert(kopie));
+    s.setValue(QStringLiteral("annahmen/flugProfil"), QString::fromStdString(profilText(a.flug.profil)));
+    s.setValue(QStringLiteral("annahmen/flugLandung"), a.flug.landungMinuten);
+}
+
 QString flugAbweichungen(const FlugAnnahmen& flug)
 {
     const FlugAnnahmen vorgabe;

@@ -32,6 +32,11 @@ QString zahlImFormat(double wert);
 // The flight inputs that differ from their defaults, as the user reads
 // them: "Abschaltung LiPo 3,30 V, Kühlung 0,50 W/K"; empty at the defaults.
 QString flugAbweichungen(const FlugAnnahmen& flug);
+// Remembers these conditions and assumptions (with the profile and the
+// planned time) as the windows would: a chosen model's, for the next start
+// and the next window.
+void bedingungenMerken(const std::vector<Bedingung>& bedingungen);
+void annahmenMerken(const Annahmen& annahmen);
 // The conditions among rows whose number reads in the user's format.
 std::vector<Bedingung> gueltigeBedingungen(const std::vector<BedingungsZeile>& zeilen);
 

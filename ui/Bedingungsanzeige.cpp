@@ -70,6 +70,30 @@ TFlugprofil& Bedingungsanzeige::profilfenster(const std::function<void(TFlugprof
     return *profilfenster_;
 }
 
+Bedingungsanzeige::Offen Bedingungsanzeige::modellUebernehmen(const std::vector<Bedingung>& bedingungen,
+                                                             const Annahmen& annahmen)
+{
+    bedingungenMerken(bedingungen);
+    annahmenMerken(annahmen);
+    dokument_.bedingungenSetzen(bedingungen);
+    dokument_.annahmenSetzen(annahmen);
+    // The windows read what they show when they are made.
+    Offen offen;
+    if (fenster_ != nullptr) {
+        offen.bedingungen = fenster_->isVisible();
+        delete fenster_;
+        fenster_ = nullptr;
+    }
+    if (profilfenster_ != nullptr) {
+        offen.profil = profilfenster_->isVisible();
+        delete profilfenster_;
+        profilfenster_ = nullptr;
+    }
+    emit geaendert();
+    labelsSetzen();
+    return offen;
+}
+
 void Bedingungsanzeige::uebernehmen()
 {
     dokument_.bedingungenSetzen(fenster_->bedingungen());

@@ -6,6 +6,10 @@
 
 #include <QObject>
 #include <functional>
+#include <vector>
+
+#include "core/annahmen.h"
+#include "core/bedingungen.h"
 
 class Dokument;
 class PackModell;
@@ -24,6 +28,15 @@ public:
     TBedingungen& fenster(const std::function<void(QWidget&)>& neu);
     // The profile window, the same way.
     TFlugprofil& profilfenster(const std::function<void(TFlugprofil&)>& neu);
+
+    // A model's conditions and assumptions: remembered, in the document, and
+    // in the two windows, which are made anew; true for each of them that
+    // was open, so that the caller shows it again.
+    struct Offen {
+        bool bedingungen = false;
+        bool profil = false;
+    };
+    Offen modellUebernehmen(const std::vector<Bedingung>& bedingungen, const Annahmen& annahmen);
 
 signals:
     // The user changed the conditions; the document and the model hold

@@ -19,11 +19,15 @@
 #include "ui/Bedingungen.h"
 #include "ui/Dokument.h"
 #include "ui/Eingaberegeln.h"
+#include "core/modell.h"
+#include "ui/Verlauf.h"
 #include "ui/packmodell.h"
 #include "ui/PackRaster.h"
 #include "ui/plattform.h"
 #include "ui/Tastenvorrang.h"
 #include "ui/WeitereSpalten.h"
+#include "ui/Bedingungsanzeige.h"
+#include "ui/Modellbefehle.h"
 #include "ui_Hauptfenster.h"
 
 THauptfenster* Hauptfenster = nullptr;
@@ -107,10 +111,9 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(ui->calculate, &QPushButton::clicked, this, &THauptfenster::calculate_OnClick);
     for (const SpaltenKasten& k : spaltenKaesten) connect(ui.get()->*k.kasten, &QCheckBox::clicked, this, k.klick);
 
-    auto* weitere = new WeitereSpalten(ui->Ansicht1, this);
-    connect(weitere, &WeitereSpalten::geaendert, this,
-            [this, weitere] { tabelle_->weitereSpaltenSetzen(weitere->spalten()); });
-    tabelle_->weitereSpaltenSetzen(weitere->spalten());
+    weitere_ = new WeitereSpalten(ui->Ansicht1, this);
+    connect(weitere_, &WeitereSpalten::geaendert, this, [this] { tabelle_->weitereSpaltenSetzen(weitere_->spalten()); });
+    tabelle_->weitereSpaltenSetzen(weitere_->spalten());
 
     // Labels and menu items follow the document; the grid follows the kind
     // of change.
@@ -306,6 +309,39 @@ void THauptfenster::menusSetzen()
 void THauptfenster::packsAnzeigen()
 {
     ui->AnzahlPacksLabel->setText(QString::number(bestand().anzahlPacks()));
+}
+
+Modell THauptfenster::modellStand() const
+{
+    Modell m;
+    m.eingabe = Generierung{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
+                            trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
+                            dokument_->annahmen()};
+    m.typen.an = {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
+                  ui->cb_andere->isChecked()};
+    m.bedingungen = dokument_->bedingungen();
+    m.weitereSpalten = weitere_->spalten();
+    return m;
+}
+
+void THauptfenster::modellAnwenden(const Modell& m)
+{
+    ui->et_minSpannung->setText(QString::number(m.eingabe.minSpannung));
+    ui->et_maxSpannung->setText(QString::number(m.eingabe.maxSpannung));
+    ui->et_maxStrom->setText(QString::number(m.eingabe.maxStrom));
+    const std::array<QCheckBox*, chemieAnzahl> typen{ui->cb_NiCd, ui->cb_NiMH, ui->cb_LiPo, ui->cb_andere};
+    for (std::size_t i = 0; i < typen.size(); ++i) typen[i]->setChecked(m.typen.an[i]);
+    const Bedingungsanzeige::Offen offen = bedingungen_->modellUebernehmen(m.bedingungen, m.eingabe.annahmen);
+    if (offen.bedingungen) bedingungen1Click();
+    if (offen.profil) flugprofil1Click();
+    weitere_->spaltenSetzen(m.weitereSpalten);
+    titelSetzen();
+    calculate_OnClick();
+}
+
+void THauptfenster::titelSetzen()
+{
+    setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert(), modelle_ ? modelle_->gewaehlt() : QString()));
 }
 
 std::vector<int> THauptfenster::sichtbareSpalten() const { return tabelle_->sichtbareSpalten(); }

@@ -16,10 +16,14 @@ class THauptfenster;
 QT_END_NAMESPACE
 
 class Bedingungsanzeige;
+class Modellbefehle;
+class WeitereSpalten;
+struct Modell;
 class DateiBefehle;
 class PackModell;
 class PackRaster;
 class TBedingungen;
+class TFlugverlauf;
 class TVergleich;
 class ZellBefehle;
 class Zellenliste;
@@ -58,6 +62,13 @@ public:
     void packZeigen(int zeile);
     // The comparison window, once its menu item has made it.
     TVergleich* vergleichsfenster() const { return vergleich_; }
+    // Sets every input a model holds and runs "Berechne"; the caption and
+    // the status bar name it.
+    void modellAnwenden(const Modell& modell);
+    // The inputs now, as "Als Modell speichern..." keeps them (no name).
+    Modell modellStand() const;
+    // The flight window, once its menu item has made it.
+    TFlugverlauf* flugverlaufsfenster() const { return flugverlauf_; }
 
 public slots:
     void et_maxStrom_OnChange();
@@ -100,6 +111,7 @@ private:
     void vergleich1Click();
     void bedingungen1Click();
     void flugprofil1Click();
+    void flugverlauf1Click();
     void zellen1Click();
     void importieren1Click();
     void zellenExportieren1Click();
@@ -124,6 +136,8 @@ private:
     // The reason in the status bar when `taste` is the key of a disabled
     // export, print, save, undo or redo; false for any other key.
     bool gesperrteTasteMelden(const QKeySequence& taste);
+    // The caption for the file, its state and the chosen model.
+    void titelSetzen();
     // Shows a message in the status bar; an empty one shows nothing.
     void hinweisZeigen(const QString& text);
     // Keys, Return in the inputs, drops and the commands' wiring.
@@ -142,8 +156,11 @@ private:
     ZellBefehle* zellBefehle_ = nullptr;
     ZellCsvBefehle* zellCsv_ = nullptr;
     Bedingungsanzeige* bedingungen_ = nullptr;
+    WeitereSpalten* weitere_ = nullptr;
+    Modellbefehle* modelle_ = nullptr;
     // Made on first use: start-up does not pay for them.
     TVergleich* vergleich_ = nullptr;
+    TFlugverlauf* flugverlauf_ = nullptr;
     Zellenliste* zellenliste_ = nullptr;
 };
 

@@ -15,6 +15,9 @@
 #include "ui/Bedingungsanzeige.h"
 #include "ui/DateiBefehle.h"
 #include "ui/Flugprofil.h"
+#include "ui/Flugverlauf.h"
+#include "ui/Modellbefehle.h"
+#include "core/modell.h"
 #include "ui/Dokument.h"
 #include "ui/Hauptfenster.h"
 #include "ui/PackDruck.h"
@@ -74,6 +77,7 @@ void THauptfenster::befehleEinrichten()
         {ui->vergleich1, &THauptfenster::vergleich1Click},
         {ui->bedingungen1, &THauptfenster::bedingungen1Click},
         {ui->flugprofil1, &THauptfenster::flugprofil1Click},
+        {ui->flugverlauf1, &THauptfenster::flugverlauf1Click},
         {ui->zellen1, &THauptfenster::zellen1Click},
         {ui->importieren1, &THauptfenster::importieren1Click},
         {ui->zellenExportieren1, &THauptfenster::zellenExportieren1Click},
@@ -95,8 +99,13 @@ void THauptfenster::befehleEinrichten()
     // Undo and redo set the cells back and forth; the grid follows them in
     // zellenGeaendert.
     verlaufsAktionenEinrichten(dokument_->verlauf(), *ui->rueckgaengig1, *ui->wiederherstellen1);
-    connect(dokument_, &Dokument::dateiZustandGeaendert, this,
-            [this] { setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert())); });
+    connect(dokument_, &Dokument::dateiZustandGeaendert, this, &THauptfenster::titelSetzen);
+
+    modelle_ = new Modellbefehle(*ui->menuDatei, ui->zuletzt1->menuAction(), *this, [this] { return modellStand(); });
+    connect(modelle_, &Modellbefehle::anwenden, this,
+            [this](const Modell& m) { geschuetzt([&] { modellAnwenden(m); }); });
+    connect(modelle_, &Modellbefehle::hinweis, this, &THauptfenster::hinweisZeigen);
+    connect(modelle_, &Modellbefehle::gewaehltGeaendert, this, &THauptfenster::titelSetzen);
 
     // Conditions apply at once, like the column boxes: a grid that shows
     // packs shows the new selection; an emptied grid stays empty.
@@ -225,6 +234,22 @@ void THauptfenster::flugprofil1Click()
             connect(ui->et_maxStrom, &QLineEdit::textChanged, &neu, strom);
             strom();
         }));
+    });
+}
+
+void THauptfenster::flugverlauf1Click()
+{
+    geschuetzt([this] {
+        if (flugverlauf_ == nullptr) {
+            flugverlauf_ = new TFlugverlauf(*modell, *dokument_, this);
+            tastenAnbieten(*flugverlauf_);
+            connect(flugverlauf_, &TFlugverlauf::hinweis, this, &THauptfenster::hinweisZeigen);
+            flugverlauf_->eingabenQuelle([this] {
+                return PackDruck::eingabenZeile(bestand().eingabe(), modell->filter(), modell->bedingungen());
+            });
+            flugverlauf_->auswahlFolgen(*ui->Tabelle->selectionModel());
+        }
+        nachVorn(*flugverlauf_);
     });
 }
 

@@ -37,10 +37,11 @@ void verlaufsAktionenEinrichten(QUndoStack& verlauf, QAction& rueckgaengig, QAct
     setzen();
 }
 
-QString fensterTitel(const QString& datei, bool geaendert)
+QString fensterTitel(const QString& datei, bool geaendert, const QString& modell)
 {
+    const QString vorne = modell.isEmpty() ? QString() : modell + QStringLiteral(" – ");
     QString programm = QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion));
-    if (datei.isEmpty() && !geaendert) return programm;
+    if (datei.isEmpty() && !geaendert) return vorne + programm;
     const QString name = datei.isEmpty() ? QCoreApplication::translate("Verlauf", "Unbenannt") : QFileInfo(datei).fileName();
-    return QStringLiteral("%1%2 – %3").arg(name, geaendert ? QStringLiteral("*") : QString(), programm);
+    return vorne + QStringLiteral("%1%2 – %3").arg(name, geaendert ? QStringLiteral("*") : QString(), programm);
 }

@@ -14,4 +14,5 @@ void verlaufsAktionenEinrichten(QUndoStack& verlauf, QAction& rueckgaengig, QAct
 
 // "akkus.txt* – Zellomat 1.2 (19.01.04)"; "Unbenannt*" for changed cells
 // without a file; without a file and unchanged the program's bare caption.
-QString fensterTitel(const QString& datei, bool geaendert);
+// A chosen model comes first: "Easy Glider – akkus.txt* – Zellomat ...".
+QString fensterTitel(const QString& datei, bool geaendert, const QString& modell = {});

@@ -1,5 +1,8 @@
 #include "ui/WeitereSpalten.h"
 
+#include <QSignalBlocker>
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
@@ -49,6 +52,17 @@ std::vector<int> WeitereSpalten::spalten() const
         if (aktionen_[i]->isChecked()) aus.push_back(ersteWeitereSpalte + static_cast<int>(i));
     }
     return aus;
+}
+
+void WeitereSpalten::spaltenSetzen(const std::vector<int>& spalten)
+{
+    for (std::size_t i = 0; i < aktionen_.size(); ++i) {
+        const int spalte = ersteWeitereSpalte + static_cast<int>(i);
+        const QSignalBlocker still(aktionen_[i]);
+        aktionen_[i]->setChecked(std::find(spalten.begin(), spalten.end(), spalte) != spalten.end());
+    }
+    speichern();
+    emit geaendert();
 }
 
 QAction* WeitereSpalten::aktion(int spalte) const

@@ -22,6 +22,9 @@ public:
     // Column numbers of the title table (core/spalten.h) of the ticked
     // items, in menu order.
     std::vector<int> spalten() const;
+    // Ticks exactly these columns (others of the list are ignored), saves
+    // and announces the change once.
+    void spaltenSetzen(const std::vector<int>& spalten);
     // The item of a quantity column, e.g. for tests; nothing for another.
     QAction* aktion(int spalte) const;
 

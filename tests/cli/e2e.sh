@@ -566,6 +566,8 @@ aliase)
   )
   printf 'Dauer[s];Last\n10;50%%\n' >"$tmp/profil.csv"
   faelle+=("--flug --profil-datei $tmp/profil.csv|--flight --profile-file $tmp/profil.csv")
+  printf -- '--min 10\n--max 12\n--strom 20\n' >"$tmp/m.modell"
+  faelle+=("--modell $tmp/m.modell|--model $tmp/m.modell" "--modell=$tmp/m.modell --mehr|--model=$tmp/m.modell --more")
   for umgebung in LC_ALL=C LANG=en_US.UTF-8; do
     for fall_ in "${faelle[@]}"; do
       echo "-- $umgebung: $fall_"
@@ -802,6 +804,46 @@ verlauf)
   erwarte_rc 0
   head -2 "$tmp/out" >"$tmp/anfang"
   printf '%s\r\n' $'\xef\xbb\xbft[s],U[V],I[A],T[°C],Left[%]' '0.0,12.5,10.0,25.0,100.0' | erwarte anfang
+  ;;
+modell)
+  # --modell: a model file's inputs as defaults. Its --typ, --strom and
+  # --bedingung apply; an option given on the command line wins, and a
+  # repeated one replaces all of the model's; its extra columns follow.
+  printf '%s\n' '# Zellomat-Modell: Segler' '--typ NiMH,LiPo' '--strom 10' \
+    '--bedingung "Entladezeit >= 10"' '--bedingung "Gewicht <= 250"' >"$tmp/segler.modell"
+  laufe LC_ALL=C -- --modell "$tmp/segler.modell" "$daten/punkt.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  printf '%s\n' "$kopf" "$sanyo7" "$sanyo8" | erwarte out
+  # The command line's --bedingung replaces both of the model's; --modell
+  # may stand after the options it gives defaults to.
+  laufe LC_ALL=C -- --bedingung "Entladezeit<=10" --modell "$tmp/segler.modell" "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$kokam3" | erwarte out
+  # --typ here wins over the model's.
+  laufe LC_ALL=C -- --modell="$tmp/segler.modell" --typ LiPo "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" | erwarte out
+  # A model's extra columns come after the table's.
+  printf '%s\n' '--spalten Energie' '--typ LiPo' >"$tmp/energie.modell"
+  laufe LC_ALL=C -- --modell "$tmp/energie.modell" "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf"$'\tEnergie[Wh]' "$kokam3"$'\t16.7' | erwarte out
+  # A bad line is a wrong call with its line number; a missing file is a
+  # file error.
+  printf '%s\n' '--min 8' '--strom viel' >"$tmp/falsch.modell"
+  laufe LC_ALL=C -- --modell "$tmp/falsch.modell" "$daten/punkt.txt"
+  erwarte_rc 2
+  head -1 "$tmp/err" >"$tmp/zeile1"
+  echo "zellomat-packs: --modell $tmp/falsch.modell: Zeile 2: „viel“ ist für --strom kein gültiger Wert." | erwarte zeile1
+  laufe LANG=en_US.UTF-8 -- --modell "$tmp/falsch.modell" "$daten/punkt.txt"
+  head -1 "$tmp/err" >"$tmp/zeile1"
+  echo "zellomat-packs: --modell $tmp/falsch.modell: line 2: \"viel\" is not a valid value for --strom." | erwarte zeile1
+  laufe LC_ALL=C -- --modell "$tmp/gibt_es_nicht.modell" "$daten/punkt.txt"
+  erwarte_rc 1
+  echo "Die Datei „$tmp/gibt_es_nicht.modell“ kann nicht geöffnet werden: Datei oder Verzeichnis nicht gefunden." | erwarte err
+  laufe LC_ALL=C -- --help
+  grep -q -- '--modell DATEI' "$tmp/out" || fehlschlag "--modell nicht beschrieben"
   ;;
 csv)
   # --csv: the export's file on stdout. Point locale: "," separates, fields

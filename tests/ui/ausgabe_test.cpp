@@ -178,7 +178,7 @@ private slots:
             else if (!a->isSeparator()) namen << a->objectName();
         }
         QCOMPARE(namen, QStringList({"laden1", "speichern1", "speichernunter1", "exportieren1", "importieren1", "zellenExportieren1",
-                                     "drucken1", "zuletzt1", "beenden1"}));
+                                     "drucken1", "modelle1", "zuletzt1", "beenden1"}));
         QCOMPARE(aktion("exportieren1")->text(), QStringLiteral("Packs exportieren..."));
         QCOMPARE(aktion("exportieren1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(aktion("drucken1")->text(), QStringLiteral("Drucken..."));

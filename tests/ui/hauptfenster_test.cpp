@@ -655,6 +655,7 @@ private slots:
         QTest::newRow("Bedingungen") << "bedingungen1" << "Bedingungen";
         QTest::newRow("Flugprofil") << "flugprofil1" << "Flugprofil";
         QTest::newRow("Vergleich") << "vergleich1" << "Vergleich";
+        QTest::newRow("Flugverlauf") << "flugverlauf1" << "Flugverlauf";
     }
     void fensterKommenZurueck()
     {

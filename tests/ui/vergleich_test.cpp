@@ -97,7 +97,8 @@ private slots:
         auto* eintrag = f->w<QAction>("vergleich1");
         QCOMPARE(f->w<QMenu>("Ansicht1")->actions(),
                  (QList<QAction*>{eintrag, f->w<QAction>("zellen1"), f->w<QAction>("bedingungen1"),
-                                  f->w<QAction>("flugprofil1"), f->w<QMenu>("weitereSpalten1")->menuAction()}));
+                                  f->w<QAction>("flugprofil1"), f->w<QAction>("flugverlauf1"),
+                                  f->w<QMenu>("weitereSpalten1")->menuAction()}));
         QCOMPARE(eintrag->text(), QStringLiteral("Vergleich..."));
         QCOMPARE(eintrag->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
 
