@@ -305,7 +305,7 @@ TBedingungen::TBedingungen(QWidget* parent) : QWidget(parent, Qt::Window)
     haupt->addStretch();
 
     for (const BedingungsZeile& z : gespeicherteZeilen()) zeileHinzufuegen(z);
-    resize(560, 620);
+    resize(560, 660);
 }
 
 std::vector<BedingungsZeile> TBedingungen::zeilenStand() const
@@ -325,7 +325,12 @@ void TBedingungen::zeileHinzufuegen(const BedingungsZeile& stand)
     const Sprache sprache = oberflaechenSprache();
     auto* rahmen = new QWidget(this);
     rahmen->setObjectName(QStringLiteral("bedingung"));
-    auto* layout = new QHBoxLayout(rahmen);
+    // The controls in a line, what the row does or why it does nothing
+    // below them, where a long text wraps without squeezing a field.
+    auto* spalte = new QVBoxLayout(rahmen);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(2);
+    auto* layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     Zeile z{rahmen, new QComboBox(rahmen), new QComboBox(rahmen), new QLineEdit(stand.wert, rahmen), new QLabel(rahmen)};
     z.groesse->setObjectName(QStringLiteral("groesse"));
@@ -339,15 +344,16 @@ void TBedingungen::zeileHinzufuegen(const BedingungsZeile& stand)
     auto* weg = new QToolButton(rahmen);
     weg->setObjectName(QStringLiteral("entfernen"));
     weg->setText(tr("Entfernen"));
-    // A long reason wraps instead of squeezing the number's field.
     z.wert->setMinimumWidth(z.wert->sizeHint().width());
     z.grund->setWordWrap(true);
-    z.grund->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    z.grund->hide();
     layout->addWidget(z.groesse);
     layout->addWidget(z.vergleich);
     layout->addWidget(z.wert);
     layout->addWidget(weg);
-    layout->addWidget(z.grund, 1);
+    layout->addStretch();
+    spalte->addLayout(layout);
+    spalte->addWidget(z.grund);
     zeilenLayout_->addWidget(rahmen);
     rahmen->show();
     zeilen_.push_back(z);
@@ -380,6 +386,12 @@ void TBedingungen::alleEntfernen()
     geaendert();
 }
 
+void TBedingungen::grundSetzen(const Zeile& z, const QString& text)
+{
+    z.grund->setText(text);
+    z.grund->setVisible(!text.isEmpty());
+}
+
 void TBedingungen::zeilePruefen(const Zeile& z)
 {
     QString grund;
@@ -389,11 +401,11 @@ void TBedingungen::zeilePruefen(const Zeile& z)
     z.wert->setProperty("ungueltig", markiert);
     z.wert->setStyleSheet(markiert ? QStringLiteral("QLineEdit { background: #ffd0d0; }") : QString());
     if (leer)
-        z.grund->setText(tr("Ohne Zahl nicht aktiv."));
+        grundSetzen(z, tr("Ohne Zahl nicht aktiv."));
     else if (!gueltig)
-        z.grund->setText(tr("Nicht aktiv: %1.").arg(grund));
+        grundSetzen(z, tr("Nicht aktiv: %1.").arg(grund));
     else
-        z.grund->clear();
+        grundSetzen(z, {});
 }
 
 void TBedingungen::wegfallZeigen(const std::vector<Bedingung>& angewandt, const std::vector<int>& wegfall, char trenner)
@@ -407,7 +419,7 @@ void TBedingungen::wegfallZeigen(const std::vector<Bedingung>& angewandt, const 
                                                                                                   : Vergleich::hoechstens,
                                                                  z.wert->text()}});
         if (eine.empty()) continue;  // an inactive row says why it is inactive
-        z.grund->setText(passend ? meldungsText(wegfallMeldung(eine.front(), wegfall[i], trenner)) : QString());
+        grundSetzen(z, passend ? meldungsText(wegfallMeldung(eine.front(), wegfall[i], trenner)) : QString());
         ++i;
     }
 }

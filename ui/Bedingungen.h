@@ -74,6 +74,8 @@ private:
     void alleEntfernen();
     // Checks a row's number, marks it, remembers all rows and reports.
     void zeilePruefen(const Zeile& z);
+    // The line under a row, shown only with a text.
+    static void grundSetzen(const Zeile& z, const QString& text);
     void geaendert();
     void annahmeGeaendert();
     std::vector<BedingungsZeile> zeilenStand() const;
