@@ -325,6 +325,17 @@ void BM_Fluege1000_Einzeln(benchmark::State& state)
 }
 BENCHMARK(BM_Fluege1000_Einzeln)->Unit(benchmark::kMillisecond);
 
+// The texts of the five flight columns of every pack, as the grid shows
+// them; their length keeps the work from being optimised away.
+std::size_t flugTextZeichen(const PackAnsicht& a)
+{
+    std::size_t zeichen = 0;
+    for (int z = 0; z < a.zeilen(); ++z) {
+        for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
+    }
+    return zeichen;
+}
+
 // A whole "Berechne" with the five flight columns shown, step by step:
 // 0 generation with the flights, 1 plus the view, 2 plus the texts of the
 // five columns for every row (what the grid, the export and a sort read).
@@ -339,13 +350,7 @@ void BM_Berechne1000MitFlug(benchmark::State& state)
         b.generieren(g);
         if (bis >= 1) {
             const PackAnsicht a = b.ansicht({true, true, true, true});
-            std::size_t zeichen = 0;
-            if (bis >= 2) {
-                for (int z = 0; z < a.zeilen(); ++z) {
-                    for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
-                }
-            }
-            benchmark::DoNotOptimize(zeichen);
+            benchmark::DoNotOptimize(bis >= 2 ? flugTextZeichen(a) : std::size_t{0});
         }
     }
     state.counters["packs"] = b.anzahlPacks();
@@ -361,11 +366,7 @@ void BM_FlugTexte1000(benchmark::State& state)
     b.generieren(flugGenerierung(0));
     for (auto _ : state) {
         const PackAnsicht a = b.ansicht({true, true, true, true});
-        std::size_t zeichen = 0;
-        for (int z = 0; z < a.zeilen(); ++z) {
-            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
-        }
-        benchmark::DoNotOptimize(zeichen);
+        benchmark::DoNotOptimize(flugTextZeichen(a));
     }
 }
 BENCHMARK(BM_FlugTexte1000)->Unit(benchmark::kMillisecond);
@@ -382,11 +383,7 @@ void BM_Berechne1000NurStrom(benchmark::State& state)
     for (auto _ : state) {
         b.generieren(g);
         const PackAnsicht a = b.ansicht({true, true, true, true});
-        std::size_t zeichen = 0;
-        for (int z = 0; z < a.zeilen(); ++z) {
-            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
-        }
-        benchmark::DoNotOptimize(zeichen);
+        benchmark::DoNotOptimize(flugTextZeichen(a));
     }
 }
 BENCHMARK(BM_Berechne1000NurStrom)->Unit(benchmark::kMillisecond);
@@ -457,11 +454,7 @@ void BM_Berechne1000MitLogProfil(benchmark::State& state)
     for (auto _ : state) {
         b.generieren(g);
         const PackAnsicht a = b.ansicht({true, true, true, true});
-        std::size_t zeichen = 0;
-        for (int z = 0; z < a.zeilen(); ++z) {
-            for (int s = spalteFlugzeit; s <= spalteTmax; ++s) zeichen += a.text(z, s, ',').size();
-        }
-        benchmark::DoNotOptimize(zeichen);
+        benchmark::DoNotOptimize(flugTextZeichen(a));
     }
     state.counters["packs"] = b.anzahlPacks();
 }

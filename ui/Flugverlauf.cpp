@@ -136,13 +136,7 @@ QSize TFlugverlauf::bildGroesse() const { return groesse_->currentData().toSize(
 
 void TFlugverlauf::auswahlFolgen(const QItemSelectionModel& auswahl)
 {
-    const auto melden = [this, &auswahl] {
-        const QModelIndex i = auswahl.currentIndex();
-        packZeigen(i.isValid() && auswahl.isSelected(i) ? i.row() : -1);
-    };
-    connect(&auswahl, &QItemSelectionModel::selectionChanged, this, melden);
-    connect(&auswahl, &QItemSelectionModel::currentChanged, this, melden);
-    melden();
+    gewaehlteZeileFolgen(auswahl, *this, [this](int zeile) { packZeigen(zeile); });
 }
 
 void TFlugverlauf::packZeigen(int zeile)

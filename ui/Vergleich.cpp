@@ -268,13 +268,7 @@ void TVergleich::listeMarkieren()
 
 void TVergleich::auswahlFolgen(const QItemSelectionModel& auswahl)
 {
-    const auto melden = [this, &auswahl] {
-        const QModelIndex i = auswahl.currentIndex();
-        packMarkieren(i.isValid() && auswahl.isSelected(i) ? i.row() : -1);
-    };
-    connect(&auswahl, &QItemSelectionModel::selectionChanged, this, melden);
-    connect(&auswahl, &QItemSelectionModel::currentChanged, this, melden);
-    melden();
+    gewaehlteZeileFolgen(auswahl, *this, [this](int zeile) { packMarkieren(zeile); });
 }
 
 void TVergleich::packMarkieren(int zeile)

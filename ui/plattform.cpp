@@ -1,5 +1,7 @@
 #include "ui/plattform.h"
 
+#include <QItemSelectionModel>
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -95,6 +97,18 @@ void zeigeFehler(const QString& meldung)
 }
 
 void zeigeFehler(const Meldung& meldung) { zeigeFehler(meldungsText(meldung)); }
+
+void gewaehlteZeileFolgen(const QItemSelectionModel& auswahl, QObject& empfaenger,
+                          const std::function<void(int)>& zeigen)
+{
+    const auto melden = [&auswahl, zeigen] {
+        const QModelIndex i = auswahl.currentIndex();
+        zeigen(i.isValid() && auswahl.isSelected(i) ? i.row() : -1);
+    };
+    QObject::connect(&auswahl, &QItemSelectionModel::selectionChanged, &empfaenger, melden);
+    QObject::connect(&auswahl, &QItemSelectionModel::currentChanged, &empfaenger, melden);
+    melden();
+}
 
 void nachVorn(QWidget& fenster)
 {

@@ -9,6 +9,9 @@
 
 #include "core/fehler.h"
 
+class QItemSelectionModel;
+class QObject;
+
 class QDialog;
 class QWidget;
 
@@ -59,6 +62,10 @@ QString meldungsText(const Meldung& meldung);
 
 // Shows a non-modal window, brings it to the front and gives it the focus.
 void nachVorn(QWidget& fenster);
+// Tells `zeigen` the grid row that is current and selected (-1 for none):
+// now and at every change of `auswahl`, while `empfaenger` lives.
+void gewaehlteZeileFolgen(const QItemSelectionModel& auswahl, QObject& empfaenger,
+                          const std::function<void(int)>& zeigen);
 
 // Runs an event handler's body; an error ends it and goes to the display.
 template <typename F>
