@@ -30,8 +30,8 @@ Bedingungsanzeige::Bedingungsanzeige(PackModell& modell, Dokument& dokument, QMa
     fenster.statusBar()->addPermanentWidget(bedingungenLabel_);
     connect(&dokument_, &Dokument::bedingungenGeaendert, this,
             [this] { modell_.bedingungenSetzen(dokument_.bedingungen()); });
-    dokument_.bedingungenSetzen(gueltigeBedingungen(gespeicherteZeilen()));
-    dokument_.annahmenSetzen(gespeicherteAnnahmen());
+    dokument_.bedingungenSetzen(gueltigeBedingungen(gemerkt::bedingungen()));
+    dokument_.annahmenSetzen(gemerkt::annahmen());
     connect(&modell_, &PackModell::aktualisiert, this, &Bedingungsanzeige::labelsSetzen);
     connect(&dokument_, &Dokument::packsGeaendert, this, &Bedingungsanzeige::labelsSetzen);
     labelsSetzen();
@@ -73,8 +73,8 @@ TFlugprofil& Bedingungsanzeige::profilfenster(const std::function<void(TFlugprof
 Bedingungsanzeige::Offen Bedingungsanzeige::modellUebernehmen(const std::vector<Bedingung>& bedingungen,
                                                              const Annahmen& annahmen)
 {
-    bedingungenMerken(bedingungen);
-    annahmenMerken(annahmen);
+    gemerkt::bedingungenMerken(bedingungen);
+    gemerkt::annahmenMerken(annahmen);
     dokument_.bedingungenSetzen(bedingungen);
     dokument_.annahmenSetzen(annahmen);
     // The windows read what they show when they are made.

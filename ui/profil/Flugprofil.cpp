@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
@@ -20,15 +19,15 @@
 #include "core/flug/flugprofil.h"
 #include "core/text/zahlen_lesen.h"
 #include "datei/dateizugriff.h"
-#include "datei/einstellungen.h"
+#include "ui/dokument/Gemerkt.h"
+#include "ui/dokument/Schritte.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/gemeinsam/Fensterplatz.h"
+#include "ui/gemeinsam/Sprache.h"
+#include "ui/gemeinsam/plattform.h"
 #include "ui/profil/ProfilBild.h"
 #include "ui/profil/Profilvorlagen.h"
 #include "ui/profil/ProtokollImport.h"
-#include "ui/gemeinsam/Sprache.h"
-#include "ui/dokument/Schritte.h"
-#include "ui/gemeinsam/plattform.h"
 
 namespace {
 
@@ -288,9 +287,7 @@ void TFlugprofil::landungGeaendert()
 
 void TFlugprofil::merken() const
 {
-    QSettings s = Einstellungen::oeffnen();
-    s.setValue(QStringLiteral("annahmen/flugProfil"), QString::fromStdString(profilText(profil_)));
-    s.setValue(QStringLiteral("annahmen/flugLandung"), landung_);
+    gemerkt::profilMerken(profil_, landung_);
 }
 
 void TFlugprofil::einfuegen()
