@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/tabelle/ergebnis.h"
-#include "core/tabelle/packwerte.h"
 #include "core/text/zahlen.h"
 
 namespace {
@@ -39,38 +37,4 @@ double gerundetWieAngezeigt(long double wert)
     if (k == 0) return 0.0;
     const double betragGerundet = static_cast<double>(k) / 10.0;
     return wert < 0 ? -betragGerundet : betragGerundet;
-}
-
-std::optional<double> angezeigterWert(const PackAnsicht& ansicht, int zeile, int spalte)
-{
-    if (spalte >= spaltenAnzahl) {
-        // Grenze is a name: no number to compare.
-        if (!istSpalte(spalte) || spalte == spalteGrenze || !ansicht.sichtbar(zeile)) return std::nullopt;
-        const auto wert = packWert(ansicht.packs[static_cast<std::size_t>(zeile)], spalte, ansicht.maxStrom,
-                                   ansicht.annahmen, ansicht.fluege.get());
-        if (!wert) return std::nullopt;
-        return gerundetWieAngezeigt(*wert);
-    }
-    if (!ansicht.sichtbar(zeile)) return std::nullopt;
-    const zelle& p = ansicht.packs[static_cast<std::size_t>(zeile)];
-    switch (spalte) {
-    case spalteKapazitaet: return static_cast<double>(p.getKapazitaet());
-    case spalteGewicht: return gerundetWieAngezeigt(p.getGewicht());
-    case spalteSpannung: return gerundetWieAngezeigt(p.getSpannung());
-    case spalteUlast: return gerundetWieAngezeigt(lastSpannung(p, ansicht.maxStrom));
-    case spalteIdauer: return gerundetWieAngezeigt(p.getMaxStromDauer());
-    case spalteIkurz: return gerundetWieAngezeigt(p.getMaxStromKurz());
-    case spalteEntladezeit: {
-        const auto wert = entladezeit(p, ansicht.maxStrom);
-        if (!wert) return std::nullopt;
-        return gerundetWieAngezeigt(*wert);
-    }
-    case spaltePreis: return gerundetWieAngezeigt(p.getPreis());
-    case spaltePreisProAh: {
-        const auto wert = preisProAh(p);
-        if (!wert) return std::nullopt;
-        return gerundetWieAngezeigt(*wert);
-    }
-    default: return std::nullopt;
-    }
 }

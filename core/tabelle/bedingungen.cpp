@@ -5,13 +5,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/tabelle/anzeigewert.h"
 #include "core/tabelle/ergebnis.h"
-#include "core/text/fehler.h"
+#include "core/tabelle/packansicht.h"
 #include "core/tabelle/pareto.h"
+#include "core/text/fehler.h"
 #include "core/text/text1252.h"
-#include "core/text/zeichensatz.h"
 #include "core/text/zahlen.h"
+#include "core/text/zeichensatz.h"
 
 bool istBedingungsSpalte(int spalte) { return spalte == spalteSpannung || istVergleichsSpalte(spalte); }
 
@@ -34,7 +34,7 @@ bool erfuellt(const Bedingung& bedingung, std::optional<double> angezeigt)
 bool erfuelltAlle(const PackAnsicht& ansicht, int zeile, std::span<const Bedingung> bedingungen)
 {
     for (const Bedingung& b : bedingungen) {
-        if (!erfuellt(b, angezeigterWert(ansicht, zeile, b.spalte))) return false;
+        if (!erfuellt(b, ansicht.wert(zeile, b.spalte))) return false;
     }
     return true;
 }
@@ -68,7 +68,7 @@ std::vector<int> wegfallende(const PackAnsicht& ansicht, std::span<const Bedingu
     std::vector<int> wegfall(bedingungen.size(), 0);
     for (int z = 0; z < ansicht.zeilen(); ++z) {
         for (std::size_t i = 0; i < bedingungen.size(); ++i) {
-            if (!erfuellt(bedingungen[i], angezeigterWert(ansicht, z, bedingungen[i].spalte))) ++wegfall[i];
+            if (!erfuellt(bedingungen[i], ansicht.wert(z, bedingungen[i].spalte))) ++wegfall[i];
         }
     }
     return wegfall;

@@ -1,5 +1,6 @@
 #include "core/tabelle/packansicht.h"
 
+#include "core/tabelle/anzeigewert.h"
 #include "core/tabelle/ergebnis.h"
 #include "core/tabelle/packwerte.h"
 
@@ -16,4 +17,38 @@ const FlugErgebnis* PackAnsicht::flug(int zeile) const
 {
     if (!fluege || !sichtbar(zeile)) return nullptr;
     return fluege->fuer(packs[static_cast<std::size_t>(zeile)]);
+}
+
+std::optional<double> PackAnsicht::wert(int zeile, int spalte) const
+{
+    if (spalte >= spaltenAnzahl) {
+        // Grenze is a name: no number to compare.
+        if (!istSpalte(spalte) || spalte == spalteGrenze || !sichtbar(zeile)) return std::nullopt;
+        const auto wert = packWert(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom,
+                                   annahmen, fluege.get());
+        if (!wert) return std::nullopt;
+        return gerundetWieAngezeigt(*wert);
+    }
+    if (!sichtbar(zeile)) return std::nullopt;
+    const zelle& p = packs[static_cast<std::size_t>(zeile)];
+    switch (spalte) {
+    case spalteKapazitaet: return static_cast<double>(p.getKapazitaet());
+    case spalteGewicht: return gerundetWieAngezeigt(p.getGewicht());
+    case spalteSpannung: return gerundetWieAngezeigt(p.getSpannung());
+    case spalteUlast: return gerundetWieAngezeigt(lastSpannung(p, maxStrom));
+    case spalteIdauer: return gerundetWieAngezeigt(p.getMaxStromDauer());
+    case spalteIkurz: return gerundetWieAngezeigt(p.getMaxStromKurz());
+    case spalteEntladezeit: {
+        const auto wert = entladezeit(p, maxStrom);
+        if (!wert) return std::nullopt;
+        return gerundetWieAngezeigt(*wert);
+    }
+    case spaltePreis: return gerundetWieAngezeigt(p.getPreis());
+    case spaltePreisProAh: {
+        const auto wert = preisProAh(p);
+        if (!wert) return std::nullopt;
+        return gerundetWieAngezeigt(*wert);
+    }
+    default: return std::nullopt;
+    }
 }

@@ -3,7 +3,8 @@
 // order, with the current and assumptions of the generation they came from.
 // A field whose division has no value (a capacity or current of 0) stays
 // empty, and the view names the first such field. Every view of the packs (grid,
-// chart, print, CSV, command line) reads this one type.
+// chart, print, CSV, conditions, command line) reads this one type: it is
+// the one place that gives a column's text and value.
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,12 @@ struct PackAnsicht {
     // spalteEnergie on are the pack quantities (core/tabelle/packwerte.h). Grenze is
     // a name in the given language.
     std::string text(int zeile, int spalte, char dezimaltrenner, Sprache sprache = Sprache::deutsch) const;
+    // The shown value of a number column (2 to 10 and the pack quantities)
+    // of one row; nothing for a text column, a cell the grid leaves empty, or
+    // a quantity without a value. The same as reading the cell's text back:
+    // what the best packs and the conditions compare, so a discharge time
+    // shown as 4,0 meets "mindestens 4".
+    std::optional<double> wert(int zeile, int spalte) const;
     // The flight of one row; nothing where the row does not exist or has no
     // flight.
     const FlugErgebnis* flug(int zeile) const;

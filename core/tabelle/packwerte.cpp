@@ -5,7 +5,6 @@
 #include "core/flug/fluege.h"
 #include "core/flug/flug.h"
 #include "core/flug/flugtexte.h"
-#include "core/tabelle/flugwerte.h"
 #include "core/text/zahlen.h"
 
 namespace {
@@ -103,4 +102,18 @@ std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, c
     }
     const auto wert = packWert(pack, spalte, maxStrom, annahmen, fluege);
     return wert ? packZahl(*wert, dezimaltrenner) : std::string();
+}
+
+std::optional<double> flugWert(const FlugErgebnis& e, int spalte)
+{
+    switch (spalte) {
+    case spalteFlugzeit: return e.flugzeit / 60.0;
+    case spalteGrenze:
+        if (!e.grenze) return std::nullopt;
+        return static_cast<double>(*e.grenze);
+    case spalteRest: return e.rest;
+    case spalteUmin: return e.umin;
+    case spalteTmax: return e.tmax;
+    default: return std::nullopt;
+    }
 }

@@ -58,5 +58,7 @@ std::optional<double> packWert(const zelle& pack, int spalte, std::int32_t maxSt
 // as its name in the language; empty without a value.
 std::string packWertText(const zelle& pack, int spalte, std::int32_t maxStrom, const Annahmen& annahmen,
                          char dezimaltrenner, const Fluege* fluege = nullptr, Sprache sprache = Sprache::deutsch);
-
-
+// The value of a flight column (spalteFlugzeit to spalteTmax): minutes
+// (1440 when no limit binds within 24 h), the limit's place in the list
+// (for sorting), %, V, °C. Nothing without a value.
+std::optional<double> flugWert(const FlugErgebnis& e, int spalte);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/tabelle/anzeigewert.h"
+#include "core/tabelle/packansicht.h"
 #include "core/text/spalten.h"
 
 const std::array<int, 19> vergleichsSpalten = {
@@ -22,7 +22,7 @@ std::vector<std::optional<double>> angezeigteWerte(const PackAnsicht& ansicht, i
 {
     std::vector<std::optional<double>> werte;
     werte.reserve(ansicht.packs.size());
-    for (int z = 0; z < ansicht.zeilen(); ++z) werte.push_back(angezeigterWert(ansicht, z, spalte));
+    for (int z = 0; z < ansicht.zeilen(); ++z) werte.push_back(ansicht.wert(z, spalte));
     return werte;
 }
 

@@ -53,6 +53,9 @@ Ladeergebnis ladenKommaFormat(std::string_view datei, char dezimaltrenner);
 // Variant test, then the matching reader.
 Ladeergebnis zelldateiLesen(std::string_view datei, char dezimaltrenner);
 
+// The longest line a cell file is written with.
+inline constexpr std::size_t zeilenGrenzeSchreiben = 254;
+
 // Why a text must change to fit a line of the cell file; several may apply.
 enum ZelltextGrund : unsigned {
     grundKomma = 1,          // a comma would make the file the older comma variant

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/tabelle/flugwerte.h"
+#include "core/tabelle/packwerte.h"
 #include "ui/diagramm/Achsenteilung.h"
 #include "ui/gemeinsam/Sprache.h"
 #include "ui/gemeinsam/plattform.h"

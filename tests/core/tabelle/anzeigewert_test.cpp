@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/tabelle/anzeigewert.h"
+#include "core/tabelle/packansicht.h"
 #include "core/text/spalten.h"
 #include "core/text/zahlen.h"
 #include "core/zellbestand.h"
@@ -105,7 +106,7 @@ TEST(Anzeigewert, AnsichtWieDerText)
                 SCOPED_TRACE("round " + std::to_string(runde) + " row " + std::to_string(z) + " column " +
                              std::to_string(s));
                 const std::optional<double> erwartet = ausText(a.text(z, s, '.'));
-                const auto ist = angezeigterWert(a, z, s);
+                const auto ist = a.wert(z, s);
                 ASSERT_EQ(ist.has_value(), erwartet.has_value());
                 if (ist) {
                     ASSERT_EQ(bits(*ist), bits(*erwartet));
@@ -113,8 +114,8 @@ TEST(Anzeigewert, AnsichtWieDerText)
             }
         }
         // Text columns carry no number, even where the text reads as one.
-        EXPECT_EQ(angezeigterWert(a, 0, spalteName), std::nullopt);
-        EXPECT_EQ(angezeigterWert(a, -1, spalteGewicht), std::nullopt);
-        EXPECT_EQ(angezeigterWert(a, a.zeilen(), spalteGewicht), std::nullopt);
+        EXPECT_EQ(a.wert(0, spalteName), std::nullopt);
+        EXPECT_EQ(a.wert(-1, spalteGewicht), std::nullopt);
+        EXPECT_EQ(a.wert(a.zeilen(), spalteGewicht), std::nullopt);
     }
 }
