@@ -324,6 +324,11 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
         return en ? "profile segment \"" + t.text(0) + "\" has a negative value"
                   : "Profilabschnitt " + auf + t.text(0) + zu + " hat einen negativen Wert";
     case A::profilOhneDauer: return en ? "the profile lasts 0 s" : "das Profil dauert 0 s";
+    case A::lernOhneLast:
+        return en ? "the current per cell never exceeds 1 % of the cell's continuous current: the log tells nothing "
+                    "about Ri"
+                  : "der Strom je Zelle \xC3\xBC" "bersteigt nie 1 % des Dauerstroms der Zelle: das Protokoll sagt "
+                    "nichts \xC3\xBC" "ber Ri";
     case A::profilSpalten:
         return en ? "the profile table needs the columns \"Duration[s]\" and \"Load\""
                   : "die Profiltabelle braucht die Spalten " + auf + "Dauer[s]" + zu + " und " + auf + "Last" + zu;
@@ -349,6 +354,12 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::keinPackErfuellt:
         return (en ? "No pack meets the conditions " : "Kein Pack erf\xC3\xBCllt die Bedingungen ") + strich + " " +
                t.innen(sprache) + ".";
+    case A::lernSchaltung:
+        return en ? "the circuit \"" + t.text(0) + "\" does not read as NsMp"
+                  : "die Schaltung " + auf + t.text(0) + zu + " liest sich nicht als NsMp";
+    case A::lernZuWenigZeilen:
+        return en ? "only " + t.nummer(0) + " rows with current and voltage (at least " + t.nummer(1) + ")"
+                  : "nur " + t.nummer(0) + " Zeilen mit Strom und Spannung (mindestens " + t.nummer(1) + ")";
     default: return std::string(fest(m.art, en));
     }
 }

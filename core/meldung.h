@@ -84,6 +84,10 @@ enum class MeldungsArt {
     // Conditions that leave packs out (core/bedingungen.h), without full stop.
     bedingungWegfall,  // zahlen: column, 0 at least / 1 at most, packs left out; texte: the limit as written
     keinPackErfuellt,  // innen: the condition that leaves the most out (bedingungWegfall); with full stop
+    // Learning a cell from a flight log (core/flug/anpassung.h), without full stop.
+    lernSchaltung,      // texte: the circuit as given
+    lernZuWenigZeilen,  // zahlen: rows with current and voltage, the least needed
+    lernOhneLast,
 };
 
 // The value of 0 that a message names.
