@@ -57,6 +57,12 @@ std::string_view fest(MeldungsArt art, bool en)
         return en ? "The last record is incomplete and was not loaded."
                   : "Der letzte Datensatz ist unvollst\xC3\xA4ndig und wurde nicht geladen.";
     case A::zelltabelleVoll: return en ? "The cell table is full (100 cells)." : "Die Zellentabelle ist voll (100 Zellen).";
+    case A::lernKopf:
+        return en ? "Name\tCircuit\tRi[Ohm]\tCapacity[mAh]\tStart[%]\tbefore[mV]\tafter[mV]\tRows\tCapacity determined"
+                  : "Name\tSchaltung\tRi[Ohm]\tKapazit\xC3\xA4t[mAh]\tStart[%]\tvorher[mV]\tnachher[mV]\tZeilen\t"
+                    "Kapazit\xC3\xA4t bestimmt";
+    case A::lernJa: return en ? "yes" : "ja";
+    case A::lernNein: return en ? "no" : "nein";
     case A::nichtGefunden: return en ? "No such file or directory" : "Datei oder Verzeichnis nicht gefunden";
     case A::keineBerechtigung: return en ? "Permission denied" : "Keine Berechtigung";
     case A::keinPlatz: return en ? "No space left on device" : "Kein freier Platz auf dem Ger\xC3\xA4t";
@@ -357,6 +363,11 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::lernSchaltung:
         return en ? "the circuit \"" + t.text(0) + "\" does not read as NsMp"
                   : "die Schaltung " + auf + t.text(0) + zu + " liest sich nicht als NsMp";
+    case A::lernVerlaufKopf: {
+        const std::string tr(1, static_cast<char>(t.zahl(0)));
+        return en ? "t[s]" + tr + "U measured[V]" + tr + "U before[V]" + tr + "U after[V]" + tr + "I[A]"
+                  : "t[s]" + tr + "U gemessen[V]" + tr + "U vorher[V]" + tr + "U nachher[V]" + tr + "I[A]";
+    }
     case A::lernZuWenigZeilen:
         return en ? "only " + t.nummer(0) + " rows with current and voltage (at least " + t.nummer(1) + ")"
                   : "nur " + t.nummer(0) + " Zeilen mit Strom und Spannung (mindestens " + t.nummer(1) + ")";

@@ -88,6 +88,12 @@ enum class MeldungsArt {
     lernSchaltung,      // texte: the circuit as given
     lernZuWenigZeilen,  // zahlen: rows with current and voltage, the least needed
     lernOhneLast,
+    // The output of a fit: the table's header (tab-separated), the series'
+    // CSV header (zahlen: the separator), yes and no.
+    lernKopf,
+    lernVerlaufKopf,
+    lernJa,
+    lernNein,
 };
 
 // The value of 0 that a message names.
