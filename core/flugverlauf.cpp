@@ -1,6 +1,8 @@
 #include "core/flugverlauf.h"
 
 #include "core/csv.h"
+#include "core/meldung.h"
+#include "core/text1252.h"
 #include "core/zahlen_schreiben.h"
 
 std::optional<PackVerlauf> packVerlauf(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen)
@@ -32,8 +34,7 @@ namespace {
 
 std::string verlaufKopf(char trenner, Sprache sprache)
 {
-    return std::string("t[s]") + trenner + "U[V]" + trenner + "I[A]" + trenner + "T[\xC2\xB0" "C]" + trenner +
-           (sprache == Sprache::englisch ? "Left[%]" : "Rest[%]") + "\r\n";
+    return meldungsText({MeldungsArt::verlaufKopf, {}, {trenner}, {}}, sprache) + "\r\n";
 }
 
 void verlaufZeilen(std::string& aus, const std::string& vorne, const std::vector<FlugPunkt>& punkte,
@@ -70,7 +71,11 @@ std::string verlaeufeCsv(std::span<const BenannterVerlauf> verlaeufe, char dezim
 std::string grenzMarke(const FlugErgebnis& e, Sprache sprache, char dezimaltrenner)
 {
     if (!e.grenze) return {};
-    const bool en = sprache == Sprache::englisch;
-    return grenzeText(e, sprache) + (en ? " after " : " nach ") + packZahl(e.grenzZeit / 60.0, dezimaltrenner) +
-           " min";
+    const Meldung m{MeldungsArt::grenzeNach,
+                    {cp1252ZuUtf8(grenzeText(e, sprache)), packZahl(e.grenzZeit / 60.0, dezimaltrenner)},
+                    {},
+                    {}};
+    // Code page 1252, as the limit's name comes.
+    const std::string utf8 = meldungsText(m, sprache);
+    return utf8ZuCp1252(utf8).value_or(utf8);
 }

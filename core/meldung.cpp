@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/meldung_flug.h"
 #include "core/text1252.h"
 
 namespace {
@@ -57,12 +58,6 @@ std::string_view fest(MeldungsArt art, bool en)
         return en ? "The last record is incomplete and was not loaded."
                   : "Der letzte Datensatz ist unvollst\xC3\xA4ndig und wurde nicht geladen.";
     case A::zelltabelleVoll: return en ? "The cell table is full (100 cells)." : "Die Zellentabelle ist voll (100 Zellen).";
-    case A::lernKopf:
-        return en ? "Name\tCircuit\tRi[Ohm]\tCapacity[mAh]\tStart[%]\tbefore[mV]\tafter[mV]\tRows\tCapacity determined"
-                  : "Name\tSchaltung\tRi[Ohm]\tKapazit\xC3\xA4t[mAh]\tStart[%]\tvorher[mV]\tnachher[mV]\tZeilen\t"
-                    "Kapazit\xC3\xA4t bestimmt";
-    case A::lernJa: return en ? "yes" : "ja";
-    case A::lernNein: return en ? "no" : "nein";
     case A::nichtGefunden: return en ? "No such file or directory" : "Datei oder Verzeichnis nicht gefunden";
     case A::keineBerechtigung: return en ? "Permission denied" : "Keine Berechtigung";
     case A::keinPlatz: return en ? "No space left on device" : "Kein freier Platz auf dem Ger\xC3\xA4t";
@@ -330,11 +325,6 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
         return en ? "profile segment \"" + t.text(0) + "\" has a negative value"
                   : "Profilabschnitt " + auf + t.text(0) + zu + " hat einen negativen Wert";
     case A::profilOhneDauer: return en ? "the profile lasts 0 s" : "das Profil dauert 0 s";
-    case A::lernOhneLast:
-        return en ? "the current per cell never exceeds 1 % of the cell's continuous current: the log tells nothing "
-                    "about Ri"
-                  : "der Strom je Zelle \xC3\xBC" "bersteigt nie 1 % des Dauerstroms der Zelle: das Protokoll sagt "
-                    "nichts \xC3\xBC" "ber Ri";
     case A::profilSpalten:
         return en ? "the profile table needs the columns \"Duration[s]\" and \"Load\""
                   : "die Profiltabelle braucht die Spalten " + auf + "Dauer[s]" + zu + " und " + auf + "Last" + zu;
@@ -360,18 +350,9 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::keinPackErfuellt:
         return (en ? "No pack meets the conditions " : "Kein Pack erf\xC3\xBCllt die Bedingungen ") + strich + " " +
                t.innen(sprache) + ".";
-    case A::lernSchaltung:
-        return en ? "the circuit \"" + t.text(0) + "\" does not read as NsMp"
-                  : "die Schaltung " + auf + t.text(0) + zu + " liest sich nicht als NsMp";
-    case A::lernVerlaufKopf: {
-        const std::string tr(1, static_cast<char>(t.zahl(0)));
-        return en ? "t[s]" + tr + "U measured[V]" + tr + "U before[V]" + tr + "U after[V]" + tr + "I[A]"
-                  : "t[s]" + tr + "U gemessen[V]" + tr + "U vorher[V]" + tr + "U nachher[V]" + tr + "I[A]";
-    }
-    case A::lernZuWenigZeilen:
-        return en ? "only " + t.nummer(0) + " rows with current and voltage (at least " + t.nummer(1) + ")"
-                  : "nur " + t.nummer(0) + " Zeilen mit Strom und Spannung (mindestens " + t.nummer(1) + ")";
-    default: return std::string(fest(m.art, en));
+    default:
+        if (auto flug = flugMeldungsText(m, sprache)) return std::move(*flug);
+        return std::string(fest(m.art, en));
     }
 }
 

@@ -94,6 +94,10 @@ enum class MeldungsArt {
     lernVerlaufKopf,
     lernJa,
     lernNein,
+    // The flight's series (core/flugverlauf.h).
+    verlaufKopf,   // zahlen: the separator; the CSV header
+    verlaufTitel,  // zahlen: 0 time, 1 voltage, 2 current, 3 temperature, 4 charge left; the chart's titles
+    grenzeNach,    // texte: the limit's name, the minutes as written; "Spannung nach 5,2 min"
 };
 
 // The value of 0 that a message names.

@@ -18,6 +18,7 @@
 #include "ui/Achsenteilung.h"
 #include "ui/Sprache.h"
 #include "ui/VergleichsDiagramm.h"
+#include "ui/diagramm/Diagrammbild.h"
 #include "ui/plattform.h"
 
 namespace {
@@ -26,17 +27,10 @@ namespace {
 constexpr double flugMarkenEbene = 30;
 const QColor flugHilfsFarbe(90, 90, 90);
 
-QFont flugSchrift(double pixel, bool fett = false)
+QString flugTitel(std::size_t i)
 {
-    QFont schrift;
-    schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
-    schrift.setBold(fett);
-    return schrift;
+    return meldungsText(Meldung{MeldungsArt::verlaufTitel, {}, {static_cast<long long>(i)}, {}});
 }
-
-QString flugTitel(std::size_t i) { return ausCp1252(std::string(oberflaechenSprache() == Sprache::englisch
-                                                                     ? verlaufTitel[i].englisch
-                                                                     : verlaufTitel[i].deutsch)); }
 
 // Solid voltage, dashed current, dotted temperature, dash-dot charge.
 Qt::PenStyle flugStil(int groesse)
@@ -140,7 +134,7 @@ void FlugDiagramm::stileSetzen()
         p.punkt->setMarkerSize(9 * faktor_);
         p.punkt->setColor(farbe);
         p.punkt->setBorderColor(farbe.darker(140));
-        p.text->setFont(faktor_ == 1 ? font() : flugSchrift(12 * faktor_, true));
+        p.text->setFont(faktor_ == 1 ? font() : pixelSchrift(12 * faktor_, true));
         p.text->setBrush(farbe.darker(130));
     }
 }
@@ -150,13 +144,13 @@ void FlugDiagramm::skalieren(double faktor)
     faktor_ = faktor;
     if (faktor != 1) {
         for (QValueAxis* a : achsen_) {
-            a->setLabelsFont(flugSchrift(12 * faktor));
-            a->setTitleFont(flugSchrift(13 * faktor, true));
+            a->setLabelsFont(pixelSchrift(12 * faktor));
+            a->setTitleFont(pixelSchrift(13 * faktor, true));
         }
-        zeit_->setLabelsFont(flugSchrift(12 * faktor));
-        zeit_->setTitleFont(flugSchrift(13 * faktor, true));
-        legend()->setFont(flugSchrift(12 * faktor));
-        setTitleFont(flugSchrift(14 * faktor, true));
+        zeit_->setLabelsFont(pixelSchrift(12 * faktor));
+        zeit_->setTitleFont(pixelSchrift(13 * faktor, true));
+        legend()->setFont(pixelSchrift(12 * faktor));
+        setTitleFont(pixelSchrift(14 * faktor, true));
     }
     stileSetzen();
 }
@@ -312,27 +306,13 @@ void FlugDiagramm::markenPlatzieren()
 void flugZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const std::vector<DiagrammFlug>& fluege,
                   double landungMinuten, const DiagrammTitel& titel)
 {
-    QGraphicsScene bild(QRectF(QPointF(0, 0), szene));
-    bild.setBackgroundBrush(Qt::white);
-    const double faktor = std::clamp(szene.height() / 600.0, 1.0, 4.0);
-    const double rand = 16 * faktor;
-
-    auto* oben = bild.addSimpleText(titel.groessen, flugSchrift(18 * faktor, true));
-    oben->setPos(rand, rand);
-    auto* unten = bild.addSimpleText(titel.eingaben, flugSchrift(13 * faktor));
-    unten->setPos(rand, oben->sceneBoundingRect().bottom() + 4 * faktor);
-    const double kopf = unten->sceneBoundingRect().bottom() + 4 * faktor;
-
-    auto* diagramm = new FlugDiagramm;
-    bild.addItem(diagramm);
-    diagramm->skalieren(faktor);
-    diagramm->setBackgroundRoundness(0);
-    diagramm->setDropShadowEnabled(false);
-    diagramm->fuellen(fluege, landungMinuten);
-    diagramm->setGeometry(QRectF(0, kopf, szene.width(), szene.height() - kopf));
-    // The chart lays itself out on the next event; the picture is drawn now.
-    if (diagramm->layout() != nullptr) diagramm->layout()->activate();
-    diagramm->markenPlatzieren();
-
-    bild.render(&maler, ziel, bild.sceneRect(), Qt::KeepAspectRatio);
+    titelDiagrammZeichnen(
+        maler, ziel, szene, titel,
+        [&](double faktor) {
+            auto* diagramm = new FlugDiagramm;
+            diagramm->skalieren(faktor);
+            diagramm->fuellen(fluege, landungMinuten);
+            return diagramm;
+        },
+        [](QChart& d) { static_cast<FlugDiagramm&>(d).markenPlatzieren(); });
 }

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "core/flugverlauf.h"
+#include "ui/diagramm/Diagrammbild.h"
 
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QPainter;
 class QScatterSeries;
 class QValueAxis;
-struct DiagrammTitel;
 
 // One pack as the chart draws it; the series stays the caller's.
 struct DiagrammFlug {

@@ -4,10 +4,13 @@
 // in the inputs.
 
 #include <QAction>
+#include <QItemSelectionModel>
+#include <QModelIndex>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStatusBar>
+#include <optional>
 
 #include "core/csv.h"
 #include "ui/Ausgabe.h"
@@ -26,6 +29,7 @@
 #include "ui/Verlauf.h"
 #include "ui/Vergleich.h"
 #include "ui/ZellBefehle.h"
+#include "ui/flug/LernBefehl.h"
 #include "ui/ZellCsvBefehle.h"
 #include "ui/Zellenliste.h"
 #include "ui_Hauptfenster.h"
@@ -84,6 +88,17 @@ void THauptfenster::befehleEinrichten()
     };
     for (const auto& [aktion, befehl] : befehle) connect(aktion, &QAction::triggered, this, befehl);
     connect(ui->beenden1, &QAction::triggered, this, &QWidget::close);
+    // The pack selected in the grid is the default of the pack flown.
+    connect(ui->lernen1, &QAction::triggered, this, [this] {
+        geschuetzt([this] {
+            const QModelIndex i = ui->Tabelle->selectionModel()->currentIndex();
+            const bool gewaehlt = i.isValid() && ui->Tabelle->selectionModel()->isSelected(i) &&
+                                  modell->ansicht().sichtbar(i.row());
+            const zelle* p = gewaehlt ? &modell->ansicht().packs[static_cast<std::size_t>(i.row())] : nullptr;
+            flugprotokollLernen(*dokument_, *this,
+                                p ? std::optional<LernVorgabe>({p->nameRef(), p->schaltungRef()}) : std::nullopt);
+        });
+    });
 
     dateien_ = new DateiBefehle(*dokument_, *ui->zuletzt1, *this);
     zellBefehle_ = new ZellBefehle(*dokument_, *this);
