@@ -7,8 +7,8 @@
 #include <tuple>
 #include <utility>
 
-#include "core/chemie.h"
-#include "core/schaltung.h"
+#include "core/zellen/chemie.h"
+#include "core/packs/schaltung.h"
 
 namespace {
 

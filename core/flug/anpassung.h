@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/annahmen.h"
-#include "core/flug.h"
+#include "core/packs/annahmen.h"
+#include "core/flug/flug.h"
 #include "core/flug/lernzeilen.h"
-#include "core/meldung.h"
-#include "core/zelle.h"
+#include "core/text/meldung.h"
+#include "core/zellen/zelle.h"
 
 // The fitted values, per cell.
 struct LernWerte {

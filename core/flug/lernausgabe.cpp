@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/csv.h"
-#include "core/meldung.h"
-#include "core/text1252.h"
+#include "core/text/csvfeld.h"
+#include "core/text/meldung.h"
+#include "core/text/text1252.h"
 
 std::string lernZahl(double wert, int stellen, char dezimaltrenner)
 {

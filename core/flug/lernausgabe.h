@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/flug/anpassung.h"
-#include "core/spalten.h"
+#include "core/text/spalten.h"
 
 // The header and one row, tab-separated, UTF-8, numbers with a decimal
 // point: Ri with four significant digits, the capacity whole, the start and

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/csvsaetze.h"
-#include "core/zeichensatz.h"
+#include "core/zellen/csvsaetze.h"
+#include "core/text/zeichensatz.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/flugprotokoll.h"
-#include "core/meldung.h"
+#include "core/flug/flugprotokoll.h"
+#include "core/text/meldung.h"
 
 struct LernZeile {
     double t = 0.0;      // s

@@ -11,16 +11,16 @@
 #include <cmath>
 #include <utility>
 
-#include "core/csvsaetze.h"
+#include "core/zellen/csvsaetze.h"
 #include "core/flug/anpassung.h"
 #include "core/flug/lernzeilen.h"
-#include "core/schaltung.h"
+#include "core/packs/schaltung.h"
 #include "core/zellbestand.h"
-#include "ui/DateiDialog.h"
-#include "ui/Dokument.h"
-#include "ui/ProtokollImport.h"
+#include "ui/gemeinsam/DateiDialog.h"
+#include "ui/dokument/Dokument.h"
+#include "ui/profil/ProtokollImport.h"
 #include "ui/flug/LernFenster.h"
-#include "ui/plattform.h"
+#include "ui/gemeinsam/plattform.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "core/zelle.h"
+#include "core/zellen/zelle.h"
 
 class Dokument;
 class QComboBox;

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/meldung.h"
-#include "ui/Achsenteilung.h"
-#include "ui/plattform.h"
+#include "core/text/meldung.h"
+#include "ui/diagramm/Achsenteilung.h"
+#include "ui/gemeinsam/plattform.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "ui/DateiDialog.h"
-#include "ui/DiagrammAusgabe.h"
+#include "ui/gemeinsam/DateiDialog.h"
+#include "ui/diagramm/DiagrammAusgabe.h"
 #include "ui/flug/LernDiagramm.h"
-#include "ui/plattform.h"
+#include "ui/gemeinsam/plattform.h"
 
 TLernFenster::TLernFenster(LernErgebnis ergebnis, const QString& zellName, const QString& schaltung,
                            const QString& protokoll, QWidget* parent)
