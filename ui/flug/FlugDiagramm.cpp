@@ -1,6 +1,8 @@
 #include "ui/flug/FlugDiagramm.h"
 
 #include <QFont>
+#include <QLatin1Char>
+#include <QLocale>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -96,6 +98,8 @@ FlugDiagramm::FlugDiagramm(QGraphicsItem* parent) : QChart(parent)
     addSeries(landung_);
     landung_->attachAxis(zeit_);
     landung_->attachAxis(achsen_[spannung]);
+    landeText_ = new QGraphicsSimpleTextItem(landung_->name(), this);
+    landeText_->setZValue(flugMarkenEbene);
     stileSetzen();
     connect(this, &QChart::plotAreaChanged, this, [this] { markenPlatzieren(); });
 }
@@ -120,6 +124,8 @@ void FlugDiagramm::platzAnlegen()
     }
     p.text = new QGraphicsSimpleTextItem(this);
     p.text->setZValue(flugMarkenEbene);
+    p.abschaltText = new QGraphicsSimpleTextItem(this);
+    p.abschaltText->setZValue(flugMarkenEbene);
     plaetze_.push_back(p);
 }
 
@@ -138,7 +144,11 @@ void FlugDiagramm::stileSetzen()
         p.punkt->setBorderColor(farbe.darker(140));
         p.text->setFont(faktor_ == 1 ? font() : pixelSchrift(12 * faktor_, true));
         p.text->setBrush(farbe.darker(130));
+        p.abschaltText->setFont(p.text->font());
+        p.abschaltText->setBrush(farbe.darker(130));
     }
+    landeText_->setFont(faktor_ == 1 ? font() : pixelSchrift(12 * faktor_));
+    landeText_->setBrush(flugHilfsFarbe);
 }
 
 void FlugDiagramm::skalieren(double faktor)
@@ -216,6 +226,9 @@ void FlugDiagramm::fuellen(const std::vector<DiagrammFlug>& fluege, double landu
             max[spannung] = std::max(max[spannung], v->abschaltung);
         }
         p.abschaltung->replace(linie);
+        p.abschaltText->setText(linie.isEmpty() ? QString()
+                                                : p.abschaltung->name() + QLatin1Char(' ') +
+                                                      QLocale().toString(v->abschaltung, 'f', 1) + QStringLiteral(" V"));
     }
     stileSetzen();
 
@@ -278,6 +291,14 @@ QLineSeries* FlugDiagramm::abschaltLinie(int pack) const
     return pack < 0 || pack >= anzahl_ ? nullptr : plaetze_[static_cast<std::size_t>(pack)].abschaltung;
 }
 
+QStringList FlugDiagramm::linienTexte() const
+{
+    QStringList aus;
+    for (int k = 0; k < anzahl_; ++k) aus << plaetze_[static_cast<std::size_t>(k)].abschaltText->text();
+    aus << (landung_->points().isEmpty() ? QString() : landeText_->text());
+    return aus;
+}
+
 QStringList FlugDiagramm::markenTexte() const
 {
     QStringList aus;
@@ -302,6 +323,30 @@ void FlugDiagramm::markenPlatzieren()
         x = std::clamp(x, flaeche.left() + 2, std::max(flaeche.left() + 2, flaeche.right() - r.width() - 2));
         y = std::clamp(y, flaeche.top() + 2, std::max(flaeche.top() + 2, flaeche.bottom() - r.height() - 2));
         p.text->setPos(x, y);
+    }
+    // The reference lines' labels: a cut-off under its line's right end
+    // (a limit's marker stands above the line), staggered per pack; the
+    // planned time at the top, right of its line (left near the edge).
+    for (std::size_t k = 0; k < plaetze_.size(); ++k) {
+        Platz& p = plaetze_[k];
+        const QList<QPointF> linie = p.abschaltung->points();
+        p.abschaltText->setVisible(platz && static_cast<int>(k) < anzahl_ && linie.size() == 2);
+        if (!p.abschaltText->isVisible()) continue;
+        const QPointF ende = mapToPosition(linie.back(), p.abschaltung);
+        const QRectF r = p.abschaltText->boundingRect();
+        const double x = std::max(flaeche.left() + 2, ende.x() - r.width() - 4 * faktor_);
+        const double y = std::clamp(ende.y() + 2 * faktor_ + static_cast<double>(k) * (r.height() + 2 * faktor_),
+                                    flaeche.top() + 2, std::max(flaeche.top() + 2, flaeche.bottom() - r.height() - 2));
+        p.abschaltText->setPos(x, y);
+    }
+    const QList<QPointF> lande = landung_->points();
+    landeText_->setVisible(platz && !lande.isEmpty());
+    if (landeText_->isVisible()) {
+        const QPointF oben = mapToPosition(lande.back(), landung_);
+        const QRectF r = landeText_->boundingRect();
+        const double rechts = oben.x() + 4 * faktor_;
+        landeText_->setPos(rechts + r.width() > flaeche.right() ? oben.x() - r.width() - 4 * faktor_ : rechts,
+                           flaeche.top() + 2);
     }
 }
 

@@ -58,8 +58,9 @@ QString logSchreiben(const QTemporaryDir& ordner, const std::vector<LernZeile>& 
 }
 
 // Every visible text of the scene against every other: none may overlap
-// (a pixel of touching is allowed).
-QStringList ueberlappungen(const QGraphicsScene& szene)
+// (a pixel of touching is allowed). `anzahl` gets the number of texts, so
+// that a scene without texts cannot pass unseen.
+QStringList ueberlappungen(const QGraphicsScene& szene, int& anzahl)
 {
     struct Text {
         QString text;
@@ -75,6 +76,7 @@ QStringList ueberlappungen(const QGraphicsScene& szene)
         if (t.trimmed().isEmpty()) continue;
         texte.push_back({t, i->sceneBoundingRect().adjusted(1, 1, -1, -1), i});
     }
+    anzahl = static_cast<int>(texte.size());
     QStringList aus;
     for (std::size_t a = 0; a < texte.size(); ++a) {
         for (std::size_t b = a + 1; b < texte.size(); ++b) {
@@ -155,7 +157,7 @@ private slots:
         QCOMPARE(nachher[0], erwartet);
         QCOMPARE(nachher[1], vorher[1]);
 
-        QUndoStack& verlauf = f->fenster->dokument().verlauf();
+        QUndoStack& verlauf = f->fenster->dokument().schritte();
         QCOMPARE(verlauf.undoText(), QStringLiteral("Zelle „Adler“ aus Flugprotokoll lernen"));
         verlauf.undo();
         QCOMPARE(zellenVon(*f->fenster), vorher);
@@ -167,13 +169,13 @@ private slots:
     void schliessenAendertNichts()
     {
         const std::vector<zelle> vorher = zellenVon(*f->fenster);
-        const int schritte = f->fenster->dokument().verlauf().count();
+        const int schritte = f->fenster->dokument().schritte().count();
         const QString log = logSchreiben(ordner, modellProtokoll(adler(), "3s1p", wahr, {200, 2, 40, 20, 0.010, 4}));
         bool gezeigt = false;
         lernen(log, QStringLiteral("3s1p"), [&](TLernFenster&) { return !(gezeigt = true); });
         QVERIFY(gezeigt);
         QCOMPARE(zellenVon(*f->fenster), vorher);
-        QCOMPARE(f->fenster->dokument().verlauf().count(), schritte);
+        QCOMPARE(f->fenster->dokument().schritte().count(), schritte);
     }
 
     // Bad input is named, and nothing changes.
@@ -230,8 +232,11 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QCoreApplication::processEvents();
-            const QStringList u = ueberlappungen(*w.diagramm()->scene());
+            int anzahl = 0;
+            const QStringList u = ueberlappungen(*w.diagramm()->scene(), anzahl);
             QVERIFY2(u.isEmpty(), qPrintable(u.join(QStringLiteral("; "))));
+            // Tick labels, axis titles, legend.
+            QVERIFY2(anzahl >= 15, qPrintable(QString::number(anzahl)));
             return;
         }
         QGraphicsScene szene;
@@ -248,23 +253,29 @@ private slots:
                                        20, Annahmen{});
             QVERIFY(v.has_value());
             const std::vector<DiagrammFlug> fluege{{QStringLiteral("Adler 3s1p"), &*v, flugFarbe(0)}};
+            FlugDiagramm* flug = nullptr;
+            // A planned landing within the flight: both reference lines labelled.
             titelDiagrammAufbauen(
                 szene, QSize(1200, 800), titel,
                 [&](double faktor) {
-                    auto* d = new FlugDiagramm;
-                    d->skalieren(faktor);
-                    d->fuellen(fluege, 0);
-                    return d;
+                    flug = new FlugDiagramm;
+                    flug->skalieren(faktor);
+                    flug->fuellen(fluege, 4.0);
+                    return flug;
                 },
                 [](QChart& d) { static_cast<FlugDiagramm&>(d).markenPlatzieren(); });
+            QCOMPARE(flug->linienTexte(),
+                     (QStringList{QStringLiteral("Abschaltung 9.0 V"), QStringLiteral("geplante Flugzeit")}));
         }
         // The subtitle wraps instead of running off the picture.
         for (const QGraphicsItem* i : szene.items()) {
             if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(i); t && t->parentItem() == nullptr)
                 QVERIFY(t->sceneBoundingRect().right() <= szene.width());
         }
-        const QStringList u = ueberlappungen(szene);
+        int anzahl = 0;
+        const QStringList u = ueberlappungen(szene, anzahl);
         QVERIFY2(u.isEmpty(), qPrintable(u.join(QStringLiteral("; "))));
+        QVERIFY2(anzahl >= 15, qPrintable(QString::number(anzahl)));
     }
 };
 
