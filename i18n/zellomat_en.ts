@@ -27,12 +27,12 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/packs/Bedingungsanzeige.cpp" line="+109"/>
+        <location filename="../ui/packs/Bedingungsanzeige.cpp" line="+62"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
         <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
     </message>
@@ -222,12 +222,12 @@ Do you want to replace it?</translation>
 <context>
     <name>FlugDiagramm</name>
     <message>
-        <location filename="../ui/flug/FlugDiagramm.cpp" line="+95"/>
+        <location filename="../ui/flug/FlugDiagramm.cpp" line="+97"/>
         <source>geplante Flugzeit</source>
         <translation>planned flight time</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Abschaltung</source>
         <translation>Cut-off</translation>
     </message>
@@ -844,22 +844,22 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/packs/Bedingungen.cpp" line="+59"/>
+        <location filename="../ui/packs/Bedingungen.cpp" line="+47"/>
         <source>Start- und Umgebungstemperatur [°C]</source>
         <translation>Start and ambient temperature [°C]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Kühlung je Zelle [W/K] (0: keine)</source>
         <translation>Cooling per cell [W/K] (0: none)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spitzenzeit über Idauer [s]</source>
         <translation>Peak time above I cont. [s]</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Abschaltung %1 [V je Zelle] (0: keine)</source>
         <translation>Cut-off %1 [V per cell] (0: none)</translation>
     </message>
@@ -869,12 +869,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Cut-off %1 [V per nominal cell] (0: none)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>Tmax %1 [°C] (0: keine Grenze)</source>
         <translation>Tmax %1 [°C] (0: no limit)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>„%1“ ist keine Zahl</source>
         <translation>“%1” is not a number</translation>
     </message>
@@ -884,7 +884,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation> (an O instead of a zero?)</translation>
     </message>
     <message numerus="yes">
-        <location line="+98"/>
+        <location line="+19"/>
         <source>Profil mit %n Abschnitt(en)</source>
         <translation>
             <numerusform>profile of %n segment</numerusform>
@@ -1002,7 +1002,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Not active: %1.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Die Zahl ist zu klein.</source>
         <translation>The number is too small.</translation>
     </message>
@@ -1010,7 +1010,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugprofil</name>
     <message>
-        <location filename="../ui/profil/Flugprofil.cpp" line="+102"/>
+        <location filename="../ui/profil/Flugprofil.cpp" line="+112"/>
         <source>Zellomat – Flugprofil</source>
         <translation>Zellomat – Flight profile</translation>
     </message>
@@ -1031,12 +1031,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+148"/>
+        <location line="+146"/>
         <source>Zeile einfügen</source>
         <translation>Insert row</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-145"/>
         <source>Zeile entfernen</source>
         <translation>Remove row</translation>
     </message>
@@ -1091,7 +1091,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>The number is too small.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>Zeile %1 entfernen</source>
         <translation>Remove row %1</translation>
     </message>
@@ -1300,22 +1300,22 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/hauptfenster/Hauptfenster.cpp" line="+239"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+67"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Keine Packs zum Drucken – erst „Berechne“.</source>
         <translation>No packs to print – “Calculate” first.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>Keine Zellen zum Speichern.</source>
         <translation>No cells to save.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+17"/>
         <source>Nichts rückgängig zu machen.</source>
         <translation>Nothing to undo.</translation>
     </message>
@@ -1621,7 +1621,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+178"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+112"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
