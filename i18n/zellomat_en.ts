@@ -1743,8 +1743,8 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Reihe und parallel, etwa 3s1p</source>
-        <translation>Series and parallel, such as 3s1p</translation>
+        <source>etwa 3s1p: 3 Zellen in Reihe, 1 Strang</source>
+        <translation>such as 3s1p: 3 cells in series, 1 string</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -57,7 +57,7 @@ TLernPackDialog::TLernPackDialog(std::span<const ::zelle> zellen, const std::str
     form->addRow(tr("Zelle:"), zellen_);
     schaltung_ = new QLineEdit(QString::fromStdString(schaltung.empty() ? std::string("1s1p") : schaltung), this);
     schaltung_->setObjectName(QStringLiteral("schaltung"));
-    schaltung_->setToolTip(tr("Reihe und parallel, etwa 3s1p"));
+    schaltung_->setToolTip(tr("etwa 3s1p: 3 Zellen in Reihe, 1 Strang"));
     form->addRow(tr("Schaltung (SxP):"), schaltung_);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
