@@ -64,4 +64,4 @@ std::optional<std::vector<ProtokollFeld>> protokollSpaltenWaehlen(ZellCsv csv, Q
 
 // Test seam: runs instead of the preview's exec() and says whether the user
 // took the profile. An empty function restores the dialog.
-void protokollVorschauSetzen(std::function<bool(ProtokollImportDialog&)> antwort);
+void protokollVorschauVorgeben(std::function<bool(ProtokollImportDialog&)> antwort);
