@@ -284,23 +284,23 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     ok = ok && flugUndModelle(fenster, ordner);
     // The fit's window on the README's log, made by the model for Adler 2200
     // 3s1p with 16 mOhm, 1850 mAh and a start at 95 %.
-    DateiDialog::naechsterDateiname(ordner + QStringLiteral("/lernprotokoll.csv"));
-    protokollVorschauSetzen([](ProtokollImportDialog&) { return true; });
-    lernPackAntwortSetzen([](TLernPackDialog& d) {
+    DateiDialog::dateinameVorgeben(ordner + QStringLiteral("/lernprotokoll.csv"));
+    protokollVorschauVorgeben([](ProtokollImportDialog&) { return true; });
+    lernPackVorgeben([](TLernPackDialog& d) {
         d.zellWahl()->setCurrentIndex(d.zellWahl()->findText(QStringLiteral("Adler 2200")));
         d.schaltungsFeld()->setText(QStringLiteral("3s1p"));
         return true;
     });
-    lernFensterAntwortSetzen([&](TLernFenster& w) {
+    lernFensterVorgeben([&](TLernFenster& w) {
         w.show();
         beruhigen();
         ok = ok && speichern(w.grab().toImage(), "lernen.png");
         return false;
     });
     fenster.findChild<QAction*>(QStringLiteral("lernen1"))->trigger();
-    protokollVorschauSetzen({});
-    lernPackAntwortSetzen({});
-    lernFensterAntwortSetzen({});
+    protokollVorschauVorgeben({});
+    lernPackVorgeben({});
+    lernFensterVorgeben({});
     // The pictures drawn after these start from the program's defaults.
     zweiSpalten(false);
     Einstellungen::oeffnen().remove(QStringLiteral("bedingungen"));

@@ -128,5 +128,5 @@ void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::option
     dokument.zelleGelernt(index, neu);
 }
 
-void lernPackAntwortSetzen(std::function<bool(TLernPackDialog&)> antwort) { packAntwort() = std::move(antwort); }
-void lernFensterAntwortSetzen(std::function<bool(TLernFenster&)> antwort) { fensterAntwort() = std::move(antwort); }
+void lernPackVorgeben(std::function<bool(TLernPackDialog&)> antwort) { packAntwort() = std::move(antwort); }
+void lernFensterVorgeben(std::function<bool(TLernFenster&)> antwort) { fensterAntwort() = std::move(antwort); }

@@ -50,5 +50,5 @@ void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::option
 
 // Test seams: run instead of the dialogs' exec() and say whether the user
 // accepted (for the result window: "Übernehmen"). Empty restores them.
-void lernPackAntwortSetzen(std::function<bool(TLernPackDialog&)> antwort);
-void lernFensterAntwortSetzen(std::function<bool(TLernFenster&)> antwort);
+void lernPackVorgeben(std::function<bool(TLernPackDialog&)> antwort);
+void lernFensterVorgeben(std::function<bool(TLernFenster&)> antwort);

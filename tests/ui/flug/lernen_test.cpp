@@ -99,14 +99,14 @@ class LernenTest : public QObject {
     // is, the pack (cell 0, circuit as typed), the result window's answer.
     void lernen(const QString& log, const QString& schaltung, const std::function<bool(TLernFenster&)>& fenster)
     {
-        DateiDialog::naechsterDateiname(log);
-        protokollVorschauSetzen([](ProtokollImportDialog&) { return true; });
-        lernPackAntwortSetzen([schaltung](TLernPackDialog& d) {
+        DateiDialog::dateinameVorgeben(log);
+        protokollVorschauVorgeben([](ProtokollImportDialog&) { return true; });
+        lernPackVorgeben([schaltung](TLernPackDialog& d) {
             d.zellWahl()->setCurrentIndex(0);
             d.schaltungsFeld()->setText(schaltung);
             return true;
         });
-        lernFensterAntwortSetzen(fenster);
+        lernFensterVorgeben(fenster);
         QAction* a = f->w<QAction>("lernen1");
         QVERIFY(a != nullptr);
         a->trigger();
@@ -122,10 +122,10 @@ private slots:
     void cleanup()
     {
         f.reset();
-        DateiDialog::naechsteAntwort({});
-        protokollVorschauSetzen({});
-        lernPackAntwortSetzen({});
-        lernFensterAntwortSetzen({});
+        DateiDialog::antwortVorgeben({});
+        protokollVorschauVorgeben({});
+        lernPackVorgeben({});
+        lernFensterVorgeben({});
     }
 
     // The menu item, then "Übernehmen": Ri and the capacity of the fit, every
