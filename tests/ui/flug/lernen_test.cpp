@@ -18,6 +18,7 @@
 
 #include "testhilfen/modellprotokoll.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/flug/FlugDiagramm.h"
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LernenTest)
+ZELLOMAT_QTEST(LernenTest)
 #include "lernen_test.moc"
