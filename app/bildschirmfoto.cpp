@@ -40,6 +40,9 @@
 #include "ui/gemeinsam/plattform.h"
 #include "ui/gemeinsam/Sprache.h"
 #include "ui/flug/Flugverlauf.h"
+#include "ui/flug/LernBefehl.h"
+#include "ui/flug/LernFenster.h"
+#include "ui/gemeinsam/DateiDialog.h"
 #include "ui/packs/Vergleich.h"
 #include "ui/dokument/Modellbefehle.h"
 #include <QGuiApplication>
@@ -279,6 +282,25 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     ok = ok && speichern(fenster.grab().toImage(), "gross.png");
     fenster.resize(normal);
     ok = ok && flugUndModelle(fenster, ordner);
+    // The fit's window on the README's log, made by the model for Adler 2200
+    // 3s1p with 16 mOhm, 1850 mAh and a start at 95 %.
+    DateiDialog::dateinameVorgeben(ordner + QStringLiteral("/lernprotokoll.csv"));
+    protokollVorschauVorgeben([](ProtokollImportDialog&) { return true; });
+    lernPackVorgeben([](TLernPackDialog& d) {
+        d.zellWahl()->setCurrentIndex(d.zellWahl()->findText(QStringLiteral("Adler 2200")));
+        d.schaltungsFeld()->setText(QStringLiteral("3s1p"));
+        return true;
+    });
+    lernFensterVorgeben([&](TLernFenster& w) {
+        w.show();
+        beruhigen();
+        ok = ok && speichern(w.grab().toImage(), "lernen.png");
+        return false;
+    });
+    fenster.findChild<QAction*>(QStringLiteral("lernen1"))->trigger();
+    protokollVorschauVorgeben({});
+    lernPackVorgeben({});
+    lernFensterVorgeben({});
     // The pictures drawn after these start from the program's defaults.
     zweiSpalten(false);
     Einstellungen::oeffnen().remove(QStringLiteral("bedingungen"));

@@ -183,11 +183,11 @@ void jeTypLesen(std::string_view option, std::string_view text, JeChemie<double>
 }
 
 // "NAME SxP": split at the last blank; the circuit as "3s1p" or "3x1".
-std::pair<std::string, std::string> verlaufLesen(std::string_view text)
+std::pair<std::string, std::string> verlaufLesen(std::string_view text, const std::string& option = "--verlauf")
 {
     const auto fehler = [&] {
-        aufrufFehler(tx("--verlauf erwartet „NAME SxP“, etwa „Sanyo 2400 8s1p“ (erhalten: „" + std::string(text) + "“).",
-                        "--verlauf expects \"NAME SxP\", such as \"Sanyo 2400 8s1p\" (got \"" + std::string(text) +
+        aufrufFehler(tx(option + " erwartet „NAME SxP“, etwa „Sanyo 2400 8s1p“ (erhalten: „" + std::string(text) + "“).",
+                        option + " expects \"NAME SxP\", such as \"Sanyo 2400 8s1p\" (got \"" + std::string(text) +
                             "\")."));
     };
     const std::size_t blank = text.find_last_of(' ');
@@ -307,7 +307,8 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
                    arg == "--speichern" || arg == "--pareto" || arg == "--bedingung" || arg == "--verbindung" ||
                    arg == "--zusatzgewicht" || arg == "--waerme" || arg == "--profil" || arg == "--profil-datei" ||
                    arg == "--landung" || arg == "--abschaltung" || arg == "--tmax" || arg == "--tstart" ||
-                   arg == "--kuehlung" || arg == "--spitzenzeit" || arg == "--verlauf" || arg == "--modell") {
+                   arg == "--kuehlung" || arg == "--spitzenzeit" || arg == "--verlauf" || arg == "--modell" ||
+                   arg == "--lernen" || arg == "--pack") {
             if (i + 1 >= argc) aufrufFehler(tx("zu " + arg + " fehlt der Wert.", arg + " needs a value."));
             wert = argv[++i];
         }
@@ -366,6 +367,12 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
         } else if (arg == "--verlauf") {
             a.verlauf = verlaufLesen(wert);
             a.verlaufText = wert;
+        } else if (arg == "--lernen") {
+            if (wert.empty()) aufrufFehler(tx("--lernen braucht einen Dateinamen.", "--lernen needs a file name."));
+            a.lernen = wert;
+        } else if (arg == "--pack") {
+            a.pack = verlaufLesen(wert, arg);
+            a.packText = wert;
         } else if (arg == "--speichern") {
             if (wert.empty()) aufrufFehler(tx("--speichern braucht einen Dateinamen.", "--speichern needs a file name."));
             a.ziel = wert;
@@ -384,6 +391,12 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
     // The CSV is the export's file; the flight columns are not in it.
     if (a.csv && a.flug)
         aufrufFehler(tx("--csv lässt sich nicht mit --flug verbinden.", "--csv does not go with --flug."));
+    // The fit names its pack by --pack, or by --verlauf for the series.
+    if (a.lernen && !a.pack && !a.verlauf)
+        aufrufFehler(tx("--lernen braucht --pack „NAME SxP“ oder --verlauf „NAME SxP“.",
+                        "--lernen needs --pack \"NAME SxP\" or --verlauf \"NAME SxP\"."));
+    if (a.pack && !a.lernen)
+        aufrufFehler(tx("--pack gilt nur mit --lernen.", "--pack goes only with --lernen."));
     a.datei = dateien.front();
     return a;
 }

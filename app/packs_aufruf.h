@@ -35,6 +35,11 @@ struct Aufruf {
     // --verlauf "NAME SxP": the name (code page 1252) and the circuit "SsPp".
     std::optional<std::pair<std::string, std::string>> verlauf;
     std::string verlaufText;  // as given, for messages
+    // --lernen LOG: the log to learn the cell of --pack "NAME SxP" from
+    // (with --verlauf in place of --pack: the series instead of the row).
+    std::optional<std::string> lernen;
+    std::optional<std::pair<std::string, std::string>> pack;
+    std::string packText;
     bool zellenCsv = false;
     std::vector<Bedingung> bedingungen;
     // --modell: the model's extra columns, printed after the others.

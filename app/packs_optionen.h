@@ -16,7 +16,7 @@ struct OptionsNamen {
 };
 
 // Options without a pair (--pareto, --csv, --tmax, --tstart, --speichern,
-// --help, --version) are spelled the same in both languages.
+// --pack, --help, --version) are spelled the same in both languages.
 inline constexpr auto optionsNamen = std::to_array<OptionsNamen>({
     {"--min", "--min-voltage"},
     {"--max", "--max-voltage"},
@@ -40,6 +40,7 @@ inline constexpr auto optionsNamen = std::to_array<OptionsNamen>({
     {"--spitzenzeit", "--peak-time"},
     {"--verlauf", "--trace"},
     {"--modell", "--model"},
+    {"--lernen", "--learn"},
 });
 
 // The German name of an option given in either language; any other text

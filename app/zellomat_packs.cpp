@@ -18,7 +18,10 @@
 #include "app/packs_ausgabe.h"
 #include "core/tabelle/csv.h"
 #include "core/text/fehler.h"
+#include "core/flug/anpassung.h"
 #include "core/flug/flug.h"
+#include "core/flug/lernausgabe.h"
+#include "core/flug/lernzeilen.h"
 #include "core/flug/flugprofil.h"
 #include "core/flug/flugverlauf.h"
 #include "core/text/text1252.h"
@@ -98,6 +101,50 @@ std::vector<FlugPunkt> verlaufFliegen(const Zellbestand& bestand, const Aufruf& 
     return std::move(v->punkte);
 }
 
+// --lernen: the cell of --pack (or --verlauf) fitted to the log; the row,
+// or with --verlauf the series. A log or fit that fails is exit 1, a pack
+// that names no cell of the file a wrong call.
+int lernenAusgeben(const Zellbestand& bestand, const Aufruf& a, char trenner)
+{
+    const bool reihe = !a.pack.has_value();
+    const auto& [name, schaltung] = reihe ? *a.verlauf : *a.pack;
+    const zelle* gefunden = nullptr;
+    for (const zelle& z : bestand.zellen()) {
+        if (z.nameRef() == name) {
+            gefunden = &z;
+            break;
+        }
+    }
+    const std::string option = reihe ? "--verlauf" : "--pack";
+    const std::string& text = reihe ? a.verlaufText : a.packText;
+    if (gefunden == nullptr)
+        aufrufAbbrechen(tx(option + ": keine Zelle „" + cp1252ZuUtf8(name) + "“ in der Zellendatei (erhalten: „" + text + "“).",
+                           option + ": no cell \"" + cp1252ZuUtf8(name) + "\" in the cell file (got \"" + text + "\")."));
+    const QString pfad = QFile::decodeName(a.lernen->c_str());
+    std::string inhalt;
+    Meldung grund;
+    if (!dateiLesen(pfad, inhalt, grund)) {
+        meldeFehler(meldungNichtGeoeffnet(pfad, grund));
+        return exitFehler;
+    }
+    const auto fehlschlag = [&](const Meldung& m) {
+        meldeUtf8("--lernen " + *a.lernen + ": " + meldungsText(m, packsSprache()) + ".");
+        return exitFehler;
+    };
+    const auto protokoll = lernProtokollLesen(inhalt, {}, grund);
+    if (!protokoll) return fehlschlag(grund);
+    const auto e = lernen(*protokoll, *gefunden, schaltung, a.eingabe.annahmen, grund);
+    if (!e) return fehlschlag(grund);
+    schreibe(stdout, reihe ? lernVerlaufCsv(e->punkte, trenner, packsSprache())
+                           : lernTabelle(*e, name, schaltung, packsSprache()));
+    if (std::fflush(stdout) != 0) {
+        meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",
+                     "zellomat-packs: The output could not be written."));
+        return exitFehler;
+    }
+    return 0;
+}
+
 // --profil-datei: the profile table, read before anything is generated.
 bool profilDateiLaden(Aufruf& a)
 {
@@ -155,6 +202,10 @@ int ausfuehren(Aufruf a)
             return exitFehler;
         }
         return speichern(bestand, a);
+    }
+    if (a.lernen) {
+        const int rc = lernenAusgeben(bestand, a, trenner);
+        return rc != 0 ? rc : speichern(bestand, a);
     }
     if (bestand.generieren(a.eingabe)) melde(Meldung::von(MeldungsArt::packtabelleVoll));
     if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/flug/fluege.h"
+#include "core/flug/anpassung.h"
 #include "core/flug/flug.h"
 #include "core/flug/flugprofil.h"
 #include "core/flug/flugprotokoll.h"
@@ -27,6 +28,7 @@
 #include "core/zellbestand.h"
 #include "core/zellen/zelldatei.h"
 #include "core/zellen/zelle.h"
+#include "testhilfen/modellprotokoll.h"
 #include "testhilfen/testzelle.h"
 
 namespace {
@@ -481,5 +483,28 @@ void BM_PacksAlsCsv1000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PacksAlsCsv1000)->ArgName("zwischenablage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Learning a cell from a 10-minute log at 10 Hz made by the model: the
+// whole fit, grid and refinement, on one core. Goal: under 1 s.
+void BM_Lernen10Minuten10Hz(benchmark::State& state)
+{
+    Zellwerte w;
+    w.typ = "LiPo";
+    w.spannung = 3.7F;
+    w.kapazitaet = 2200;
+    w.ri = 0.005F;
+    const zelle z = testzelle("Adler", w);
+    const LernProtokoll log{modellProtokoll(z, "3s1p", {0.016, 4000, 85}, {600, 10, 40, 20, 0.010, 1}), 0};
+    double ri = 0;
+    for (auto _ : state) {
+        Meldung fehler;
+        const auto e = lernen(log, z, "3s1p", Annahmen{}, fehler);
+        ri = e ? e->werte.ri : 0;
+        benchmark::DoNotOptimize(ri);
+    }
+    state.counters["zeilen"] = static_cast<double>(log.zeilen.size());
+    state.counters["ri_mOhm"] = ri * 1000;
+}
+BENCHMARK(BM_Lernen10Minuten10Hz)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,7 +4,7 @@
 <context>
     <name>Ausgabe</name>
     <message>
-        <location filename="../ui/Ausgabe.cpp" line="+25"/>
+        <location filename="../ui/packs/Ausgabe.cpp" line="+25"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -27,12 +27,12 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+109"/>
+        <location filename="../ui/packs/Bedingungsanzeige.cpp" line="+62"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Mit Verbindungen %1 mΩ und %2 g je Zelle gerechnet.</source>
         <translation>Computed with connections of %1 mΩ and %2 g per cell.</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <location filename="../ui/Befehlszeile.cpp" line="+24"/>
+        <location filename="../ui/hauptfenster/Befehlszeile.cpp" line="+24"/>
         <source>Zellomat stellt Akkupacks für Elektro-Flugmodelle aus Zellen zusammen.</source>
         <translation>Zellomat puts together battery packs for electric model aircraft from cells.</translation>
     </message>
@@ -83,7 +83,7 @@
 <context>
     <name>DateiBefehle</name>
     <message>
-        <location filename="../ui/DateiBefehle.cpp" line="+27"/>
+        <location filename="../ui/dokument/DateiBefehle.cpp" line="+27"/>
         <source>Textdateien (*.txt *.TXT)</source>
         <translation>Text files (*.txt *.TXT)</translation>
     </message>
@@ -133,7 +133,7 @@
 <context>
     <name>DateiDialog</name>
     <message>
-        <location filename="../ui/DateiDialog.cpp" line="+55"/>
+        <location filename="../ui/gemeinsam/DateiDialog.cpp" line="+54"/>
         <source>„%1“ gibt es schon.
 Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
@@ -163,7 +163,7 @@ Do you want to replace it?</translation>
 <context>
     <name>DiagrammAusgabe</name>
     <message>
-        <location filename="../ui/DiagrammAusgabe.cpp" line="+71"/>
+        <location filename="../ui/diagramm/DiagrammAusgabe.cpp" line="+71"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -171,7 +171,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Dokument</name>
     <message>
-        <location filename="../ui/Dokument.cpp" line="+111"/>
+        <location filename="../ui/dokument/Dokument.cpp" line="+111"/>
         <source>Zelle „%1“ hinzufügen</source>
         <translation>Add Cell “%1”</translation>
     </message>
@@ -179,6 +179,11 @@ Do you want to replace it?</translation>
         <location line="+6"/>
         <source>Zelle „%1“ ändern</source>
         <translation>Edit Cell “%1”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zelle „%1“ aus Flugprotokoll lernen</source>
+        <translation>Learn Cell “%1” from Flight Log</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -194,7 +199,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Eingaberegeln</name>
     <message>
-        <location filename="../ui/Eingaberegeln.cpp" line="+31"/>
+        <location filename="../ui/hauptfenster/Eingaberegeln.cpp" line="+31"/>
         <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
         <translation>“%1” is not a whole number – replaced by %2.</translation>
     </message>
@@ -217,20 +222,51 @@ Do you want to replace it?</translation>
 <context>
     <name>FlugDiagramm</name>
     <message>
-        <location filename="../ui/FlugDiagramm.cpp" line="+99"/>
+        <location filename="../ui/flug/FlugDiagramm.cpp" line="+97"/>
         <source>geplante Flugzeit</source>
         <translation>planned flight time</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Abschaltung</source>
         <translation>Cut-off</translation>
     </message>
 </context>
 <context>
+    <name>LernBefehl</name>
+    <message>
+        <location filename="../ui/flug/LernBefehl.cpp" line="+88"/>
+        <source>Aus Flugprotokoll lernen</source>
+        <translation>Learn from Flight Log</translation>
+    </message>
+</context>
+<context>
+    <name>LernDiagramm</name>
+    <message>
+        <location filename="../ui/flug/LernDiagramm.cpp" line="+50"/>
+        <source>U gemessen</source>
+        <translation>U logged</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>U vorher</source>
+        <translation>U before</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>U nachher</source>
+        <translation>U after</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>I gemessen</source>
+        <translation>I logged</translation>
+    </message>
+</context>
+<context>
     <name>ModellVerwaltung</name>
     <message>
-        <location filename="../ui/ModellVerwaltung.cpp" line="+33"/>
+        <location filename="../ui/dokument/ModellVerwaltung.cpp" line="+33"/>
         <source>Modelle verwalten</source>
         <translation>Manage Models</translation>
     </message>
@@ -290,7 +326,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Modellbefehle</name>
     <message>
-        <location filename="../ui/Modellbefehle.cpp" line="+23"/>
+        <location filename="../ui/dokument/Modellbefehle.cpp" line="+23"/>
         <source>Modelle</source>
         <translation>Models</translation>
     </message>
@@ -328,7 +364,7 @@ Do you want to replace it?</translation>
 <context>
     <name>PackDruck</name>
     <message>
-        <location filename="../ui/PackDruck.cpp" line="+35"/>
+        <location filename="../ui/packs/PackDruck.cpp" line="+35"/>
         <source> · Bedingungen: %1</source>
         <translation> · Conditions: %1</translation>
     </message>
@@ -381,7 +417,7 @@ Do you want to replace it?</translation>
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+33"/>
+        <location filename="../ui/packs/packmodell.cpp" line="+34"/>
         <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
         <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
     </message>
@@ -516,7 +552,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>PackRaster</name>
     <message>
-        <location filename="../ui/PackRaster.cpp" line="+70"/>
+        <location filename="../ui/packs/PackRaster.cpp" line="+70"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -529,7 +565,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilBild</name>
     <message>
-        <location filename="../ui/ProfilBild.cpp" line="+60"/>
+        <location filename="../ui/profil/ProfilBild.cpp" line="+60"/>
         <source>%1 s je Runde</source>
         <translation>%1 s per round</translation>
     </message>
@@ -537,7 +573,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilModell</name>
     <message>
-        <location filename="../ui/ProfilModell.cpp" line="+21"/>
+        <location filename="../ui/profil/ProfilModell.cpp" line="+21"/>
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
@@ -591,7 +627,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Profilvorlagen</name>
     <message>
-        <location filename="../ui/Profilvorlagen.cpp" line="+25"/>
+        <location filename="../ui/profil/Profilvorlagen.cpp" line="+25"/>
         <source>Konstant</source>
         <translation>Constant</translation>
     </message>
@@ -629,7 +665,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProtokollImportDialog</name>
     <message>
-        <location filename="../ui/ProtokollImport.cpp" line="+28"/>
+        <location filename="../ui/profil/ProtokollImport.cpp" line="+28"/>
         <source>Zeit [s]</source>
         <translation>Time [s]</translation>
     </message>
@@ -727,7 +763,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Rettung</name>
     <message>
-        <location filename="../ui/Rettung.cpp" line="+171"/>
+        <location filename="../ui/dokument/Rettung.cpp" line="+173"/>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
@@ -750,7 +786,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../ui/AboutBox.ui" line="+6"/>
+        <location filename="../ui/hauptfenster/AboutBox.ui" line="+6"/>
         <source>Info</source>
         <translation>About Zellomat</translation>
     </message>
@@ -760,7 +796,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../ui/AboutBox.cpp" line="+52"/>
+        <location filename="../ui/hauptfenster/AboutBox.cpp" line="+52"/>
         <source>Zellomat ist kostenlos. Zellomat ist freie</source>
         <translation>Zellomat is free of charge. Zellomat is free</translation>
     </message>
@@ -808,22 +844,22 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/Bedingungen.cpp" line="+59"/>
+        <location filename="../ui/packs/Bedingungen.cpp" line="+47"/>
         <source>Start- und Umgebungstemperatur [°C]</source>
         <translation>Start and ambient temperature [°C]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Kühlung je Zelle [W/K] (0: keine)</source>
         <translation>Cooling per cell [W/K] (0: none)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spitzenzeit über Idauer [s]</source>
         <translation>Peak time above I cont. [s]</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Abschaltung %1 [V je Zelle] (0: keine)</source>
         <translation>Cut-off %1 [V per cell] (0: none)</translation>
     </message>
@@ -833,12 +869,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Cut-off %1 [V per nominal cell] (0: none)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>Tmax %1 [°C] (0: keine Grenze)</source>
         <translation>Tmax %1 [°C] (0: no limit)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>„%1“ ist keine Zahl</source>
         <translation>“%1” is not a number</translation>
     </message>
@@ -848,7 +884,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation> (an O instead of a zero?)</translation>
     </message>
     <message numerus="yes">
-        <location line="+98"/>
+        <location line="+19"/>
         <source>Profil mit %n Abschnitt(en)</source>
         <translation>
             <numerusform>profile of %n segment</numerusform>
@@ -941,7 +977,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Tmax [°C]</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>mindestens</source>
         <translation>at least</translation>
     </message>
@@ -956,7 +992,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+58"/>
         <source>Ohne Zahl nicht aktiv.</source>
         <translation>Not active without a number.</translation>
     </message>
@@ -966,7 +1002,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Not active: %1.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Die Zahl ist zu klein.</source>
         <translation>The number is too small.</translation>
     </message>
@@ -974,7 +1010,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugprofil</name>
     <message>
-        <location filename="../ui/Flugprofil.cpp" line="+102"/>
+        <location filename="../ui/profil/Flugprofil.cpp" line="+112"/>
         <source>Zellomat – Flugprofil</source>
         <translation>Zellomat – Flight profile</translation>
     </message>
@@ -995,12 +1031,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+148"/>
+        <location line="+146"/>
         <source>Zeile einfügen</source>
         <translation>Insert row</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-145"/>
         <source>Zeile entfernen</source>
         <translation>Remove row</translation>
     </message>
@@ -1055,7 +1091,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>The number is too small.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>Zeile %1 entfernen</source>
         <translation>Remove row %1</translation>
     </message>
@@ -1120,7 +1156,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugverlauf</name>
     <message>
-        <location filename="../ui/Flugverlauf.cpp" line="+55"/>
+        <location filename="../ui/flug/Flugverlauf.cpp" line="+59"/>
         <source>Zellomat – Flugverlauf</source>
         <translation>Zellomat – Flight</translation>
     </message>
@@ -1170,7 +1206,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Image size:</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+80"/>
         <source>Ein angeheftetes Pack gibt es nicht mehr; es wurde gelöst.</source>
         <translation>A pinned pack no longer exists; it was unpinned.</translation>
     </message>
@@ -1181,12 +1217,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+126"/>
+        <location line="+155"/>
         <source>Kein Pack gewählt – erst eines in der Tabelle wählen.</source>
         <translation>No pack chosen – choose one in the table first.</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-151"/>
         <source>Höchstens vier Packs lassen sich anheften – erst eines lösen.</source>
         <translation>At most four packs can be pinned – unpin one first.</translation>
     </message>
@@ -1201,7 +1237,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>No pack chosen – choose a pack in the table or in the comparison.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Profil: %1</source>
         <translation>Profile: %1</translation>
     </message>
@@ -1211,7 +1247,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>max. current</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+10"/>
+        <source>Profil: %1 Abschnitte, %2:%3 min</source>
+        <translation>Profile: %1 segments, %2:%3 min</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>geplant %1 min</source>
         <translation>planned %1 min</translation>
     </message>
@@ -1259,22 +1300,22 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+239"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+67"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Keine Packs zum Drucken – erst „Berechne“.</source>
         <translation>No packs to print – “Calculate” first.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>Keine Zellen zum Speichern.</source>
         <translation>No cells to save.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+17"/>
         <source>Nichts rückgängig zu machen.</source>
         <translation>Nothing to undo.</translation>
     </message>
@@ -1284,7 +1325,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Nothing to redo.</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="+8"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.ui" line="+8"/>
         <source>Leerlauf-Spannung:</source>
         <translation>No-load voltage:</translation>
     </message>
@@ -1445,7 +1486,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Edit</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Ansicht</source>
         <translation>View</translation>
     </message>
@@ -1515,6 +1556,11 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Delete Cell...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Aus Flugprotokoll lernen...</source>
+        <translation>Learn from Flight Log...</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Ctrl+L</source>
         <translation>Ctrl+L</translation>
@@ -1575,12 +1621,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+163"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+112"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="-9"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.ui" line="-9"/>
         <source>Zellen importieren...</source>
         <translation>Import Cells...</translation>
     </message>
@@ -1596,9 +1642,120 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
 </context>
 <context>
+    <name>TLernFenster</name>
+    <message>
+        <location filename="../ui/flug/LernFenster.cpp" line="+24"/>
+        <source>Aus Flugprotokoll lernen: %1 %2</source>
+        <translation>Learn from Flight Log: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Zelle</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>gelernt</source>
+        <translation>learnt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ri [mΩ]</source>
+        <translation>Ri [mΩ]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kapazität [mAh]</source>
+        <translation>Capacity [mAh]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (nicht bestimmt)</source>
+        <translation>%1 (not determined)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ladung am Start [%]</source>
+        <translation>Charge at start [%]</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 Zeilen verglichen, %2 übersprungen.</source>
+        <translation>%1 rows compared, %2 skipped.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Das Protokoll entnimmt zu wenig Ladung, um die Kapazität zu bestimmen; sie bleibt.</source>
+        <translation>The log draws too little charge to determine the capacity; it stays.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ri und, wenn bestimmt, die Kapazität in die Zelle schreiben (rückgängig mit Strg+Z)</source>
+        <translation>Write Ri and, if determined, the capacity into the cell (undo with Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bild speichern...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Abweichung: %1 mV je Zelle vorher, %2 mV nachher</source>
+        <translation>Error: %1 mV per cell before, %2 mV after</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aus Flugprotokoll gelernt: %1 %2</source>
+        <translation>Learnt from flight log: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SVG-Bild (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
+</context>
+<context>
+    <name>TLernPackDialog</name>
+    <message>
+        <location filename="../ui/flug/LernBefehl.cpp" line="-42"/>
+        <source>Geflogenes Pack</source>
+        <translation>Pack Flown</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zelle:</source>
+        <translation>Cell:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>etwa 3s1p: 3 Zellen in Reihe, 1 Strang</source>
+        <translation>such as 3s1p: 3 cells in series, 1 string</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schaltung (SxP):</source>
+        <translation>Circuit (SxP):</translation>
+    </message>
+</context>
+<context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+71"/>
+        <location filename="../ui/packs/Vergleich.cpp" line="+71"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
@@ -1618,7 +1775,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+235"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -1633,7 +1790,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-254"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
@@ -1653,7 +1810,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+224"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -1661,7 +1818,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleEditierenDialog</name>
     <message>
-        <location filename="../ui/ZelleEditieren.ui" line="+7"/>
+        <location filename="../ui/zellen/ZelleEditieren.ui" line="+7"/>
         <source>Zelle editieren</source>
         <translation>Edit cell</translation>
     </message>
@@ -1686,7 +1843,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../ui/ZelleEditieren.cpp" line="+69"/>
+        <location filename="../ui/zellen/ZelleEditieren.cpp" line="+69"/>
         <source>Änderungen an „%1“ übernehmen?</source>
         <translation>Apply changes to “%1”?</translation>
     </message>
@@ -1709,7 +1866,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleHinzufuegenDialog</name>
     <message>
-        <location filename="../ui/ZelleHinzufuegen.ui" line="+8"/>
+        <location filename="../ui/zellen/ZelleHinzufuegen.ui" line="+8"/>
         <source>Zelle hinzufügen</source>
         <translation>Add cell</translation>
     </message>
@@ -1727,7 +1884,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleLoeschenDialog</name>
     <message>
-        <location filename="../ui/ZelleLoeschen.ui" line="+8"/>
+        <location filename="../ui/zellen/ZelleLoeschen.ui" line="+8"/>
         <source>Zelle löschen</source>
         <translation>Delete cell</translation>
     </message>
@@ -1755,7 +1912,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
-        <location filename="../ui/VergleichsDiagramm.cpp" line="+93"/>
+        <location filename="../ui/packs/VergleichsDiagramm.cpp" line="+85"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
@@ -1773,7 +1930,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Verlauf</name>
     <message>
-        <location filename="../ui/Verlauf.cpp" line="+25"/>
+        <location filename="../ui/dokument/Schritte.cpp" line="+25"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -1791,7 +1948,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>WeitereSpalten</name>
     <message>
-        <location filename="../ui/WeitereSpalten.cpp" line="+31"/>
+        <location filename="../ui/packs/WeitereSpalten.cpp" line="+31"/>
         <source>Weitere Spalten</source>
         <translation>More Columns</translation>
     </message>
@@ -1799,7 +1956,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellCsvBefehle</name>
     <message>
-        <location filename="../ui/ZellCsvBefehle.cpp" line="+46"/>
+        <location filename="../ui/zellen/ZellCsvBefehle.cpp" line="+46"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -1832,7 +1989,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellFormular</name>
     <message>
-        <location filename="../ui/ZellFormular.ui" line="+6"/>
+        <location filename="../ui/zellen/ZellFormular.ui" line="+6"/>
         <source>Zellen-Daten</source>
         <translation>Cell data</translation>
     </message>
@@ -1902,7 +2059,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+103"/>
+        <location filename="../ui/zellen/ZellFormular.cpp" line="+103"/>
         <source>C-Rate: Kapazität fehlt</source>
         <translation>C-rate: capacity missing</translation>
     </message>
@@ -1930,7 +2087,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellImport</name>
     <message>
-        <location filename="../ui/ZellImport.cpp" line="+41"/>
+        <location filename="../ui/zellen/ZellImport.cpp" line="+41"/>
         <source>1 Zelle importiert</source>
         <translation>1 cell imported</translation>
     </message>
@@ -1958,7 +2115,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellImportDialog</name>
     <message>
-        <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
+        <location filename="../ui/zellen/ZellImportDialog.cpp" line="+31"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
@@ -2046,7 +2203,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Zellenliste</name>
     <message>
-        <location filename="../ui/Zellenliste.cpp" line="+180"/>
+        <location filename="../ui/zellen/Zellenliste.cpp" line="+180"/>
         <source>1 Zelle</source>
         <translation>1 cell</translation>
     </message>

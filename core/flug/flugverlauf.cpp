@@ -1,7 +1,8 @@
 #include "core/flug/flugverlauf.h"
 
-#include "core/flug/flugtexte.h"
 #include "core/text/csvfeld.h"
+#include "core/text/meldung.h"
+#include "core/text/text1252.h"
 #include "core/text/zahlen_schreiben.h"
 
 std::optional<PackVerlauf> packVerlauf(const zelle& pack, std::int32_t maxStrom, const Annahmen& annahmen)
@@ -33,8 +34,7 @@ namespace {
 
 std::string verlaufKopf(char trenner, Sprache sprache)
 {
-    return std::string("t[s]") + trenner + "U[V]" + trenner + "I[A]" + trenner + "T[\xC2\xB0" "C]" + trenner +
-           (sprache == Sprache::englisch ? "Left[%]" : "Rest[%]") + "\r\n";
+    return meldungsText({MeldungsArt::verlaufKopf, {}, {trenner}, {}}, sprache) + "\r\n";
 }
 
 void verlaufZeilen(std::string& aus, const std::string& vorne, const std::vector<FlugPunkt>& punkte,
@@ -71,7 +71,12 @@ std::string verlaeufeCsv(std::span<const BenannterVerlauf> verlaeufe, char dezim
 std::string grenzMarke(const FlugErgebnis& e, Sprache sprache, char dezimaltrenner)
 {
     if (!e.grenze) return {};
-    const bool en = sprache == Sprache::englisch;
-    return grenzeText(e, sprache) + (en ? " after " : " nach ") + packZahl(e.grenzZeit / 60.0, dezimaltrenner) +
-           " min";
+    // The tooltip's message in its short form.
+    const Meldung m{MeldungsArt::flugGrenzeNach,
+                    {{}, packZahl(e.grenzZeit / 60.0, dezimaltrenner)},
+                    {static_cast<long long>(*e.grenze), 1},
+                    {}};
+    // Code page 1252, as the limit's name comes.
+    const std::string utf8 = meldungsText(m, sprache);
+    return utf8ZuCp1252(utf8).value_or(utf8);
 }

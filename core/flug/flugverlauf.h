@@ -15,16 +15,8 @@
 #include "core/text/spalten.h"
 #include "core/zellen/zelle.h"
 
-// The chart's titles of time and the four quantities, German and English
-// (code page 1252), in this order: time, voltage, current, temperature,
-// charge left.
-inline constexpr std::array<SpaltenTitel, 5> verlaufTitel = {{
-    {"Zeit[min]", "Time[min]", Besser::keins},
-    {"Spannung[V]", "Voltage[V]", Besser::keins},
-    {"Strom[A]", "Current[A]", Besser::keins},
-    {"Temperatur[\xB0" "C]", "Temperature[\xB0" "C]", Besser::keins},
-    {"Rest[%]", "Left[%]", Besser::keins},
-}};
+// The chart's titles of time and the four quantities come from the message
+// catalogue (MeldungsArt::verlaufTitel).
 
 struct PackVerlauf {
     FlugErgebnis ergebnis;

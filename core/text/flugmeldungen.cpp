@@ -52,6 +52,8 @@ std::string flugMeldungsText(const Meldung& m, Sprache sprache)
         const auto g = static_cast<std::size_t>(std::clamp<long long>(t.zahl(0), 0, 3));
         std::string s = en ? grenzenEnglisch[g] : grenzenDeutsch[g];
         if (m.art == A::flugGrenze) return s;
+        // The chart's marker: "Spannung nach 5,2 min".
+        if (t.zahl(1) == 1) return s + (en ? " after " : " nach ") + t.text(1) + " min";
         s += ": ";
         switch (g) {
         case 0: s += t.text(0) + (en ? " V per cell" : " V je Zelle"); break;
@@ -60,6 +62,40 @@ std::string flugMeldungsText(const Meldung& m, Sprache sprache)
         default: s += t.text(0) + (en ? " A per cell" : " A je Zelle"); break;
         }
         return s + (en ? " after " : " nach ") + t.text(1) + " min";
+    }
+    case A::lernSchaltung:
+        return en ? "the circuit \"" + t.text(0) + "\" does not read as NsMp"
+                  : "die Schaltung " + auf + t.text(0) + zu + " liest sich nicht als NsMp";
+    case A::lernZuWenigZeilen:
+        return en ? "only " + t.nummer(0) + " rows with current and voltage (at least " + t.nummer(1) + ")"
+                  : "nur " + t.nummer(0) + " Zeilen mit Strom und Spannung (mindestens " + t.nummer(1) + ")";
+    case A::lernOhneLast:
+        return en ? "the current per cell never exceeds 1 % of the cell's continuous current: the log tells nothing "
+                    "about Ri"
+                  : "der Strom je Zelle \xC3\xBC" "bersteigt nie 1 % des Dauerstroms der Zelle: das Protokoll sagt "
+                    "nichts \xC3\xBC" "ber Ri";
+    case A::lernKopf:
+        return en ? "Name\tCircuit\tRi[Ohm]\tCapacity[mAh]\tStart[%]\tbefore[mV]\tafter[mV]\tRows\tCapacity determined"
+                  : "Name\tSchaltung\tRi[Ohm]\tKapazit\xC3\xA4t[mAh]\tStart[%]\tvorher[mV]\tnachher[mV]\tZeilen\t"
+                    "Kapazit\xC3\xA4t bestimmt";
+    case A::lernVerlaufKopf: {
+        const std::string tr(1, static_cast<char>(t.zahl(0)));
+        return en ? "t[s]" + tr + "U measured[V]" + tr + "U before[V]" + tr + "U after[V]" + tr + "I[A]"
+                  : "t[s]" + tr + "U gemessen[V]" + tr + "U vorher[V]" + tr + "U nachher[V]" + tr + "I[A]";
+    }
+    case A::lernJa: return en ? "yes" : "ja";
+    case A::lernNein: return en ? "no" : "nein";
+    case A::verlaufKopf: {
+        const std::string tr(1, static_cast<char>(t.zahl(0)));
+        return "t[s]" + tr + "U[V]" + tr + "I[A]" + tr + "T[\xC2\xB0" "C]" + tr + (en ? "Left[%]" : "Rest[%]");
+    }
+    case A::verlaufTitel: {
+        static constexpr std::array<const char*, 5> deutsch{"Zeit[min]", "Spannung[V]", "Strom[A]",
+                                                            "Temperatur[\xC2\xB0" "C]", "Rest[%]"};
+        static constexpr std::array<const char*, 5> englisch{"Time[min]", "Voltage[V]", "Current[A]",
+                                                             "Temperature[\xC2\xB0" "C]", "Left[%]"};
+        const auto i = static_cast<std::size_t>(std::clamp<long long>(t.zahl(0), 0, 4));
+        return en ? englisch[i] : deutsch[i];
     }
     default: return {};
     }

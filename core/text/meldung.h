@@ -83,10 +83,24 @@ enum class MeldungsArt {
     protokollRueckwaerts,  // zahlen: line; texte: the time, the time before
     // The limit that ended a flight (core/flug/flugtexte.h), without full stop.
     flugGrenze,      // zahlen: FlugGrenze
-    flugGrenzeNach,  // zahlen: FlugGrenze; texte: the threshold as written (none for the capacity), the minutes
+    flugGrenzeNach,  // zahlen: FlugGrenze, 1 for the chart's short form without the threshold;
+                     // texte: the threshold as written (none for the capacity), the minutes
     // Conditions that leave packs out (core/tabelle/bedingungen.h), without full stop.
     bedingungWegfall,  // zahlen: column, 0 at least / 1 at most, packs left out; texte: the limit as written
     keinPackErfuellt,  // innen: the condition that leaves the most out (bedingungWegfall); with full stop
+    // Learning a cell from a flight log (core/flug/anpassung.h), without full stop.
+    lernSchaltung,      // texte: the circuit as given
+    lernZuWenigZeilen,  // zahlen: rows with current and voltage, the least needed
+    lernOhneLast,
+    // The output of a fit: the table's header (tab-separated), the series'
+    // CSV header (zahlen: the separator), yes and no.
+    lernKopf,
+    lernVerlaufKopf,
+    lernJa,
+    lernNein,
+    // The flight's series (core/flug/flugverlauf.h).
+    verlaufKopf,   // zahlen: the separator; the CSV header
+    verlaufTitel,  // zahlen: 0 time, 1 voltage, 2 current, 3 temperature, 4 charge left; the chart's titles
 };
 
 // The value of 0 that a message names.

@@ -317,7 +317,16 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::protokollSpalte:
     case A::protokollRueckwaerts:
     case A::flugGrenze:
-    case A::flugGrenzeNach: return flugMeldungsText(m, sprache);
+    case A::flugGrenzeNach:
+    case A::lernSchaltung:
+    case A::lernZuWenigZeilen:
+    case A::lernOhneLast:
+    case A::lernKopf:
+    case A::lernVerlaufKopf:
+    case A::lernJa:
+    case A::lernNein:
+    case A::verlaufKopf:
+    case A::verlaufTitel: return flugMeldungsText(m, sprache);
     case A::bedingungWegfall: {
         const auto spalte = static_cast<std::size_t>(std::clamp<long long>(t.zahl(0), 0, spaltenGesamt - 1));
         std::string name(en ? spaltenTitel[spalte].englisch : spaltenTitel[spalte].deutsch);

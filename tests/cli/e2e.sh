@@ -805,6 +805,55 @@ verlauf)
   head -2 "$tmp/out" >"$tmp/anfang"
   printf '%s\r\n' $'\xef\xbb\xbft[s],U[V],I[A],T[°C],Left[%]' '0.0,12.5,10.0,25.0,100.0' | erwarte anfang
   ;;
+lernen)
+  # The cell fitted to a log the model made for Ri 16 mOhm, 1300 mAh and a
+  # start at 90 % (10 mV of noise per cell), German and English.
+  laufe LC_ALL=C -- --lernen "$daten/flug_modell.csv" --pack "Kokam 1500 3s1p" "$daten/punkt.txt"
+  erwarte_rc 0
+  erwarte_leer err
+  printf '%s\n' $'Name\tSchaltung\tRi[Ohm]\tKapazität[mAh]\tStart[%]\tvorher[mV]\tnachher[mV]\tZeilen\tKapazität bestimmt' \
+    $'Kokam 1500\t3s1p\t0.01589\t1303\t89.8\t150.1\t10.1\t481\tja' | erwarte out
+  laufe LANG=en_US.UTF-8 -- --learn "$daten/flug_modell.csv" --pack "Kokam 1500 3x1" "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' $'Name\tCircuit\tRi[Ohm]\tCapacity[mAh]\tStart[%]\tbefore[mV]\tafter[mV]\tRows\tCapacity determined' \
+    $'Kokam 1500\t3s1p\t0.01589\t1303\t89.8\t150.1\t10.1\t481\tyes' | erwarte out
+  # With --verlauf: the series as the export's CSV.
+  laufe LC_ALL=C -- --lernen "$daten/flug_modell.csv" --verlauf "Kokam 1500 3s1p" "$daten/punkt.txt"
+  erwarte_rc 0
+  head -2 "$tmp/out" >"$tmp/anfang"
+  printf '%s\r\n' $'\xef\xbb\xbft[s],U gemessen[V],U vorher[V],U nachher[V],I[A]' '0.000,12.325,12.596,12.319,0.30' | erwarte anfang
+  [[ $(wc -l <"$tmp/out") -eq 482 ]] || fehlschlag "$(wc -l <"$tmp/out") Zeilen, erwartet 482"
+  laufe LANG=en_US.UTF-8 -- --learn "$daten/flug_modell.csv" --trace "Kokam 1500 3s1p" "$daten/punkt.txt"
+  head -1 "$tmp/out" >"$tmp/anfang"
+  printf '%s\r\n' $'\xef\xbb\xbft[s],U measured[V],U before[V],U after[V],I[A]' | erwarte anfang
+  # Errors of the log or the fit: exit 1, named; a bad pack: a wrong call.
+  printf 'Zeit;Strom\n0;1\n' >"$tmp/ohne.csv"
+  laufe LC_ALL=C -- --lernen "$tmp/ohne.csv" --pack "Kokam 1500 3s1p" "$daten/punkt.txt"
+  erwarte_rc 1
+  erwarte_leer out
+  echo "--lernen $tmp/ohne.csv: Zeile 1: keine Spalte für die Spannung." | erwarte err
+  head -20 "$daten/flug_modell.csv" >"$tmp/kurz.csv"
+  laufe LANG=en_US.UTF-8 -- --learn "$tmp/kurz.csv" --pack "Kokam 1500 3s1p" "$daten/punkt.txt"
+  erwarte_rc 1
+  echo "--lernen $tmp/kurz.csv: only 19 rows with current and voltage (at least 30)." | erwarte err
+  pruefe() {
+    local umgebung=$1 soll=$2
+    shift 2
+    laufe "$umgebung" -- "$@" "$daten/punkt.txt"
+    erwarte_rc 2
+    erwarte_leer out
+    head -1 "$tmp/err" >"$tmp/zeile1"
+    echo "$soll" | erwarte zeile1
+  }
+  pruefe LC_ALL=C "zellomat-packs: --pack: keine Zelle „Kokam“ in der Zellendatei (erhalten: „Kokam 3s1p“)." --lernen "$daten/flug_modell.csv" --pack "Kokam 3s1p"
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --pack expects \"NAME SxP\", such as \"Sanyo 2400 8s1p\" (got \"Kokam\")." --learn "$daten/flug_modell.csv" --pack Kokam
+  pruefe LC_ALL=C "zellomat-packs: --lernen braucht --pack „NAME SxP“ oder --verlauf „NAME SxP“." --lernen "$daten/flug_modell.csv"
+  pruefe LC_ALL=C "zellomat-packs: --pack gilt nur mit --lernen." --pack "Kokam 1500 3s1p"
+  laufe LC_ALL=C -- --help
+  for option in --lernen --pack; do
+    grep -q -- "^  $option " "$tmp/out" || { fehlschlag "$option nicht beschrieben"; }
+  done
+  ;;
 modell)
   # --modell: a model file's inputs as defaults. Its --typ, --strom and
   # --bedingung apply; an option given on the command line wins, and a

@@ -118,6 +118,12 @@ void Dokument::zelleErsetzen(std::int32_t index, const zelle& z)
                   [&] { bestand_.zelleErsetzen(index, z); });
 }
 
+void Dokument::zelleGelernt(std::int32_t index, const zelle& z)
+{
+    zellenAendern(tr("Zelle „%1“ aus Flugprotokoll lernen").arg(zellName(bestand_.zellen(), index)),
+                  Aenderung::Bearbeitet, [&] { bestand_.zelleErsetzen(index, z); });
+}
+
 void Dokument::zelleLoeschen(std::int32_t index)
 {
     zellenAendern(tr("Zelle „%1“ löschen").arg(zellName(bestand_.zellen(), index)), Aenderung::Geloescht,

@@ -61,6 +61,8 @@ public:
     bool zelleAnhaengen(const zelle& z);
     void zelleErsetzen(std::int32_t index, const zelle& z);
     void zelleLoeschen(std::int32_t index);
+    // A cell's values learnt from a flight log: one step of its own.
+    void zelleGelernt(std::int32_t index, const zelle& z);
     // An import's result: the table as zellenUebernehmen (core/zellen/zellcsv.h)
     // leaves it, the old cells in place (some replaced), new ones appended.
     // One change, announced once, one step.

@@ -1,6 +1,8 @@
 #include "ui/flug/FlugDiagramm.h"
 
 #include <QFont>
+#include <QLatin1Char>
+#include <QLocale>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -17,6 +19,8 @@
 
 #include "core/tabelle/packwerte.h"
 #include "ui/diagramm/Achsenteilung.h"
+#include "core/text/meldung.h"
+#include "ui/diagramm/Diagrammbild.h"
 #include "ui/gemeinsam/Sprache.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/packs/VergleichsDiagramm.h"
@@ -27,17 +31,10 @@ namespace {
 constexpr double flugMarkenEbene = 30;
 const QColor flugHilfsFarbe(90, 90, 90);
 
-QFont flugSchrift(double pixel, bool fett = false)
+QString flugTitel(std::size_t i)
 {
-    QFont schrift;
-    schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
-    schrift.setBold(fett);
-    return schrift;
+    return meldungsText(Meldung{MeldungsArt::verlaufTitel, {}, {static_cast<long long>(i)}, {}});
 }
-
-QString flugTitel(std::size_t i) { return ausCp1252(std::string(oberflaechenSprache() == Sprache::englisch
-                                                                     ? verlaufTitel[i].englisch
-                                                                     : verlaufTitel[i].deutsch)); }
 
 // Solid voltage, dashed current, dotted temperature, dash-dot charge.
 Qt::PenStyle flugStil(int groesse)
@@ -101,6 +98,8 @@ FlugDiagramm::FlugDiagramm(QGraphicsItem* parent) : QChart(parent)
     addSeries(landung_);
     landung_->attachAxis(zeit_);
     landung_->attachAxis(achsen_[spannung]);
+    landeText_ = new QGraphicsSimpleTextItem(landung_->name(), this);
+    landeText_->setZValue(flugMarkenEbene);
     stileSetzen();
     connect(this, &QChart::plotAreaChanged, this, [this] { markenPlatzieren(); });
 }
@@ -125,6 +124,8 @@ void FlugDiagramm::platzAnlegen()
     }
     p.text = new QGraphicsSimpleTextItem(this);
     p.text->setZValue(flugMarkenEbene);
+    p.abschaltText = new QGraphicsSimpleTextItem(this);
+    p.abschaltText->setZValue(flugMarkenEbene);
     plaetze_.push_back(p);
 }
 
@@ -141,9 +142,13 @@ void FlugDiagramm::stileSetzen()
         p.punkt->setMarkerSize(9 * faktor_);
         p.punkt->setColor(farbe);
         p.punkt->setBorderColor(farbe.darker(140));
-        p.text->setFont(faktor_ == 1 ? font() : flugSchrift(12 * faktor_, true));
+        p.text->setFont(faktor_ == 1 ? font() : pixelSchrift(12 * faktor_, true));
         p.text->setBrush(farbe.darker(130));
+        p.abschaltText->setFont(p.text->font());
+        p.abschaltText->setBrush(farbe.darker(130));
     }
+    landeText_->setFont(faktor_ == 1 ? font() : pixelSchrift(12 * faktor_));
+    landeText_->setBrush(flugHilfsFarbe);
 }
 
 void FlugDiagramm::skalieren(double faktor)
@@ -151,13 +156,13 @@ void FlugDiagramm::skalieren(double faktor)
     faktor_ = faktor;
     if (faktor != 1) {
         for (QValueAxis* a : achsen_) {
-            a->setLabelsFont(flugSchrift(12 * faktor));
-            a->setTitleFont(flugSchrift(13 * faktor, true));
+            a->setLabelsFont(pixelSchrift(12 * faktor));
+            a->setTitleFont(pixelSchrift(13 * faktor, true));
         }
-        zeit_->setLabelsFont(flugSchrift(12 * faktor));
-        zeit_->setTitleFont(flugSchrift(13 * faktor, true));
-        legend()->setFont(flugSchrift(12 * faktor));
-        setTitleFont(flugSchrift(14 * faktor, true));
+        zeit_->setLabelsFont(pixelSchrift(12 * faktor));
+        zeit_->setTitleFont(pixelSchrift(13 * faktor, true));
+        legend()->setFont(pixelSchrift(12 * faktor));
+        setTitleFont(pixelSchrift(14 * faktor, true));
     }
     stileSetzen();
 }
@@ -221,6 +226,9 @@ void FlugDiagramm::fuellen(const std::vector<DiagrammFlug>& fluege, double landu
             max[spannung] = std::max(max[spannung], v->abschaltung);
         }
         p.abschaltung->replace(linie);
+        p.abschaltText->setText(linie.isEmpty() ? QString()
+                                                : p.abschaltung->name() + QLatin1Char(' ') +
+                                                      QLocale().toString(v->abschaltung, 'f', 1) + QStringLiteral(" V"));
     }
     stileSetzen();
 
@@ -283,6 +291,14 @@ QLineSeries* FlugDiagramm::abschaltLinie(int pack) const
     return pack < 0 || pack >= anzahl_ ? nullptr : plaetze_[static_cast<std::size_t>(pack)].abschaltung;
 }
 
+QStringList FlugDiagramm::linienTexte() const
+{
+    QStringList aus;
+    for (int k = 0; k < anzahl_; ++k) aus << plaetze_[static_cast<std::size_t>(k)].abschaltText->text();
+    aus << (landung_->points().isEmpty() ? QString() : landeText_->text());
+    return aus;
+}
+
 QStringList FlugDiagramm::markenTexte() const
 {
     QStringList aus;
@@ -308,32 +324,42 @@ void FlugDiagramm::markenPlatzieren()
         y = std::clamp(y, flaeche.top() + 2, std::max(flaeche.top() + 2, flaeche.bottom() - r.height() - 2));
         p.text->setPos(x, y);
     }
+    // The reference lines' labels: a cut-off under its line's right end
+    // (a limit's marker stands above the line), staggered per pack; the
+    // planned time at the top, right of its line (left near the edge).
+    for (std::size_t k = 0; k < plaetze_.size(); ++k) {
+        Platz& p = plaetze_[k];
+        const QList<QPointF> linie = p.abschaltung->points();
+        p.abschaltText->setVisible(platz && static_cast<int>(k) < anzahl_ && linie.size() == 2);
+        if (!p.abschaltText->isVisible()) continue;
+        const QPointF ende = mapToPosition(linie.back(), p.abschaltung);
+        const QRectF r = p.abschaltText->boundingRect();
+        const double x = std::max(flaeche.left() + 2, ende.x() - r.width() - 4 * faktor_);
+        const double y = std::clamp(ende.y() + 2 * faktor_ + static_cast<double>(k) * (r.height() + 2 * faktor_),
+                                    flaeche.top() + 2, std::max(flaeche.top() + 2, flaeche.bottom() - r.height() - 2));
+        p.abschaltText->setPos(x, y);
+    }
+    const QList<QPointF> lande = landung_->points();
+    landeText_->setVisible(platz && !lande.isEmpty());
+    if (landeText_->isVisible()) {
+        const QPointF oben = mapToPosition(lande.back(), landung_);
+        const QRectF r = landeText_->boundingRect();
+        const double rechts = oben.x() + 4 * faktor_;
+        landeText_->setPos(rechts + r.width() > flaeche.right() ? oben.x() - r.width() - 4 * faktor_ : rechts,
+                           flaeche.top() + 2);
+    }
 }
 
 void flugZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const std::vector<DiagrammFlug>& fluege,
                   double landungMinuten, const DiagrammTitel& titel)
 {
-    QGraphicsScene bild(QRectF(QPointF(0, 0), szene));
-    bild.setBackgroundBrush(Qt::white);
-    const double faktor = std::clamp(szene.height() / 600.0, 1.0, 4.0);
-    const double rand = 16 * faktor;
-
-    auto* oben = bild.addSimpleText(titel.groessen, flugSchrift(18 * faktor, true));
-    oben->setPos(rand, rand);
-    auto* unten = bild.addSimpleText(titel.eingaben, flugSchrift(13 * faktor));
-    unten->setPos(rand, oben->sceneBoundingRect().bottom() + 4 * faktor);
-    const double kopf = unten->sceneBoundingRect().bottom() + 4 * faktor;
-
-    auto* diagramm = new FlugDiagramm;
-    bild.addItem(diagramm);
-    diagramm->skalieren(faktor);
-    diagramm->setBackgroundRoundness(0);
-    diagramm->setDropShadowEnabled(false);
-    diagramm->fuellen(fluege, landungMinuten);
-    diagramm->setGeometry(QRectF(0, kopf, szene.width(), szene.height() - kopf));
-    // The chart lays itself out on the next event; the picture is drawn now.
-    if (diagramm->layout() != nullptr) diagramm->layout()->activate();
-    diagramm->markenPlatzieren();
-
-    bild.render(&maler, ziel, bild.sceneRect(), Qt::KeepAspectRatio);
+    titelDiagrammZeichnen(
+        maler, ziel, szene, titel,
+        [&](double faktor) {
+            auto* diagramm = new FlugDiagramm;
+            diagramm->skalieren(faktor);
+            diagramm->fuellen(fluege, landungMinuten);
+            return diagramm;
+        },
+        [](QChart& d) { static_cast<FlugDiagramm&>(d).markenPlatzieren(); });
 }

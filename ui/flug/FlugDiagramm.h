@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "core/flug/flugverlauf.h"
+#include "ui/diagramm/Diagrammbild.h"
 
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QPainter;
 class QScatterSeries;
 class QValueAxis;
-struct DiagrammTitel;
 
 // One pack as the chart draws it; the series stays the caller's.
 struct DiagrammFlug {
@@ -56,6 +56,9 @@ public:
     QLineSeries* abschaltLinie(int pack) const;
     QLineSeries* landeLinie() const { return landung_; }
     QStringList markenTexte() const;
+    // The labels of the reference lines where they end: each pack's cut-off
+    // ("Abschaltung 9,0 V"), then the planned time; empty where not drawn.
+    QStringList linienTexte() const;
     int packAnzahl() const { return anzahl_; }
     // The legend's entries, in order: each pack's name, the quantities, the
     // first cut-off and the planned time where drawn.
@@ -72,6 +75,8 @@ private:
         QLineSeries* abschaltung = nullptr;
         QScatterSeries* punkt = nullptr;
         QGraphicsSimpleTextItem* text = nullptr;
+        // The cut-off's value where its line ends.
+        QGraphicsSimpleTextItem* abschaltText = nullptr;
         QPointF marke;  // minutes, V
         bool markeDa = false;
     };
@@ -83,6 +88,7 @@ private:
     // Empty series that only name the quantities' line styles in the legend.
     std::array<QLineSeries*, groessenAnzahl> schluessel_{};
     QLineSeries* landung_ = nullptr;
+    QGraphicsSimpleTextItem* landeText_ = nullptr;
     std::vector<Platz> plaetze_;
     int anzahl_ = 0;
     double faktor_ = 1;

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <QLatin1Char>
+#include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "core/flug/flugprofil.h"
 #include "core/flug/flugtexte.h"
@@ -258,6 +261,36 @@ void TFlugverlauf::neuZeichnen()
                            : tr("Kein Pack gewählt – ein Pack in der Tabelle oder im Vergleich wählen."));
 }
 
+QString TFlugverlauf::profilKurz(const std::vector<FlugAbschnitt>& profil)
+{
+    // A long profile (a log's) is named by its length and mean load, not
+    // segment by segment.
+    constexpr std::size_t hoechstensAbschnitte = 8;
+    if (profil.size() <= hoechstensAbschnitte) {
+        const std::string text = profilText(profil);
+        return tr("Profil: %1").arg(text.empty() ? tr("max. Strom") : QString::fromStdString(text));
+    }
+    double dauer = 0, summe = 0;
+    bool einheitlich = true;
+    for (const FlugAbschnitt& a : profil) {
+        dauer += a.dauer;
+        summe += a.dauer * a.wert;
+        einheitlich = einheitlich && a.art == profil.front().art;
+    }
+    const auto sekunden = static_cast<long long>(std::llround(dauer));
+    QString text = tr("Profil: %1 Abschnitte, %2:%3 min")
+                       .arg(QLocale().toString(static_cast<qlonglong>(profil.size())))
+                       .arg(sekunden / 60)
+                       .arg(sekunden % 60, 2, 10, QLatin1Char('0'));
+    if (einheitlich && dauer > 0) {
+        static const QStringList einheiten{QStringLiteral("A"), QStringLiteral("W"), QStringLiteral("%")};
+        text += QStringLiteral(", \u00D8 %1 %2")
+                    .arg(QLocale().toString(summe / dauer, 'f', profil.front().art == LastArt::strom ? 1 : 0))
+                    .arg(einheiten.at(static_cast<qsizetype>(profil.front().art)));
+    }
+    return text;
+}
+
 DiagrammTitel TFlugverlauf::bildTitel() const
 {
     QStringList namen;
@@ -265,8 +298,7 @@ DiagrammTitel TFlugverlauf::bildTitel() const
     QString eingaben = eingaben_ ? eingaben_() : QString();
     if (!eingaben.isEmpty()) eingaben += QStringLiteral(" · ");
     const FlugAnnahmen& flug = dokument_.bestand().eingabe().annahmen.flug;
-    const std::string profil = profilText(flug.profil);
-    eingaben += tr("Profil: %1").arg(profil.empty() ? tr("max. Strom") : QString::fromStdString(profil));
+    eingaben += profilKurz(flug.profil);
     if (flug.landungMinuten > 0)
         eingaben += QStringLiteral(" · ") +
                     tr("geplant %1 min").arg(QLocale().toString(flug.landungMinuten, 'g', 6));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/packs/flugannahmen.h"
 #include "core/flug/flugverlauf.h"
 #include "ui/flug/FlugDiagramm.h"
 
@@ -64,6 +65,8 @@ public:
     void loesen(int nummer);
 
     DiagrammTitel bildTitel() const;
+    // The profile as the picture's subtitle names it.
+    static QString profilKurz(const std::vector<FlugAbschnitt>& profil);
     QSize bildGroesse() const;
     bool bildSpeichern(const QString& pfad);
     void drucken(QPrinter& drucker) const;

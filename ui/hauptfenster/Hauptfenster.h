@@ -87,6 +87,7 @@ public slots:
     void zelleHinzufuegenClick();
     void speichernunter1Click();
     void ZelleLoeschenClick();
+    void lernen1Click();
     void cb_kapazitaetOnClick();
     void cb_gewichtOnClick();
     void cb_IkurzOnClick();

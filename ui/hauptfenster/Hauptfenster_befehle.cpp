@@ -4,10 +4,13 @@
 // in the inputs.
 
 #include <QAction>
+#include <QItemSelectionModel>
+#include <QModelIndex>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStatusBar>
+#include <optional>
 
 #include "core/tabelle/csv.h"
 #include "ui/packs/Ausgabe.h"
@@ -22,6 +25,7 @@
 #include "ui/packs/packmodell.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/dokument/Schritte.h"
+#include "ui/flug/LernBefehl.h"
 #include "ui/zellen/ZellBefehle.h"
 #include "ui/zellen/ZellCsvBefehle.h"
 #include "ui_Hauptfenster.h"
@@ -58,6 +62,7 @@ std::span<const THauptfenster::Befehl> THauptfenster::befehle()
     {&Ui::THauptfenster::zelleHinzufuegen, &THauptfenster::zelleHinzufuegenClick, nullptr},
     {&Ui::THauptfenster::ZelleEditieren, &THauptfenster::zelleEditierenOnClick, nullptr},
     {&Ui::THauptfenster::ZelleLoeschen, &THauptfenster::ZelleLoeschenClick, nullptr},
+    {&Ui::THauptfenster::lernen1, &THauptfenster::lernen1Click, nullptr},
     {&Ui::THauptfenster::exportieren1, &THauptfenster::exportieren1Click,
      QT_TRANSLATE_NOOP("THauptfenster", "Keine Packs zum Exportieren – erst „Berechne“.")},
     {&Ui::THauptfenster::drucken1, &THauptfenster::drucken1Click,
@@ -201,6 +206,17 @@ void THauptfenster::zelleHinzufuegenClick()
 void THauptfenster::zelleEditierenOnClick()
 {
     geschuetzt([this] { zellBefehle_->editieren(); });
+}
+
+// The pack selected in the grid is the default of the pack flown.
+void THauptfenster::lernen1Click()
+{
+    geschuetzt([this] {
+        const QModelIndex i = ui->Tabelle->selectionModel()->currentIndex();
+        const bool gewaehlt = i.isValid() && ui->Tabelle->selectionModel()->isSelected(i) && modell->ansicht().sichtbar(i.row());
+        const zelle* p = gewaehlt ? &modell->ansicht().packs[static_cast<std::size_t>(i.row())] : nullptr;
+        flugprotokollLernen(*dokument_, *this, p ? std::optional<LernVorgabe>({p->nameRef(), p->schaltungRef()}) : std::nullopt);
+    });
 }
 
 void THauptfenster::ZelleLoeschenClick()

@@ -37,14 +37,6 @@ const QColor frontFarbe(20, 20, 20);
 // Vermillion: the one colour of the palette no type group uses.
 const QColor markenFarbe(0xD5, 0x5E, 0x00);
 
-QFont pixelSchrift(double pixel, bool fett = false)
-{
-    QFont schrift;
-    schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
-    schrift.setBold(fett);
-    return schrift;
-}
-
 // The legend name of a type group, in the language of the windows.
 QString typName(int gruppe)
 {
@@ -348,29 +340,15 @@ int VergleichsDiagramm::zeileVon(const QScatterSeries* serie, const QPointF& pun
 void diagrammZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const PackAnsicht& packs,
                       int spalteX, int spalteY, bool namen, int markiert, const DiagrammTitel& titel)
 {
-    QGraphicsScene bild(QRectF(QPointF(0, 0), szene));
-    bild.setBackgroundBrush(Qt::white);
-    const double faktor = std::clamp(szene.height() / 600.0, 1.0, 4.0);
-    const double rand = 16 * faktor;
-
-    auto* oben = bild.addSimpleText(titel.groessen, pixelSchrift(18 * faktor, true));
-    oben->setPos(rand, rand);
-    auto* unten = bild.addSimpleText(titel.eingaben, pixelSchrift(13 * faktor));
-    unten->setPos(rand, oben->sceneBoundingRect().bottom() + 4 * faktor);
-    const double kopf = unten->sceneBoundingRect().bottom() + 4 * faktor;
-
-    auto* diagramm = new VergleichsDiagramm;
-    bild.addItem(diagramm);
-    diagramm->skalieren(faktor);
-    diagramm->setBackgroundRoundness(0);
-    diagramm->setDropShadowEnabled(false);
-    diagramm->namenZeigen(namen);
-    diagramm->fuellen(packs, spalteX, spalteY);
-    diagramm->markieren(markiert);
-    diagramm->setGeometry(QRectF(0, kopf, szene.width(), szene.height() - kopf));
-    // The chart lays itself out on the next event; the picture is drawn now.
-    if (diagramm->layout() != nullptr) diagramm->layout()->activate();
-    diagramm->schilderPlatzieren();
-
-    bild.render(&maler, ziel, bild.sceneRect(), Qt::KeepAspectRatio);
+    titelDiagrammZeichnen(
+        maler, ziel, szene, titel,
+        [&](double faktor) {
+            auto* diagramm = new VergleichsDiagramm;
+            diagramm->skalieren(faktor);
+            diagramm->namenZeigen(namen);
+            diagramm->fuellen(packs, spalteX, spalteY);
+            diagramm->markieren(markiert);
+            return diagramm;
+        },
+        [](QChart& d) { static_cast<VergleichsDiagramm&>(d).schilderPlatzieren(); });
 }

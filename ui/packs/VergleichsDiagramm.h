@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/tabelle/packansicht.h"
+#include "ui/diagramm/Diagrammbild.h"
 
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
@@ -99,12 +100,6 @@ private:
     int markiert_ = -1;
     double faktor_ = 1;
     bool fuellt_ = false;
-};
-
-// What a picture or a print of the chart shows above it.
-struct DiagrammTitel {
-    QString groessen;  // "Entladezeit[min] über Gewicht[g]"
-    QString eingaben;  // inputs line and date
 };
 
 // Draws a chart of the view, built for a scene of szene's size, with the

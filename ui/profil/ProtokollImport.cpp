@@ -160,6 +160,15 @@ void protokollVorschauVorgeben(std::function<bool(ProtokollImportDialog&)> antwo
     protokollAntwort() = std::move(antwort);
 }
 
+std::optional<std::vector<ProtokollFeld>> protokollSpaltenWaehlen(ZellCsv csv, QWidget* owner)
+{
+    ProtokollImportDialog dialog(std::move(csv), owner);
+    const bool angenommen =
+        protokollAntwort() ? protokollAntwort()(dialog) : dialogAusfuehren(dialog) == QDialog::Accepted;
+    if (!angenommen) return std::nullopt;
+    return dialog.zuordnung();
+}
+
 std::optional<ProtokollImportErgebnis> protokollImportieren(ZellCsv csv, QWidget* owner)
 {
     ProtokollImportDialog dialog(std::move(csv), owner);

@@ -58,6 +58,10 @@ struct ProtokollImportErgebnis {
 // Shows the preview for the split log; nothing when the user cancels.
 std::optional<ProtokollImportErgebnis> protokollImportieren(ZellCsv csv, QWidget* owner);
 
+// Shows the preview for the split log and returns only the columns chosen
+// (the fit reads the rows itself); nothing when the user cancels.
+std::optional<std::vector<ProtokollFeld>> protokollSpaltenWaehlen(ZellCsv csv, QWidget* owner);
+
 // Test seam: runs instead of the preview's exec() and says whether the user
 // took the profile. An empty function restores the dialog.
 void protokollVorschauVorgeben(std::function<bool(ProtokollImportDialog&)> antwort);
