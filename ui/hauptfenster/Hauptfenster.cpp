@@ -1,13 +1,10 @@
 #include "ui/hauptfenster/Hauptfenster.h"
 
-#include <QFontMetrics>
-#include <QLabel>
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPixmap>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -19,6 +16,7 @@
 #include "ui/packs/Bedingungen.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/hauptfenster/Eingaberegeln.h"
+#include "ui/hauptfenster/Formular.h"
 #include "ui/hauptfenster/Nebenfenster.h"
 #include "core/modell.h"
 #include "ui/dokument/Schritte.h"
@@ -34,13 +32,6 @@
 THauptfenster* Hauptfenster = nullptr;
 
 namespace {
-
-// The grid keeps these distances to the right and bottom edges of the
-// client area; every other control keeps its place.
-constexpr int tabelleRechts = 7;
-constexpr int tabelleUnten = 0;
-constexpr int clientBreite = 784;
-constexpr int clientHoehe = 430;
 
 // How long a message stays in the status bar.
 constexpr int hinweisDauerMs = 10000;
@@ -79,21 +70,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion)));
-    // The form was laid out for an 11 pixel font; the platform's default
-    // would cut the captions.
-    QFont schrift = font();
-    schrift.setPixelSize(11);
-    schrift.setStretch(QFont::SemiCondensed);
-    setFont(schrift);
-    // A caption longer in the user's language ("Required current:") grows to
-    // the left, so that its right edge stays beside its field.
-    for (QLabel* beschriftung : {ui->Label1, ui->Label2}) {
-        const int noetig = QFontMetrics(schrift).horizontalAdvance(beschriftung->text()) + 2;
-        const QRect platz = beschriftung->geometry();
-        if (noetig <= platz.width()) continue;
-        beschriftung->setGeometry(QRect(QPoint(std::max(0, platz.right() + 1 - noetig), platz.top()), platz.bottomRight()));
-    }
-    ui->Image1->setPixmap(QPixmap(QStringLiteral(":/flugzeug.jpg")));
+    formularEinrichten(*ui, *this);
 
     dokument_ = new Dokument(this);
     modell = new PackModell(this);
@@ -103,7 +80,6 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(tabelle_, &PackRaster::losgelassen, this, &THauptfenster::Tabelle_OnMouseUp);
     ui->et_minSpannung->installEventFilter(this);
     ui->et_maxSpannung->installEventFilter(this);
-    ui->centralwidget->installEventFilter(this);
     // The menu keys win over the inputs, where the focus mostly is.
     auto* vorrang = new Tastenvorrang(*this, {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom});
     connect(vorrang, &Tastenvorrang::gesperrt, this, &THauptfenster::gesperrteTasteMelden);
@@ -125,12 +101,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     zellenAnzeigen();
     befehleEinrichten();
 
-    // Outer position as designed; the client area between the menu bar and
-    // the status bar is 784 x 430 like the form it was drawn on.
-    statusBar()->setSizeGripEnabled(false);
-    resize(clientBreite, clientHoehe + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    move(202, 163);
-    ui->et_maxStrom->setFocus(Qt::OtherFocusReason);
+    formularPlatzieren(*ui, *this);
 }
 
 THauptfenster::~THauptfenster() = default;
@@ -145,11 +116,6 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
             et_minSpannung_OnEnter();
         else if (objekt == ui->et_maxSpannung)
             et_maxSpannung_OnEnter();
-    } else if (ereignis->type() == QEvent::Resize && objekt == ui->centralwidget) {
-        const QRect r = ui->Tabelle->geometry();
-        const QSize flaeche = ui->centralwidget->size();
-        ui->Tabelle->setGeometry(r.x(), r.y(), std::max(0, flaeche.width() - r.x() - tabelleRechts),
-                                 std::max(0, flaeche.height() - r.y() - tabelleUnten));
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }

@@ -30,19 +30,6 @@
 #include "ui/zellen/ZellCsvBefehle.h"
 #include "ui_Hauptfenster.h"
 
-namespace {
-
-// Qt's standard key where the desktop's key scheme has one, else the key
-// every common desktop uses.
-void tasteSetzen(QAction* aktion, QKeySequence::StandardKey standard, const QKeySequence& ersatz)
-{
-    QList<QKeySequence> tasten = QKeySequence::keyBindings(standard);
-    if (tasten.isEmpty()) tasten << ersatz;
-    aktion->setShortcuts(tasten);
-}
-
-}  // namespace
-
 // Each menu item, its command, and why its key does nothing while it is
 // disabled. The command does the refresh of the grid and the labels that it
 // calls for; undo and redo follow the document's steps (ui/dokument/Schritte.h).
@@ -94,14 +81,6 @@ bool THauptfenster::gesperrteTasteMelden(const QKeySequence& taste)
 
 void THauptfenster::befehleEinrichten()
 {
-    tasteSetzen(ui->laden1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
-    tasteSetzen(ui->speichern1, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    tasteSetzen(ui->speichernunter1, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    tasteSetzen(ui->zelleHinzufuegen, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
-    ui->ZelleEditieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    tasteSetzen(ui->beenden1, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    ui->beenden1->setMenuRole(QAction::QuitRole);
-
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     f9->setObjectName(QStringLiteral("berechneTaste"));
     connect(f9, &QShortcut::activated, this, &THauptfenster::berechnenPerTaste);
