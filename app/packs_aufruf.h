@@ -11,6 +11,7 @@
 #include "core/generierung.h"
 #include "core/spalten.h"
 #include "core/ergebnis.h"
+#include "app/packs_protokoll.h"
 
 inline constexpr int exitFehler = 1;
 inline constexpr int exitAufruf = 2;
@@ -36,6 +37,12 @@ struct Aufruf {
     std::optional<std::pair<std::string, std::string>> verlauf;
     std::string verlaufText;  // as given, for messages
     bool zellenCsv = false;
+    // --protokoll: read when the call is complete, like --profil-datei.
+    std::optional<ProtokollAufruf> protokoll;
+    // --landung given (here or in the model): a log does not replace it.
+    bool landungGesetzt = false;
+    // --profil-zeigen: the profile in use instead of the table.
+    bool profilZeigen = false;
     std::vector<Bedingung> bedingungen;
     // --modell: the model's extra columns, printed after the others.
     std::vector<int> spalten;
