@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 
+#include "core/text/meldung_protokoll.h"
 #include "core/text1252.h"
 
 namespace {
@@ -335,9 +336,14 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
         return zeile + (en ? ": no column for " + std::string(englisch[g])
                            : ": keine Spalte f\xC3\xBCr " + std::string(deutsch[g]));
     }
-    case A::protokollRueckwaerts:
-        return zeile + (en ? ": the time runs backwards (" + t.text(0) + " after " + t.text(1) + ")"
-                           : ": die Zeit l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts (" + t.text(0) + " nach " + t.text(1) + ")");
+    case A::modellZeile: return (en ? "line " : "Zeile ") + t.nummer(0) + ": " + t.innen(sprache);
+    case A::modellAnfuehrung:
+        return en ? "the closing quote is missing." : "das schlie\xC3\x9F" "ende Anf\xC3\xBChrungszeichen fehlt.";
+    case A::modellWert:
+        return en ? "\"" + t.text(0) + "\" is not a valid value for " + t.text(1) + "."
+                  : auf + t.text(0) + zu + " ist f\xC3\xBCr " + t.text(1) + " kein g\xC3\xBCltiger Wert.";
+    case A::modellOption:
+        return en ? "unknown option \"" + t.text(0) + "\"." : "unbekannte Option " + auf + t.text(0) + zu + ".";
     case A::bedingungWegfall: {
         const auto spalte = static_cast<std::size_t>(std::clamp<long long>(t.zahl(0), 0, spaltenGesamt - 1));
         std::string name(en ? spaltenTitel[spalte].englisch : spaltenTitel[spalte].deutsch);
@@ -349,7 +355,9 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::keinPackErfuellt:
         return (en ? "No pack meets the conditions " : "Kein Pack erf\xC3\xBCllt die Bedingungen ") + strich + " " +
                t.innen(sprache) + ".";
-    default: return std::string(fest(m.art, en));
+    default:
+        if (auto protokoll = protokollMeldungsText(m, en)) return std::move(*protokoll);
+        return std::string(fest(m.art, en));
     }
 }
 
