@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -78,25 +79,28 @@ double summe(const std::vector<FlugAbschnitt>& profil)
 class TFlugprofil::Schritt : public QUndoCommand {
 public:
     Schritt(TFlugprofil& fenster, const QString& text, std::vector<ProfilZeile> vorher, int zeileVorher,
-            std::vector<ProfilZeile> nachher, int zeileNachher)
+            std::string nameVorher, std::vector<ProfilZeile> nachher, int zeileNachher, std::string nameNachher)
         : QUndoCommand(text), fenster_(fenster), vorher_(std::move(vorher)), nachher_(std::move(nachher)),
-          zeileVorher_(zeileVorher), zeileNachher_(zeileNachher)
+          nameVorher_(std::move(nameVorher)), nameNachher_(std::move(nameNachher)), zeileVorher_(zeileVorher),
+          zeileNachher_(zeileNachher)
     {
     }
-    void undo() override { fenster_.zeilenSetzen(vorher_, zeileVorher_); }
-    void redo() override { fenster_.zeilenSetzen(nachher_, zeileNachher_); }
+    void undo() override { fenster_.zeilenSetzen(vorher_, zeileVorher_, nameVorher_); }
+    void redo() override { fenster_.zeilenSetzen(nachher_, zeileNachher_, nameNachher_); }
 
 private:
     TFlugprofil& fenster_;
     std::vector<ProfilZeile> vorher_;
     std::vector<ProfilZeile> nachher_;
+    std::string nameVorher_;
+    std::string nameNachher_;
     int zeileVorher_;
     int zeileNachher_;
 };
 
 TFlugprofil::TFlugprofil(const FlugAnnahmen& start, QWidget* parent)
     : QWidget(parent, Qt::Window), modell_(new ProfilModell(this)), verlauf_(new QUndoStack(this)),
-      profil_(start.profil), landung_(start.landungMinuten)
+      profil_(start.profil), name_(start.profilName), landung_(start.landungMinuten)
 {
     setObjectName(QStringLiteral("Flugprofil"));
     setWindowTitle(tr("Zellomat – Flugprofil"));
@@ -204,7 +208,7 @@ TFlugprofil::TFlugprofil(const FlugAnnahmen& start, QWidget* parent)
     addActions({rueckgaengig, wiederherstellen});
 
     modell_->zeilenSetzen(zeilenVon(profilZeilen(profil_)));
-    zeilenSetzen(modell_->zeilen(), 0);
+    zeilenSetzen(modell_->zeilen(), 0, name_);
     resize(520, 560);
     platz_ = std::make_unique<Fensterplatz>(*this, QStringLiteral("Flugprofil/geometrie"));
 }
@@ -223,13 +227,14 @@ int TFlugprofil::aktuelleZeile() const
     return i.isValid() ? i.row() : -1;
 }
 
-void TFlugprofil::schritt(const QString& text, std::vector<ProfilZeile> neu, int aktuelleZeile)
+void TFlugprofil::schritt(const QString& text, std::vector<ProfilZeile> neu, int aktuelleZeile, std::string name)
 {
-    if (neu == modell_->zeilen()) return;
-    verlauf_->push(new Schritt(*this, text, modell_->zeilen(), this->aktuelleZeile(), std::move(neu), aktuelleZeile));
+    if (neu == modell_->zeilen() && name == name_) return;
+    verlauf_->push(new Schritt(*this, text, modell_->zeilen(), this->aktuelleZeile(), name_, std::move(neu),
+                               aktuelleZeile, std::move(name)));
 }
 
-void TFlugprofil::zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktuelleZeile)
+void TFlugprofil::zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktuelleZeile, const std::string& name)
 {
     const int spalte = std::max(0, tabelle_->currentIndex().column());
     modell_->zeilenSetzen(zeilen);
@@ -242,8 +247,9 @@ void TFlugprofil::zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktue
     const std::vector<FlugAbschnitt> gueltig = modell_->gueltige();
     const std::vector<FlugAbschnitt> neu = profilAusZeilen(gueltig);
     const bool dauert = summe(gueltig) > 0;
-    if (dauert && neu != profil_) {
+    if (dauert && (neu != profil_ || name != name_)) {
         profil_ = neu;
+        name_ = name;
         merken();
         emit geaendert();
     }
@@ -291,6 +297,7 @@ void TFlugprofil::merken() const
     QSettings s = Einstellungen::oeffnen();
     s.setValue(QStringLiteral("annahmen/flugProfil"), QString::fromStdString(profilText(profil_)));
     s.setValue(QStringLiteral("annahmen/flugLandung"), landung_);
+    s.setValue(QStringLiteral("annahmen/flugProfilName"), QString::fromStdString(name_));
 }
 
 void TFlugprofil::einfuegen()
@@ -348,7 +355,7 @@ void TFlugprofil::vorlageWaehlen(int vorlage)
     schritt(tr("Vorlage „%1“").arg(v.name), zeilenVon(v.abschnitte), 0);
     // Choosing the preset the rows already are changes nothing, but the box
     // shows it again.
-    zeilenSetzen(modell_->zeilen(), aktuelleZeile());
+    zeilenSetzen(modell_->zeilen(), aktuelleZeile(), name_);
 }
 
 void TFlugprofil::laden()
@@ -383,8 +390,19 @@ void TFlugprofil::ausProtokoll()
 {
     const auto datei = csvOeffnen(this, tr("Aus Flugprotokoll"));
     if (!datei) return;
-    const auto ergebnis = protokollImportieren(zellCsvZerlegen(datei->inhalt), this);
+    const auto ergebnis = protokollImportieren(protokollZerlegen(datei->inhalt), this);
     if (!ergebnis) return;
-    schritt(tr("Aus Flugprotokoll"), zeilenVon(ergebnis->profil), 0);
-    status_->setText(ergebnis->status + QLatin1Char('.'));
+    const QString name = tr("Flugprotokoll %1").arg(QFileInfo(datei->pfad).completeBaseName());
+    schritt(tr("Aus Flugprotokoll"), zeilenVon(ergebnis->profil), 0, name.toStdString());
+    QString status = ergebnis->status + QLatin1Char('.');
+    // The log's profile repeats: without a planned time a pack would fly it
+    // again and again. A time the user set stays.
+    if (landung_ == 0) {
+        const double minuten = std::ceil(ergebnis->dauer / 6.0 - 1e-9) / 10.0;
+        QString text = QString::number(minuten, 'f', 1);
+        text.replace(QLatin1Char('.'), QLatin1Char(dezimaltrenner()));
+        landungFeld_->setText(text);
+        status += QLatin1Char(' ') + tr("Geplante Flugzeit: %1 min (Länge des Flugs).").arg(text);
+    }
+    status_->setText(status);
 }
