@@ -158,6 +158,7 @@ Annahmen gespeicherteAnnahmen()
     const std::string profil = s.value(QStringLiteral("annahmen/flugProfil")).toString().toStdString();
     Meldung grund;
     if (const auto gelesen = profil.empty() ? std::nullopt : profilLesen(profil, grund)) a.flug.profil = *gelesen;
+    a.flug.profilName = s.value(QStringLiteral("annahmen/flugProfilName")).toString().toStdString();
     return a;
 }
 
@@ -187,6 +188,7 @@ void annahmenMerken(const Annahmen& a)
     for (const FlugEingabe& e : flugEingaben()) s.setValue(QStringLiteral("annahmen/") + e.name, e.wert(kopie));
     s.setValue(QStringLiteral("annahmen/flugProfil"), QString::fromStdString(profilText(a.flug.profil)));
     s.setValue(QStringLiteral("annahmen/flugLandung"), a.flug.landungMinuten);
+    s.setValue(QStringLiteral("annahmen/flugProfilName"), QString::fromStdString(a.flug.profilName));
 }
 
 QString flugAbweichungen(const FlugAnnahmen& flug)

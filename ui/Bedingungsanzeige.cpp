@@ -63,6 +63,7 @@ TFlugprofil& Bedingungsanzeige::profilfenster(const std::function<void(TFlugprof
         connect(profilfenster_, &TFlugprofil::geaendert, this, [this] {
             Annahmen a = dokument_.annahmen();
             a.flug.profil = profilfenster_->profil();
+            a.flug.profilName = profilfenster_->profilName();
             a.flug.landungMinuten = profilfenster_->landungMinuten();
             dokument_.annahmenSetzen(a);
         });
