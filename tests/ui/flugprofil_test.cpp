@@ -617,6 +617,7 @@ private slots:
         const std::string log = "Stempel;Ampere;Volt\n0;4;12\n1;4;12\n2;6;12\n";
         protokollVorschauSetzen([](ProtokollImportDialog& d) {
             d.spalteZuordnen(0, ProtokollFeld::zeitS);
+            d.spalteZuordnen(1, ProtokollFeld::stromA);
             return true;
         });
         QVERIFY(protokollImportieren(protokollZerlegen(log), nullptr).has_value());
