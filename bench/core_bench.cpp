@@ -18,7 +18,7 @@
 #include "core/csv.h"
 #include "core/flug.h"
 #include "core/flugprofil.h"
-#include "core/flug/flugprotokoll.h"
+#include "core/flugprotokoll.h"
 #include "core/generierung.h"
 #include "core/packwerte.h"
 #include "core/pareto.h"

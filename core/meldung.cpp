@@ -4,7 +4,7 @@
 #include <array>
 #include <iterator>
 
-#include "core/text/meldung_protokoll.h"
+#include "core/meldung_protokoll.h"
 #include "core/text1252.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/sprache.h"
+#include "core/spalten.h"
 
 struct OptionsNamen {
     std::string_view deutsch;

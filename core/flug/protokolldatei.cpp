@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "core/text/kopfform.h"
-#include "core/text/text1252.h"
-#include "core/text/zeichensatz.h"
+#include "core/kopfform.h"
+#include "core/text1252.h"
+#include "core/zeichensatz.h"
 
 namespace {
 
@@ -209,8 +209,11 @@ std::vector<ProtokollFeld> protokollZuordnung(const ZellCsv& csv)
 std::optional<std::string> protokollSpannungZweifel(const ZellCsv& csv, const std::vector<ProtokollFeld>& zuordnung)
 {
     for (std::size_t s = 0; s < zuordnung.size() && s < csv.kopf.size(); ++s) {
-        if (protokollGroesse(zuordnung[s]) == 2 && protokollSpannungsRang(csv.kopf[s]) >= zweifelRang)
-            return std::string(getrimmt(csv.kopf[s]));
+        if (protokollGroesse(zuordnung[s]) == 2 && protokollSpannungsRang(csv.kopf[s]) >= zweifelRang) {
+            // The name as the log writes it, without its unit.
+            const std::string_view kopf = csv.kopf[s];
+            return std::string(getrimmt(kopf.substr(0, kopf.find_first_of("([ "))));
+        }
     }
     return std::nullopt;
 }

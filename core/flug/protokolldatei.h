@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/zellen/csvsaetze.h"
+#include "core/csvsaetze.h"
 
 // What a column of the log holds, with its unit.
 enum class ProtokollFeld : unsigned char {
@@ -67,7 +67,7 @@ std::vector<ProtokollFeld> protokollZuordnung(const ZellCsv& csv);
 
 // Whether the voltage column of this mapping is a receiver's or a cell
 // sensor's ("RxBt", "Cels"): it is the pack's only when nothing else is.
-// Gives its header, or nothing.
+// Gives its name without the unit ("RxBt"), or nothing.
 std::optional<std::string> protokollSpannungZweifel(const ZellCsv& csv, const std::vector<ProtokollFeld>& zuordnung);
 
 // A plain decimal number with a point or a comma, sign allowed.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/text/zeichensatz.h"
+#include "core/zeichensatz.h"
 
 namespace {
 

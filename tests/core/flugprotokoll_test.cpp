@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/flug/flugprotokoll.h"
+#include "core/flugprotokoll.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "core/flug/flugprofil.h"
+#include "core/flugprofil.h"
 #include "datei/einstellungen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "ui/Bedingungen.h"

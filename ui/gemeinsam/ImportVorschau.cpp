@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/gemeinsam/plattform.h"
+#include "ui/plattform.h"
 
 ImportVorschau::ImportVorschau(const ZellCsv& csv, const QString& wahlZeile, const QString& okText, QDialog* dialog)
     : QWidget(dialog)

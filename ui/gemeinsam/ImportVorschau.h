@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/zellen/csvsaetze.h"
+#include "core/csvsaetze.h"
 
 class QComboBox;
 class QDialog;

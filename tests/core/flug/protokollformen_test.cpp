@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/flug/flugprotokoll.h"
-#include "core/flug/flugprofil.h"
+#include "core/flugprotokoll.h"
+#include "core/flugprofil.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         KopfFall{"Funke", "Date,Time,1RSS(dB),RxBt(V),Curr(A),Capa(mAh),VFAS(V),Cels(V),Thr\n",
                  {F::datum, F::zeitS, F::keines, F::keines, F::stromA, F::keines, F::spannungV, F::keines, F::keines},
                  ""},
-        KopfFall{"FunkeNurRxBt", "Date,Time,RxBt(V),Curr(A)\n", {F::datum, F::zeitS, F::spannungV, F::stromA}, "RxBt(V)"},
-        KopfFall{"FunkeNurCels", "Time,Cels(V),Curr(A)\n", {F::zeitS, F::spannungV, F::stromA}, "Cels(V)"},
+        KopfFall{"FunkeNurRxBt", "Date,Time,RxBt(V),Curr(A)\n", {F::datum, F::zeitS, F::spannungV, F::stromA}, "RxBt"},
+        KopfFall{"FunkeNurCels", "Time,Cels(V),Curr(A)\n", {F::zeitS, F::spannungV, F::stromA}, "Cels"},
         KopfFall{"DatumOhneZeitZaehltNicht", "Date,Curr\n", {F::keines, F::stromA}, ""},
         KopfFall{"Flugregler", "loopIteration,time (us),vbatLatest (V),amperageLatest (A)\n",
                  {F::keines, F::zeitUs, F::spannungV, F::stromA}, ""},
@@ -84,7 +84,9 @@ TEST_P(ProtokollZerlegen, FindetKopf)
     const ProtokollDatei d = protokollZerlegen(f.datei);
     EXPECT_EQ(d.csv.kopfZeile, f.kopfZeile);
     ASSERT_EQ(d.takt.has_value(), f.takt.has_value());
-    if (f.takt) EXPECT_DOUBLE_EQ(*d.takt, *f.takt);
+    if (f.takt) {
+        EXPECT_DOUBLE_EQ(*d.takt, *f.takt);
+    }
     EXPECT_EQ(d.kopfWiederholt, f.kopfWiederholt);
 }
 
@@ -294,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         PruefFall{"ZehnfacheSpannung", "t;I;U\n0;10;248\n1;10;248\n2;10;248\n", ProtokollLast::strom, {},
                   {"Spannung \xC3\x98 248,0 V passt zu keinem Pack aus 1 bis 24 Zellen \xE2\x80\x93 Spannung 10-mal zu hoch?"}},
         PruefFall{"SpannungAusRxBt", "Time,RxBt(V),Curr(A)\n0,5.0,10\n1,5.0,10\n", ProtokollLast::strom, {},
-                  {"Spannung aus RxBt(V) \xE2\x80\x93 bitte pr\xC3\xBC" "fen"}},
+                  {"Spannung aus RxBt \xE2\x80\x93 bitte pr\xC3\xBC" "fen"}},
         PruefFall{"LeereUndUnlesbareWerte", "t;I\n0;10\n1;\n;5\nx;5\n2;10\n3;0\n", ProtokollLast::strom,
                   {"Zeile 3: kein Wert f\xC3\xBCr Strom", "Zeile 4: kein Wert f\xC3\xBCr Zeit",
                    "Zeile 5: Zeit \xE2\x80\x9Ex\xE2\x80\x9C ist keine Zahl"},
@@ -415,10 +417,10 @@ INSTANTIATE_TEST_SUITE_P(
     Flug, ProtokollAbschnitte,
     ::testing::Values(
         // Seconds from the first row; the time-weighted mean of each.
-        AbschnittFall{"Mittel", {{1, 5.0, 10}, {2, 5.5, 20}, {3, 7.25, 0}}, false, {{1, A, 15}, {1.25, A, 20}}},
-        AbschnittFall{"GleicheNachbarnVerschmelzen", {{1, 0, 4}, {2, 3.5, 6}, {3, 4, 0}}, false, {{3, A, 4}, {1, A, 5}}},
-        AbschnittFall{"MilliampereGerundet", {{1, 0, 1.00049}, {2, 1, 0}}, false, {{1, A, 1}}},
-        AbschnittFall{"WieGeloggt", {{1, 0, 4}, {2, 0.1, 6}, {3, 0.3, 6}, {4, 0.35, 0}}, true, {{0.1, A, 4}, {0.25, A, 6}}}),
+        AbschnittFall{"Mittel", {{1, 5.0, 10, std::nullopt}, {2, 5.5, 20, std::nullopt}, {3, 7.25, 0, std::nullopt}}, false, {{1, A, 15}, {1.25, A, 20}}},
+        AbschnittFall{"GleicheNachbarnVerschmelzen", {{1, 0, 4, std::nullopt}, {2, 3.5, 6, std::nullopt}, {3, 4, 0, std::nullopt}}, false, {{3, A, 4}, {1, A, 5}}},
+        AbschnittFall{"MilliampereGerundet", {{1, 0, 1.00049, std::nullopt}, {2, 1, 0, std::nullopt}}, false, {{1, A, 1}}},
+        AbschnittFall{"WieGeloggt", {{1, 0, 4, std::nullopt}, {2, 0.1, 6, std::nullopt}, {3, 0.3, 6, std::nullopt}, {4, 0.35, 0, std::nullopt}}, true, {{0.1, A, 4}, {0.25, A, 6}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProtokollZeilen, FlugAnDieAnpassung)

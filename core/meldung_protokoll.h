@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/text/meldung.h"
+#include "core/meldung.h"
 
 // The text of a flight log's message; nothing for a message of another kind.
 std::optional<std::string> protokollMeldungsText(const Meldung& m, bool englisch);

@@ -1,4 +1,4 @@
-#include "core/text/meldung_protokoll.h"
+#include "core/meldung_protokoll.h"
 
 #include <array>
 #include <cstddef>
