@@ -11,10 +11,9 @@
 
 #include "app/packs_aufruf.h"
 #include "app/packs_ausgabe.h"
-#include "core/flugprotokoll.h"
-#include "core/kopfform.h"
-#include "core/meldung_protokoll.h"
-#include "core/zeichensatz.h"
+#include "core/flug/flugprotokoll.h"
+#include "core/text/kopfform.h"
+#include "core/text/zeichensatz.h"
 #include "datei/dateizugriff.h"
 
 namespace {

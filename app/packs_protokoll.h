@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/flug/protokollfluege.h"
-#include "core/flugannahmen.h"
+#include "core/packs/flugannahmen.h"
 
 struct ProtokollAufruf {
     std::string datei;

@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bedingungen.h"
-#include "core/meldung.h"
-#include "core/ergebnis.h"
-#include "core/generierung.h"
+#include "core/tabelle/bedingungen.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/packs/generierung.h"
+#include "core/text/meldung.h"
 
 struct Modell {
     std::string name;  // UTF-8
@@ -29,7 +29,7 @@ struct Modell {
     // The type boxes: all four ticked unless the model says otherwise.
     TypFilter typen{{true, true, true, true}};
     std::vector<Bedingung> bedingungen;
-    // Extra grid columns after the twelve (core/spalten.h), in this order.
+    // Extra grid columns after the twelve (core/text/spalten.h), in this order.
     // --energie, --mehr and --flug add theirs here too, so that the window
     // ticks them.
     std::vector<int> weitereSpalten;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/spalten.h"
+#include "core/text/sprache.h"
 
 struct OptionsNamen {
     std::string_view deutsch;

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "core/kopfform.h"
-#include "core/text1252.h"
-#include "core/zeichensatz.h"
+#include "core/text/kopfform.h"
+#include "core/text/text1252.h"
+#include "core/text/zeichensatz.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/csvsaetze.h"
+#include "core/zellen/csvsaetze.h"
 
 // What a column of the log holds, with its unit.
 enum class ProtokollFeld : unsigned char {

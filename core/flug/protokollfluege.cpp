@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/zeichensatz.h"
+#include "core/text/zeichensatz.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/flug/protokolldatei.h"
-#include "core/meldung.h"
+#include "core/text/meldung.h"
 
 // The load of a profile: each sample's current, or its power (voltage x
 // current, which carries over to another pack better).

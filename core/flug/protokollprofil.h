@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/flug/protokollfluege.h"
-#include "core/flugannahmen.h"
-#include "core/meldung.h"
+#include "core/packs/flugannahmen.h"
+#include "core/text/meldung.h"
 
 // One segment per second counted from the first row (wieGeloggt: per
 // millisecond), each the time-weighted mean current or power of its span;

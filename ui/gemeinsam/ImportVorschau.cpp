@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/plattform.h"
+#include "ui/gemeinsam/plattform.h"
 
 ImportVorschau::ImportVorschau(const ZellCsv& csv, const QString& wahlZeile, const QString& okText, QDialog* dialog)
     : QWidget(dialog)

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/csvsaetze.h"
+#include "core/zellen/csvsaetze.h"
 
 class QComboBox;
 class QDialog;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/flugprotokoll.h"
-#include "core/flugprofil.h"
+#include "core/flug/flugprotokoll.h"
+#include "core/flug/flugprofil.h"
 
 namespace {
 
