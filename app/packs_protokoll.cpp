@@ -11,6 +11,7 @@
 
 #include "app/packs_aufruf.h"
 #include "app/packs_ausgabe.h"
+#include "app/packs_optionen.h"
 #include "core/flug/flugprotokoll.h"
 #include "core/text/kopfform.h"
 #include "core/text/zeichensatz.h"
@@ -22,7 +23,7 @@ void melde(const Meldung& m) { meldeUtf8(meldungsText(m, packsSprache())); }
 
 [[noreturn]] void spaltenFehler(const std::string& text, const std::string& grund)
 {
-    aufrufAbbrechen("--protokoll-spalten \"" + text + "\": " + grund);
+    aufrufAbbrechen(std::string(optionsname("--protokoll-spalten", packsSprache())) + " \"" + text + "\": " + grund);
 }
 
 // The field of a quantity with a unit ("ms", "mA", ...): its base unit
@@ -143,7 +144,9 @@ bool protokollLaden(const ProtokollAufruf& p, FlugAnnahmen& flug, bool landungFr
     if (p.spalten) spaltenLesen(*p.spalten, datei.csv, zuordnung, optionen);
     Meldung fehler;
     const auto e = protokollLesen(datei, zuordnung, optionen, fehler);
-    if (!e) aufrufAbbrechen("--protokoll " + p.datei + ": " + meldungsText(fehler, packsSprache()) + ".");
+    if (!e)
+        aufrufAbbrechen(std::string(optionsname("--protokoll", packsSprache())) + " " + p.datei + ": " +
+                        meldungsText(fehler, packsSprache()) + ".");
     const bool en = packsSprache() == Sprache::englisch;
     if (e->fluege.size() > 1 || p.flugGewaehlt) {
         for (const Meldung& f : e->fluege) melde(f);

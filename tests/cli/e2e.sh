@@ -898,25 +898,18 @@ protokoll)
   laufe LC_ALL=C -- --protokoll "$tmp/flug.csv" --profil-zeigen
   erwarte_rc 0
   printf '%s\r\n' '"Dauer[s]";"Last"' '1;10A' '3;20A' | erwarte out
-  erwarte err <<'SOLL'
-Flug 1: ab 12:00:01, 0:04 min, Strom Ø 17,5 A (gewählt)
-Flug 2: ab 12:10:00, 0:02 min, Strom Ø 5,0 A
-Zeile 5: Strom 130000000 A über 1000 A
-0:02 min am Boden abgeschnitten
-0:04 min, Strom Ø 17,5 A (Spitze 20,0 A), Leistung Ø 270 W, 19 mAh
-Geplante Flugzeit: 0,1 min (Länge des Flugs)
-SOLL
+  printf '%s\n' 'Flug 1: ab 12:00:01, 0:04 min, Strom Ø 17,5 A (gewählt)' \
+    'Flug 2: ab 12:10:00, 0:02 min, Strom Ø 5,0 A' 'Zeile 5: Strom 130000000 A über 1000 A' \
+    '0:02 min am Boden abgeschnitten' '0:04 min, Strom Ø 17,5 A (Spitze 20,0 A), Leistung Ø 270 W, 19 mAh' \
+    'Geplante Flugzeit: 0,1 min (Länge des Flugs)' | erwarte err
   # The same in English: the second flight as power.
   laufe LANG=en_US.UTF-8 -- --log="$tmp/flug.csv" --as power --log-flight 2 --show-profile
   erwarte_rc 0
   printf '%s\r\n' '"Duration[s]","Load"' '2,80W' | erwarte out
-  erwarte err <<'SOLL'
-Flight 1: from 12:00:01, 0:04 min, current avg 17.5 A
-Flight 2: from 12:10:00, 0:02 min, current avg 5.0 A (chosen)
-Line 5: current 130000000 A above 1000 A
-0:02 min, current avg 5.0 A (peak 5.0 A), power avg 80 W, 3 mAh
-Planned flight time: 0.1 min (length of the flight)
-SOLL
+  printf '%s\n' 'Flight 1: from 12:00:01, 0:04 min, current avg 17.5 A' \
+    'Flight 2: from 12:10:00, 0:02 min, current avg 5.0 A (chosen)' 'Line 5: current 130000000 A above 1000 A' \
+    '0:02 min, current avg 5.0 A (peak 5.0 A), power avg 80 W, 3 mAh' \
+    'Planned flight time: 0.1 min (length of the flight)' | erwarte err
   # Full resolution: the same steps, each to the millisecond. A planned
   # time given is the user's and stays.
   laufe LC_ALL=C -- --protokoll "$tmp/flug.csv" --wie-geloggt --landung 5 --als strom --profil-zeigen
