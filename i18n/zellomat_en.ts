@@ -4,7 +4,7 @@
 <context>
     <name>Ausgabe</name>
     <message>
-        <location filename="../ui/Ausgabe.cpp" line="+25"/>
+        <location filename="../ui/packs/Ausgabe.cpp" line="+25"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+109"/>
+        <location filename="../ui/packs/Bedingungsanzeige.cpp" line="+110"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <location filename="../ui/Befehlszeile.cpp" line="+24"/>
+        <location filename="../ui/hauptfenster/Befehlszeile.cpp" line="+24"/>
         <source>Zellomat stellt Akkupacks für Elektro-Flugmodelle aus Zellen zusammen.</source>
         <translation>Zellomat puts together battery packs for electric model aircraft from cells.</translation>
     </message>
@@ -83,7 +83,7 @@
 <context>
     <name>DateiBefehle</name>
     <message>
-        <location filename="../ui/DateiBefehle.cpp" line="+27"/>
+        <location filename="../ui/dokument/DateiBefehle.cpp" line="+27"/>
         <source>Textdateien (*.txt *.TXT)</source>
         <translation>Text files (*.txt *.TXT)</translation>
     </message>
@@ -133,7 +133,7 @@
 <context>
     <name>DateiDialog</name>
     <message>
-        <location filename="../ui/DateiDialog.cpp" line="+55"/>
+        <location filename="../ui/gemeinsam/DateiDialog.cpp" line="+54"/>
         <source>„%1“ gibt es schon.
 Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
@@ -163,7 +163,7 @@ Do you want to replace it?</translation>
 <context>
     <name>DiagrammAusgabe</name>
     <message>
-        <location filename="../ui/DiagrammAusgabe.cpp" line="+71"/>
+        <location filename="../ui/diagramm/DiagrammAusgabe.cpp" line="+71"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -171,7 +171,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Dokument</name>
     <message>
-        <location filename="../ui/Dokument.cpp" line="+111"/>
+        <location filename="../ui/dokument/Dokument.cpp" line="+111"/>
         <source>Zelle „%1“ hinzufügen</source>
         <translation>Add Cell “%1”</translation>
     </message>
@@ -194,7 +194,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Eingaberegeln</name>
     <message>
-        <location filename="../ui/Eingaberegeln.cpp" line="+31"/>
+        <location filename="../ui/hauptfenster/Eingaberegeln.cpp" line="+31"/>
         <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
         <translation>“%1” is not a whole number – replaced by %2.</translation>
     </message>
@@ -217,7 +217,7 @@ Do you want to replace it?</translation>
 <context>
     <name>FlugDiagramm</name>
     <message>
-        <location filename="../ui/FlugDiagramm.cpp" line="+99"/>
+        <location filename="../ui/flug/FlugDiagramm.cpp" line="+100"/>
         <source>geplante Flugzeit</source>
         <translation>planned flight time</translation>
     </message>
@@ -228,9 +228,22 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>ImportVorschau</name>
+    <message>
+        <location filename="../ui/gemeinsam/ImportVorschau.cpp" line="+31"/>
+        <source>Spalte %1</source>
+        <translation type="unfinished">Column %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ModellVerwaltung</name>
     <message>
-        <location filename="../ui/ModellVerwaltung.cpp" line="+33"/>
+        <location filename="../ui/dokument/ModellVerwaltung.cpp" line="+33"/>
         <source>Modelle verwalten</source>
         <translation>Manage Models</translation>
     </message>
@@ -290,7 +303,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Modellbefehle</name>
     <message>
-        <location filename="../ui/Modellbefehle.cpp" line="+23"/>
+        <location filename="../ui/dokument/Modellbefehle.cpp" line="+23"/>
         <source>Modelle</source>
         <translation>Models</translation>
     </message>
@@ -328,7 +341,7 @@ Do you want to replace it?</translation>
 <context>
     <name>PackDruck</name>
     <message>
-        <location filename="../ui/PackDruck.cpp" line="+35"/>
+        <location filename="../ui/packs/PackDruck.cpp" line="+35"/>
         <source> · Bedingungen: %1</source>
         <translation> · Conditions: %1</translation>
     </message>
@@ -381,7 +394,7 @@ Do you want to replace it?</translation>
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+33"/>
+        <location filename="../ui/packs/packmodell.cpp" line="+34"/>
         <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
         <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
     </message>
@@ -516,7 +529,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>PackRaster</name>
     <message>
-        <location filename="../ui/PackRaster.cpp" line="+70"/>
+        <location filename="../ui/packs/PackRaster.cpp" line="+70"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -529,7 +542,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilBild</name>
     <message>
-        <location filename="../ui/ProfilBild.cpp" line="+60"/>
+        <location filename="../ui/profil/ProfilBild.cpp" line="+71"/>
         <source>%1 s je Runde</source>
         <translation>%1 s per round</translation>
     </message>
@@ -537,7 +550,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilModell</name>
     <message>
-        <location filename="../ui/ProfilModell.cpp" line="+21"/>
+        <location filename="../ui/profil/ProfilModell.cpp" line="+21"/>
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
@@ -591,7 +604,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Profilvorlagen</name>
     <message>
-        <location filename="../ui/Profilvorlagen.cpp" line="+25"/>
+        <location filename="../ui/profil/Profilvorlagen.cpp" line="+25"/>
         <source>Konstant</source>
         <translation>Constant</translation>
     </message>
@@ -629,7 +642,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProtokollImportDialog</name>
     <message>
-        <location filename="../ui/ProtokollImport.cpp" line="+28"/>
+        <location filename="../ui/profil/ProtokollImport.cpp" line="+35"/>
         <source>Zeit [s]</source>
         <translation>Time [s]</translation>
     </message>
@@ -637,6 +650,11 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <location line="+1"/>
         <source>Zeit [ms]</source>
         <translation>Time [ms]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeit [µs]</source>
+        <translation>Time [µs]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -659,6 +677,11 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Voltage [mV]</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>nicht übernehmen</source>
         <translation>do not import</translation>
@@ -679,17 +702,17 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>%1, %2 skipped</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Profil aus Flugprotokoll</source>
         <translation>Profile from flight log</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>Inhalt</source>
         <translation>Content</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+16"/>
         <source>als Strom</source>
         <translation>as current</translation>
     </message>
@@ -709,17 +732,47 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Voltage × current: carries over to another pack better. Needs a voltage column.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+7"/>
+        <source>Sekunden je Zeile:</source>
+        <translation>Seconds per row:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Für ein Protokoll ohne Zeitspalte: der Abstand der Zeilen in s.</source>
+        <translation>For a log without a time column: the interval between rows in s.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Flüge des Protokolls: der gewählte wird das Profil.</source>
+        <translation>The log's flights: the chosen one becomes the profile.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Boden behalten</source>
+        <translation>Keep ground</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zeilen am Anfang und Ende mit weniger als 5 % der Spitze bleiben im Profil.</source>
+        <translation>The rows at the start and end with less than 5 % of the peak stay in the profile.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wie geloggt</source>
+        <translation>as logged</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jede Messung ein Abschnitt statt einer je Sekunde.</source>
+        <translation>Every sample a segment instead of one per second.</translation>
+    </message>
+    <message>
+        <location line="-54"/>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location line="+172"/>
         <source>%1 (%2 Abschnitte)</source>
         <translation>%1 (%2 segments)</translation>
     </message>
@@ -727,7 +780,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Rettung</name>
     <message>
-        <location filename="../ui/Rettung.cpp" line="+171"/>
+        <location filename="../ui/dokument/Rettung.cpp" line="+173"/>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
@@ -750,7 +803,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../ui/AboutBox.ui" line="+6"/>
+        <location filename="../ui/hauptfenster/AboutBox.ui" line="+6"/>
         <source>Info</source>
         <translation>About Zellomat</translation>
     </message>
@@ -760,7 +813,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../ui/AboutBox.cpp" line="+52"/>
+        <location filename="../ui/hauptfenster/AboutBox.cpp" line="+52"/>
         <source>Zellomat ist kostenlos. Zellomat ist freie</source>
         <translation>Zellomat is free of charge. Zellomat is free</translation>
     </message>
@@ -808,22 +861,22 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/Bedingungen.cpp" line="+59"/>
+        <location filename="../ui/packs/Bedingungen.cpp" line="+47"/>
         <source>Start- und Umgebungstemperatur [°C]</source>
         <translation>Start and ambient temperature [°C]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Kühlung je Zelle [W/K] (0: keine)</source>
         <translation>Cooling per cell [W/K] (0: none)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Spitzenzeit über Idauer [s]</source>
         <translation>Peak time above I cont. [s]</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Abschaltung %1 [V je Zelle] (0: keine)</source>
         <translation>Cut-off %1 [V per cell] (0: none)</translation>
     </message>
@@ -833,12 +886,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Cut-off %1 [V per nominal cell] (0: none)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>Tmax %1 [°C] (0: keine Grenze)</source>
         <translation>Tmax %1 [°C] (0: no limit)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>„%1“ ist keine Zahl</source>
         <translation>“%1” is not a number</translation>
     </message>
@@ -848,7 +901,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation> (an O instead of a zero?)</translation>
     </message>
     <message numerus="yes">
-        <location line="+98"/>
+        <location line="+19"/>
         <source>Profil mit %n Abschnitt(en)</source>
         <translation>
             <numerusform>profile of %n segment</numerusform>
@@ -941,7 +994,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Tmax [°C]</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>mindestens</source>
         <translation>at least</translation>
     </message>
@@ -956,7 +1009,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+58"/>
         <source>Ohne Zahl nicht aktiv.</source>
         <translation>Not active without a number.</translation>
     </message>
@@ -966,7 +1019,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Not active: %1.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+36"/>
         <source>Die Zahl ist zu klein.</source>
         <translation>The number is too small.</translation>
     </message>
@@ -974,7 +1027,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugprofil</name>
     <message>
-        <location filename="../ui/Flugprofil.cpp" line="+102"/>
+        <location filename="../ui/profil/Flugprofil.cpp" line="+105"/>
         <source>Zellomat – Flugprofil</source>
         <translation>Zellomat – Flight profile</translation>
     </message>
@@ -1035,7 +1088,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>From flight log...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Ein Profil von 0 s gilt nicht: es bleibt das letzte gültige (%1).</source>
         <translation>A profile of 0 s does not apply: the last valid one stays (%1).</translation>
     </message>
@@ -1055,7 +1108,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>The number is too small.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>Zeile %1 entfernen</source>
         <translation>Remove row %1</translation>
     </message>
@@ -1085,7 +1138,17 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+18"/>
+        <source>Flugprotokoll %1</source>
+        <translation>Flight log %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Geplante Flugzeit: %1 min (Länge des Flugs).</source>
+        <translation>Planned flight time: %1 min (length of the flight).</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <location line="+8"/>
         <source>Profil laden</source>
         <translation>Load profile</translation>
@@ -1112,7 +1175,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Aus Flugprotokoll</source>
         <translation>From flight log</translation>
     </message>
@@ -1120,7 +1183,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugverlauf</name>
     <message>
-        <location filename="../ui/Flugverlauf.cpp" line="+55"/>
+        <location filename="../ui/flug/Flugverlauf.cpp" line="+56"/>
         <source>Zellomat – Flugverlauf</source>
         <translation>Zellomat – Flight</translation>
     </message>
@@ -1170,7 +1233,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Image size:</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+80"/>
         <source>Ein angeheftetes Pack gibt es nicht mehr; es wurde gelöst.</source>
         <translation>A pinned pack no longer exists; it was unpinned.</translation>
     </message>
@@ -1259,7 +1322,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+239"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.cpp" line="+239"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -1284,7 +1347,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Nothing to redo.</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="+8"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.ui" line="+8"/>
         <source>Leerlauf-Spannung:</source>
         <translation>No-load voltage:</translation>
     </message>
@@ -1575,12 +1638,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+163"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+163"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="-9"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.ui" line="-9"/>
         <source>Zellen importieren...</source>
         <translation>Import Cells...</translation>
     </message>
@@ -1598,7 +1661,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+71"/>
+        <location filename="../ui/packs/Vergleich.cpp" line="+71"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
@@ -1618,7 +1681,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+235"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -1633,7 +1696,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-254"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
@@ -1653,7 +1716,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+224"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -1661,7 +1724,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleEditierenDialog</name>
     <message>
-        <location filename="../ui/ZelleEditieren.ui" line="+7"/>
+        <location filename="../ui/zellen/ZelleEditieren.ui" line="+7"/>
         <source>Zelle editieren</source>
         <translation>Edit cell</translation>
     </message>
@@ -1686,7 +1749,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../ui/ZelleEditieren.cpp" line="+69"/>
+        <location filename="../ui/zellen/ZelleEditieren.cpp" line="+69"/>
         <source>Änderungen an „%1“ übernehmen?</source>
         <translation>Apply changes to “%1”?</translation>
     </message>
@@ -1709,7 +1772,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleHinzufuegenDialog</name>
     <message>
-        <location filename="../ui/ZelleHinzufuegen.ui" line="+8"/>
+        <location filename="../ui/zellen/ZelleHinzufuegen.ui" line="+8"/>
         <source>Zelle hinzufügen</source>
         <translation>Add cell</translation>
     </message>
@@ -1727,7 +1790,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleLoeschenDialog</name>
     <message>
-        <location filename="../ui/ZelleLoeschen.ui" line="+8"/>
+        <location filename="../ui/zellen/ZelleLoeschen.ui" line="+8"/>
         <source>Zelle löschen</source>
         <translation>Delete cell</translation>
     </message>
@@ -1755,7 +1818,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
-        <location filename="../ui/VergleichsDiagramm.cpp" line="+93"/>
+        <location filename="../ui/packs/VergleichsDiagramm.cpp" line="+93"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
@@ -1773,7 +1836,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Verlauf</name>
     <message>
-        <location filename="../ui/Verlauf.cpp" line="+25"/>
+        <location filename="../ui/dokument/Schritte.cpp" line="+25"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -1791,7 +1854,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>WeitereSpalten</name>
     <message>
-        <location filename="../ui/WeitereSpalten.cpp" line="+31"/>
+        <location filename="../ui/packs/WeitereSpalten.cpp" line="+31"/>
         <source>Weitere Spalten</source>
         <translation>More Columns</translation>
     </message>
@@ -1799,7 +1862,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellCsvBefehle</name>
     <message>
-        <location filename="../ui/ZellCsvBefehle.cpp" line="+46"/>
+        <location filename="../ui/zellen/ZellCsvBefehle.cpp" line="+46"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -1832,7 +1895,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellFormular</name>
     <message>
-        <location filename="../ui/ZellFormular.ui" line="+6"/>
+        <location filename="../ui/zellen/ZellFormular.ui" line="+6"/>
         <source>Zellen-Daten</source>
         <translation>Cell data</translation>
     </message>
@@ -1902,7 +1965,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+103"/>
+        <location filename="../ui/zellen/ZellFormular.cpp" line="+103"/>
         <source>C-Rate: Kapazität fehlt</source>
         <translation>C-rate: capacity missing</translation>
     </message>
@@ -1930,7 +1993,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellImport</name>
     <message>
-        <location filename="../ui/ZellImport.cpp" line="+41"/>
+        <location filename="../ui/zellen/ZellImport.cpp" line="+41"/>
         <source>1 Zelle importiert</source>
         <translation>1 cell imported</translation>
     </message>
@@ -1958,7 +2021,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellImportDialog</name>
     <message>
-        <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
+        <location filename="../ui/zellen/ZellImportDialog.cpp" line="+32"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
@@ -1978,17 +2041,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Point (1.5)</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Spalte %1</source>
-        <translation>Column %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Feld</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>nicht übernehmen</source>
         <translation>do not import</translation>
     </message>
@@ -1998,7 +2056,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Unit of the numbers in this column</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+39"/>
         <source>Ersetzen</source>
         <translation>Replace</translation>
     </message>
@@ -2013,17 +2071,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Skip</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-50"/>
         <source>Importieren</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location line="+132"/>
         <source>Keine Spalte für: %1. Bitte zuordnen.</source>
         <translation>No column for: %1. Please assign one.</translation>
     </message>
@@ -2046,7 +2099,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Zellenliste</name>
     <message>
-        <location filename="../ui/Zellenliste.cpp" line="+180"/>
+        <location filename="../ui/zellen/Zellenliste.cpp" line="+180"/>
         <source>1 Zelle</source>
         <translation>1 cell</translation>
     </message>
