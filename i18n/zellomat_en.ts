@@ -232,12 +232,12 @@ Do you want to replace it?</translation>
     <message>
         <location filename="../ui/gemeinsam/ImportVorschau.cpp" line="+31"/>
         <source>Spalte %1</source>
-        <translation type="unfinished">Column %1</translation>
+        <translation>Column %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
