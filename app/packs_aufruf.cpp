@@ -11,7 +11,6 @@
 #include "core/zellen/chemie.h"
 #include "core/text/fehler.h"
 #include "core/flug/flugprofil.h"
-#include "app/packs_protokoll.h"
 #include "core/modell.h"
 #include "core/tabelle/packwerte.h"
 #include "core/tabelle/pareto.h"
@@ -257,6 +256,13 @@ ModellOptionen modellLaden(const std::string& datei, Aufruf& a)
 }
 
 }  // namespace
+
+std::optional<ProtokollLast> protokollLastLesen(std::string_view text)
+{
+    if (text == "strom" || text == "current") return ProtokollLast::strom;
+    if (text == "leistung" || text == "power") return ProtokollLast::leistung;
+    return std::nullopt;
+}
 
 void aufrufAbbrechen(const std::string& grund) { aufrufFehler(grund); }
 

@@ -122,13 +122,6 @@ std::string minuten(double m, char dezimal)
 
 }  // namespace
 
-std::optional<ProtokollLast> protokollLastLesen(std::string_view text)
-{
-    if (text == "strom" || text == "current") return ProtokollLast::strom;
-    if (text == "leistung" || text == "power") return ProtokollLast::leistung;
-    return std::nullopt;
-}
-
 bool protokollLaden(const ProtokollAufruf& p, FlugAnnahmen& flug, bool landungFrei)
 {
     const QString pfad = QFile::decodeName(p.datei.c_str());
