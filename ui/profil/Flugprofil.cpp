@@ -255,12 +255,12 @@ void TFlugprofil::zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktue
     bild_->setzen(dauert ? gueltig : profilZeilen(profil_), maxStrom_);
 
     // Which preset the table is, if any.
-    const QString name = profilName(gueltig);
-    vorlage_->setCurrentIndex(modell_->ungueltige() == 0 ? vorlage_->findText(name) : -1);
+    const QString vorlagenName = ::profilName(gueltig);
+    vorlage_->setCurrentIndex(modell_->ungueltige() == 0 ? vorlage_->findText(vorlagenName) : -1);
 
     QStringList hinweis;
     if (!dauert)
-        hinweis << tr("Ein Profil von 0 s gilt nicht: es bleibt das letzte gültige (%1).").arg(profilName(profil_));
+        hinweis << tr("Ein Profil von 0 s gilt nicht: es bleibt das letzte gültige (%1).").arg(::profilName(profil_));
     const int aus = modell_->ungueltige();
     if (aus == 1)
         hinweis << tr("1 Zeile ist nicht aktiv.");
