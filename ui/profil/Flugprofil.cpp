@@ -20,6 +20,7 @@
 #include "core/flug/flugprofil.h"
 #include "core/text/zahlen_lesen.h"
 #include "datei/dateizugriff.h"
+#include "ui/dokument/Dokument.h"
 #include "ui/dokument/Gemerkt.h"
 #include "ui/dokument/Schritte.h"
 #include "ui/gemeinsam/DateiDialog.h"
@@ -96,6 +97,17 @@ private:
     int zeileVorher_;
     int zeileNachher_;
 };
+
+TFlugprofil::TFlugprofil(Dokument& dokument, QWidget* parent) : TFlugprofil(dokument.annahmen().flug, parent)
+{
+    connect(this, &TFlugprofil::geaendert, &dokument, [this, &dokument] {
+        Annahmen a = dokument.annahmen();
+        a.flug.profil = profil();
+        a.flug.profilName = profilName();
+        a.flug.landungMinuten = landungMinuten();
+        dokument.annahmenSetzen(a);
+    });
+}
 
 TFlugprofil::TFlugprofil(const FlugAnnahmen& start, QWidget* parent)
     : QWidget(parent, Qt::Window), modell_(new ProfilModell(this)), schritte_(new QUndoStack(this)),
