@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -32,30 +31,6 @@
 #include "ui/profil/ProtokollImport.h"
 
 namespace {
-
-// The unit column is chosen from its three values, not typed.
-class EinheitDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* box = new QComboBox(parent);
-        box->setObjectName(QStringLiteral("einheitWahl"));
-        for (const LastArt art : {LastArt::strom, LastArt::leistung, LastArt::prozent})
-            box->addItem(ProfilModell::einheitText(art));
-        return box;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        auto* box = static_cast<QComboBox*>(editor);
-        box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
-    }
-};
 
 std::vector<ProfilZeile> zeilenVon(const std::vector<FlugAbschnitt>& profil)
 {
