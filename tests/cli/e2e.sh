@@ -925,6 +925,17 @@ protokoll)
   laufe LANG=en_US.UTF-8 -- --log "$tmp/hand.csv" --log-columns "current=2,interval=0.5" --show-profile
   erwarte_rc 0
   printf '%s\r\n' '"Duration[s]","Load"' '1,4A' '1,6A' | erwarte out
+  # A model file holds the log and its options, in either language; the
+  # log's name is found beside the model.
+  printf '%s\n' '--protokoll flug.csv' '--as power' '--protokoll-flug 2' >"$tmp/log.modell"
+  laufe LC_ALL=C -- --modell "$tmp/log.modell" --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '2;80W' | erwarte out
+  # The command line's profile wins over the model's log.
+  laufe LC_ALL=C -- --modell "$tmp/log.modell" --profil 5s@50% --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '5;50%' | erwarte out
+  erwarte_leer err
   # The profile in use for --profil and --profil-datei too.
   laufe LC_ALL=C -- --profil "10s@100%,5s@250W" --profil-zeigen
   erwarte_rc 0
