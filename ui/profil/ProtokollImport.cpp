@@ -253,7 +253,7 @@ void ProtokollImportDialog::neuLesen()
     vorschau_->ok()->setEnabled(ergebnis_.has_value());
 }
 
-void protokollVorschauSetzen(std::function<bool(ProtokollImportDialog&)> antwort)
+void protokollVorschauVorgeben(std::function<bool(ProtokollImportDialog&)> antwort)
 {
     protokollAntwort() = std::move(antwort);
 }

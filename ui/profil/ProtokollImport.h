@@ -80,4 +80,4 @@ std::optional<ProtokollImportErgebnis> protokollImportieren(ProtokollDatei datei
 
 // Test seam: runs instead of the preview's exec() and says whether the user
 // took the profile. An empty function restores the dialog.
-void protokollVorschauSetzen(std::function<bool(ProtokollImportDialog&)> antwort);
+void protokollVorschauVorgeben(std::function<bool(ProtokollImportDialog&)> antwort);

@@ -13,6 +13,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 
 using namespace zellhilfe;
 
@@ -106,7 +107,7 @@ void FremdaenderungTest::speichern()
 
     QStringList gefragt;
     for (const QString& antwort : antworten) {
-        naechsteAntwort([&gefragt, antwort](const QString& frage) {
+        rueckfrageVorgeben([&gefragt, antwort](const QString& frage) {
             gefragt << frage;
             return antwort;
         });
@@ -115,7 +116,7 @@ void FremdaenderungTest::speichern()
         mitZelldatei(datei(), [&] { aktion(f, "speichernunter1")->trigger(); });
     else
         aktion(f, "speichern1")->trigger();
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
 
     QCOMPARE(gefragt, fragen);
     QCOMPARE(dateiInhalt(datei()), dateiDanach);
@@ -150,5 +151,5 @@ void FremdaenderungTest::vorgabeIstAbbrechen()
     QVERIFY(f.dokument().geaendert());
 }
 
-QTEST_MAIN(FremdaenderungTest)
+ZELLOMAT_QTEST(FremdaenderungTest)
 #include "fremdaenderung_test.moc"

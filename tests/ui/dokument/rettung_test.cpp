@@ -20,6 +20,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/dokument/Rettung.h"
 
 using namespace zellhilfe;
@@ -59,7 +60,7 @@ int kindBearbeiten(const QString& auftrag)
             aktion(f, "rueckgaengig1")->trigger();
             continue;
         }
-        imNaechstenDialog([schritt](QDialog& d) {
+        dialogVorgeben([schritt](QDialog& d) {
             felderFuellen(&d, eingabe(schritt));
             if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("pb_okHinzufuegen"))) ok->click();
         });
@@ -142,7 +143,7 @@ void RettungTest::nachAbsturz()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     kind.setProcessEnvironment(env);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    kind.start(QCoreApplication::applicationFilePath(), {});
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral(ZELLOMAT_TESTNAME)});
     QVERIFY(kind.waitForStarted());
     // Until the copy holds every step; the child never ends by itself.
     QTRY_VERIFY_WITH_TIMEOUT(einzigeKopie(ordner) && einzigeKopie(ordner)->zellen == erwartet, 20000);
@@ -158,7 +159,7 @@ void RettungTest::nachAbsturz()
     QString frage;
     antwortGeben(antwort, nullptr, {}, &frage);
     QCOMPARE(rettung.anbieten(), antwort == QStringLiteral("Ja"));
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     QCOMPARE(frage, QStringLiteral("Zellomat wurde nicht ordnungsgemäß beendet. Ungespeicherte Änderungen an „%1“ "
                                    "von %2 wiederherstellen?")
                         .arg(mitDatei ? QStringLiteral("akkus.txt") : QStringLiteral("Unbenannt"),
@@ -183,7 +184,7 @@ void RettungTest::nachAbsturz()
     bool gefragt = false;
     antwortGeben(QStringLiteral("Abbrechen"), &gefragt);
     aktion(f, "speichern1")->trigger();
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     QVERIFY(!gefragt);
     QVERIFY(!f.dokument().geaendert());
     QCOMPARE(zelldateiLaden(datei, '.').gelesen->zellen.size(), erwartet.size());
@@ -236,7 +237,7 @@ void RettungTest::laufendeProgrammeBehaltenIhreKopie()
     bool gefragt = false;
     antwortGeben(QStringLiteral("Nein"), &gefragt);
     QVERIFY(!r3.anbieten());
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     QVERIFY(!gefragt);
     QVERIFY(QFileInfo::exists(r1.kopie()) && QFileInfo::exists(r2.kopie()));
 }
@@ -287,7 +288,7 @@ void RettungTest::vorDemDateidialog()
     QTRY_VERIFY(QFileInfo::exists(rettung.kopie()));
     f.dokument().zelleAnhaengen(testzelle("Zwei"));
     std::optional<Rettungskopie> beimDialog;
-    DateiDialog::naechsteAntwort([&](DateiDialog&) {
+    DateiDialog::antwortVorgeben([&](DateiDialog&) {
         std::string bytes;
         Meldung grund;
         if (dateiLesen(rettung.kopie(), bytes, grund)) beimDialog = rettungskopieLesen(bytes);
@@ -298,7 +299,7 @@ void RettungTest::vorDemDateidialog()
     QCOMPARE(beimDialog->zellen, zellenVon(f));
 }
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

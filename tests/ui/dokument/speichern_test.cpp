@@ -17,6 +17,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/packs/Bedingungen.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/dokument/Dokument.h"
@@ -36,13 +37,13 @@ const QString programm = QStringLiteral("Zellomat 1.2 (19.01.04)");
 bool mitDialog(const std::function<void()>& befehl, const QString& ziel = {}, QString* vorschlag = nullptr)
 {
     bool gezeigt = false;
-    DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+    DateiDialog::antwortVorgeben([&](DateiDialog& d) {
         gezeigt = true;
         if (vorschlag != nullptr) *vorschlag = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         return ziel;
     });
     befehl();
-    DateiDialog::naechsteAntwort({});
+    DateiDialog::antwortVorgeben({});
     return gezeigt;
 }
 
@@ -52,7 +53,7 @@ bool mitFrage(const std::function<void()>& befehl, const QString& antwort)
     bool gefragt = false;
     antwortGeben(antwort, &gefragt);
     befehl();
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     return gefragt;
 }
 
@@ -180,14 +181,14 @@ void SpeichernTest::ersetzenFrage()
     THauptfenster& f = *fx.fenster;
     f.dokument().zelleAnhaengen(testzelle("Neu"));
     QString frage;
-    naechsteAntwort([&](const QString& text) {
+    rueckfrageVorgeben([&](const QString& text) {
         frage = text;
         return antwort;
     });
     mitZelldatei(pfad(getippt), [&] { f.speichernunter1Click(); });
     if (antwort.isEmpty()) {
         QCOMPARE(frage, QString());
-        naechsteAntwort({});
+        rueckfrageVorgeben({});
     } else {
         QCOMPARE(frage, QStringLiteral("„da.txt“ gibt es schon.\nSoll die Datei ersetzt werden?"));
     }
@@ -261,7 +262,7 @@ void SpeichernTest::bildAlsSvg()
     TVergleich* v = f.fenster->vergleichsfenster();
     QVERIFY(v != nullptr);
     QFile::remove(pfad("vergleich.svg"));
-    DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+    DateiDialog::antwortVorgeben([&](DateiDialog& d) {
         d.selectNameFilter(d.nameFilters().at(1));
         return pfad("vergleich");
     });
@@ -493,5 +494,5 @@ void SpeichernTest::tastenInAnderenFenstern()
     QVERIFY(!f.fenster->dokument().geaendert());
 }
 
-QTEST_MAIN(SpeichernTest)
+ZELLOMAT_QTEST(SpeichernTest)
 #include "speichern_test.moc"

@@ -21,6 +21,7 @@
 #include "core/flug/flugverlauf.h"
 #include "datei/einstellungen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/flug/Flugverlauf.h"
 #include "ui/gemeinsam/Sprache.h"
@@ -325,7 +326,7 @@ private slots:
         // Two packs: the pack column first, the header in the UI language,
         // the separator that goes with the decimal mark.
         const QString csv = ordner.filePath(QStringLiteral("flug.csv"));
-        DateiDialog::naechsterDateiname(csv);
+        DateiDialog::dateinameVorgeben(csv);
         v->findChild<QPushButton*>(QStringLiteral("pb_datenExportieren"))->click();
         const QByteArray bytes = dateiBytes(csv);
         const char t = dezimaltrenner() == ',' ? ';' : ',';
@@ -340,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FlugverlaufTest)
+ZELLOMAT_QTEST(FlugverlaufTest)
 #include "flugverlauf_test.moc"

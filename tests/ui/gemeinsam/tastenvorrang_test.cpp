@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 
 namespace {
 
@@ -110,9 +111,9 @@ class DialogSchliesser {
 public:
     DialogSchliesser()
     {
-        for (int i = 0; i < 256; ++i) imNaechstenDialog([](QDialog& d) { d.reject(); });
+        for (int i = 0; i < 256; ++i) dialogVorgeben([](QDialog& d) { d.reject(); });
     }
-    ~DialogSchliesser() { imNaechstenDialog({}); }
+    ~DialogSchliesser() { dialogVorgeben({}); }
     DialogSchliesser(const DialogSchliesser&) = delete;
     DialogSchliesser& operator=(const DialogSchliesser&) = delete;
 };
@@ -412,5 +413,5 @@ void TastenvorrangTest::gesperrteTasteSagtWarum()
     if (auto* feld = qobject_cast<QLineEdit*>(ziel)) QCOMPARE(feld->text(), vorher);
 }
 
-QTEST_MAIN(TastenvorrangTest)
+ZELLOMAT_QTEST(TastenvorrangTest)
 #include "tastenvorrang_test.moc"

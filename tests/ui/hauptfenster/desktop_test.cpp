@@ -20,6 +20,7 @@
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/hauptfenster/Befehlszeile.h"
 #include "datei/einstellungen.h"
 #include "ui/dokument/ZuletztGeoeffnet.h"
@@ -295,7 +296,7 @@ private slots:
         QString gezeigt;
         for (auto befehl : {&THauptfenster::laden_OnClick, &THauptfenster::speichernunter1Click}) {
             gezeigt.clear();
-            DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+            DateiDialog::antwortVorgeben([&](DateiDialog& d) {
                 gezeigt = d.directory().absolutePath();
                 return QString();
             });
@@ -432,12 +433,12 @@ private slots:
             // Shortcuts reach the window once it is active again.
             aktivieren();
             bool gesehen = false;
-            DateiDialog::naechsteAntwort([&](DateiDialog&) {
+            DateiDialog::antwortVorgeben([&](DateiDialog&) {
                 gesehen = true;
                 return QString();
             });
             QTest::keySequence(&f, taste);
-            DateiDialog::naechsteAntwort({});
+            DateiDialog::antwortVorgeben({});
             QVERIFY2(gesehen, name);
         };
         const auto zellDialog = [&](const QKeySequence& taste, const char* name) {
@@ -503,7 +504,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

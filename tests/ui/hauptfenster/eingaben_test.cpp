@@ -12,6 +12,7 @@
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ private slots:
             schliessen();
         } else {
             antwortGeben(antwort, &gefragt, {}, &frage);
-            if (!datei.isEmpty()) DateiDialog::naechsteAntwort(zellhilfe::zelldateiAntwort(datei == "-" ? QString() : pfad));
+            if (!datei.isEmpty()) DateiDialog::antwortVorgeben(zellhilfe::zelldateiAntwort(datei == "-" ? QString() : pfad));
             schliessen();
         }
         QCOMPARE(gefragt, !antwort.isEmpty());
@@ -213,7 +214,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication app(argc, argv);
     EingabenTest test;

@@ -9,6 +9,7 @@
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/zellen/ZelleEditieren.h"
 
 using namespace zellhilfe;
@@ -35,7 +36,7 @@ class BlaetternTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { naechsteAntwort({}); }
+    void cleanup() { rueckfrageVorgeben({}); }
     void frage_data();
     void frage();
     void unveraendertFragtNicht_data();
@@ -106,7 +107,7 @@ void BlaetternTest::frage()
             getippt = feldTexte(d);
             getippt[feld] = text;
             feldSetzen(felder(d).value(feld), text);
-            naechsteAntwort([&](const QString& frage) {
+            rueckfrageVorgeben([&](const QString& frage) {
                 fragen << frage;
                 return antwort;
             });
@@ -155,7 +156,7 @@ void BlaetternTest::unveraendertFragtNicht()
     const auto fx = fensterMitDrei();
     const auto& f = fx->fenster;
     bool gefragt = false;
-    naechsteAntwort([&](const QString&) {
+    rueckfrageVorgeben([&](const QString&) {
         gefragt = true;
         return QStringLiteral("Abbrechen");
     });
@@ -293,5 +294,5 @@ void BlaetternTest::positionPasst()
     QCOMPARE(ueberdeckt, QStringList());
 }
 
-QTEST_MAIN(BlaetternTest)
+ZELLOMAT_QTEST(BlaetternTest)
 #include "blaettern_test.moc"

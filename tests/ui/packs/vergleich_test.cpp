@@ -21,6 +21,7 @@
 #include "datei/einstellungen.h"
 #include "core/tabelle/pareto.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/packs/packmodell.h"
 #include "ui/packs/Vergleich.h"
@@ -334,7 +335,7 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("dialog.svg"));
         bool gezeigt = false;
-        DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+        DateiDialog::antwortVorgeben([&](DateiDialog& d) {
             gezeigt = true;
             auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             [&] {
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VergleichTest)
+ZELLOMAT_QTEST(VergleichTest)
 #include "vergleich_test.moc"

@@ -12,6 +12,7 @@
 #include "core/text/fehler.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/zellen/ZellBefehle.h"
 #include "ui/zellen/ZelleEditieren.h"
@@ -246,12 +247,12 @@ void ZellbefehleTest::hinzufuegenVoll()
     // Should a dialog open after all, it is closed so the test fails
     // instead of hanging.
     bool dialogOffen = false;
-    imNaechstenDialog([&](QDialog& d) {
+    dialogVorgeben([&](QDialog& d) {
         dialogOffen = true;
         d.reject();
     });
     f.zelleHinzufuegenClick();
-    imNaechstenDialog({});
+    dialogVorgeben({});
     QVERIFY(!dialogOffen);
     QCOMPARE(rekorder.hinweise, QStringList(ausCp1252(meldung::zelltabelleVoll)));
     QCOMPARE(rekorder.fehler, QStringList());
@@ -426,7 +427,7 @@ void ZellbefehleTest::ausDerZellenliste()
     QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), QString::number(danach.size()));
 }
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
