@@ -617,14 +617,14 @@ private slots:
     void zuordnungGemerkt()
     {
         const std::string log = "Stempel;Ampere;Volt\n0;4;12\n1;4;12\n2;6;12\n";
-        protokollVorschauSetzen([](ProtokollImportDialog& d) {
+        protokollVorschauVorgeben([](ProtokollImportDialog& d) {
             d.spalteZuordnen(0, ProtokollFeld::zeitS);
             d.spalteZuordnen(1, ProtokollFeld::stromA);
             return true;
         });
         QVERIFY(protokollImportieren(protokollZerlegen(log), nullptr).has_value());
         std::vector<ProtokollFeld> beimZweitenMal;
-        protokollVorschauSetzen([&](ProtokollImportDialog& d) {
+        protokollVorschauVorgeben([&](ProtokollImportDialog& d) {
             beimZweitenMal = d.zuordnung();
             return false;
         });
@@ -632,7 +632,7 @@ private slots:
         QCOMPARE(beimZweitenMal, (std::vector<ProtokollFeld>{ProtokollFeld::zeitS, ProtokollFeld::stromA,
                                                               ProtokollFeld::spannungV}));
         // Another header: found by its names only.
-        protokollVorschauSetzen([&](ProtokollImportDialog& d) {
+        protokollVorschauVorgeben([&](ProtokollImportDialog& d) {
             beimZweitenMal = d.zuordnung();
             return false;
         });
