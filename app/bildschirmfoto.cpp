@@ -221,8 +221,8 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     QFile log(ordner + QStringLiteral("/flugprotokoll.csv"));
     if (log.open(QIODevice::ReadOnly)) {
         const QByteArray inhalt = log.readAll();
-        ProtokollImportDialog protokoll(zellCsvZerlegen(inhalt.toStdString()), profil);
-        protokoll.resize(560, 520);
+        ProtokollImportDialog protokoll(protokollZerlegen(inhalt.toStdString()), profil);
+        protokoll.resize(820, 640);
         protokoll.show();
         beruhigen();
         if (!speichern(protokoll.grab().toImage(), "flugprotokoll.png")) return false;

@@ -19,7 +19,9 @@
 #include "core/text/zahlen_lesen.h"
 #include "datei/dateizugriff.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -216,18 +218,51 @@ ModellOptionen modellLaden(const std::string& datei, Aufruf& a)
         meldeUtf8(meldungsText(meldungNichtGeoeffnet(pfad, grund), packsSprache()) + ".");
         std::exit(exitFehler);
     }
-    std::string fehler;
+    Meldung fehler;
     ModellOptionen gesetzt;
     const std::optional<Modell> m = modellLesen(inhalt, packsSprache(), fehler, &gesetzt);
-    if (!m) aufrufFehler("--modell " + datei + ": " + fehler);
+    if (!m) aufrufFehler("--modell " + datei + ": " + meldungsText(fehler, packsSprache()));
     a.eingabe = m->eingabe;
     a.filter = m->typen;
     a.bedingungen = m->bedingungen;
     a.spalten = m->weitereSpalten;
+    a.alle = m->alle;
+    a.energie = m->energie;
+    a.mehr = m->mehr;
+    a.flug = m->flug;
+    a.zellenCsv = m->zellenCsv;
+    a.sortierSpalte = m->sortierSpalte;
+    a.landungGesetzt = gesetzt.landung;
+    // Files named in a model are found beside it.
+    const auto nebenModell = [&datei](const std::string& name) {
+        const QFileInfo info(QFile::decodeName(name.c_str()));
+        if (info.isAbsolute()) return name;
+        return QFile::encodeName(QFileInfo(QFile::decodeName(datei.c_str())).dir().filePath(info.filePath())).toStdString();
+    };
+    if (m->profilDatei) a.profilDatei = nebenModell(*m->profilDatei);
+    if (m->protokoll) {
+        ProtokollAufruf p;
+        p.datei = nebenModell(*m->protokoll);
+        if (m->protokollLast) p.optionen.last = *protokollLastLesen(*m->protokollLast);
+        if (m->protokollFlug) {
+            p.optionen.flug = *m->protokollFlug;
+            p.flugGewaehlt = true;
+        }
+        p.spalten = m->protokollSpalten;
+        p.optionen.wieGeloggt = m->wieGeloggt;
+        a.protokoll = p;
+    }
     return gesetzt;
 }
 
 }  // namespace
+
+std::optional<ProtokollLast> protokollLastLesen(std::string_view text)
+{
+    if (text == "strom" || text == "current") return ProtokollLast::strom;
+    if (text == "leistung" || text == "power") return ProtokollLast::leistung;
+    return std::nullopt;
+}
 
 void aufrufAbbrechen(const std::string& grund) { aufrufFehler(grund); }
 
@@ -250,6 +285,15 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
     }
     std::vector<std::string> dateien;
     bool nurNochDateien = false;
+    // Which profile the command line gives, and the first log option.
+    bool profilHier = false;
+    bool protokollHier = false;
+    std::string ersteProtokollOption;
+    const auto protokollOption = [&](const std::string& name) -> ProtokollAufruf& {
+        if (ersteProtokollOption.empty() && name != "--protokoll") ersteProtokollOption = name;
+        if (!a.protokoll) a.protokoll.emplace();
+        return *a.protokoll;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (nurNochDateien || arg.size() < 2 || arg[0] != '-') {
@@ -297,6 +341,14 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             a.zellenCsv = true;
             continue;
         }
+        if (arg == "--wie-geloggt") {
+            protokollOption(arg).optionen.wieGeloggt = true;
+            continue;
+        }
+        if (arg == "--profil-zeigen") {
+            a.profilZeigen = true;
+            continue;
+        }
         // Options with a value: "--min 8" or "--min=8".
         std::string wert;
         const std::size_t gleich = arg.find('=');
@@ -308,6 +360,7 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
                    arg == "--zusatzgewicht" || arg == "--waerme" || arg == "--profil" || arg == "--profil-datei" ||
                    arg == "--landung" || arg == "--abschaltung" || arg == "--tmax" || arg == "--tstart" ||
                    arg == "--kuehlung" || arg == "--spitzenzeit" || arg == "--verlauf" || arg == "--modell" ||
+                   arg == "--protokoll" || arg == "--als" || arg == "--protokoll-flug" || arg == "--protokoll-spalten" ||
                    arg == "--lernen" || arg == "--pack") {
             if (i + 1 >= argc) aufrufFehler(tx("zu " + arg + " fehlt der Wert.", arg + " needs a value."));
             wert = argv[++i];
@@ -319,6 +372,16 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             a.eingabe.annahmen.flug.abschaltung = FlugAnnahmen{}.abschaltung;
         if (arg == "--tmax" && std::exchange(ausModell.tmax, false))
             a.eingabe.annahmen.flug.tMax = FlugAnnahmen{}.tMax;
+        // A profile given here replaces the model's, whichever kind it is.
+        if ((arg == "--profil" || arg == "--profil-datei") && !protokollHier) {
+            a.protokoll.reset();
+            a.eingabe.annahmen.flug.profilName.clear();
+        }
+        if (arg == "--protokoll" && !profilHier) {
+            a.profilDatei.reset();
+            a.eingabe.annahmen.flug.profil.clear();
+        }
+        if (arg == "--landung") a.landungGesetzt = true;
         if (arg == "--modell") {
             // Read above.
         } else if (arg == "--min") {
@@ -345,12 +408,35 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
         } else if (arg == "--waerme") {
             waermeLesen(wert, a.eingabe.annahmen.waerme);
         } else if (arg == "--profil") {
+            profilHier = true;
             Meldung grund;
             const auto profil = profilLesen(wert, grund);
             if (!profil) aufrufFehler("--profil: " + meldungsText(grund, packsSprache()) + ".");
             a.eingabe.annahmen.flug.profil = *profil;
+        } else if (arg == "--protokoll") {
+            if (wert.empty()) aufrufFehler(tx("--protokoll braucht einen Dateinamen.", "--protokoll needs a file name."));
+            protokollHier = true;
+            ProtokollAufruf& p = protokollOption(arg);
+            p.datei = wert;
+        } else if (arg == "--als") {
+            const auto last = protokollLastLesen(wert);
+            if (!last)
+                aufrufFehler(tx("--als erwartet strom oder leistung (erhalten: „" + wert + "“).",
+                                "--as expects current or power (got \"" + wert + "\")."));
+            protokollOption(arg).optionen.last = *last;
+        } else if (arg == "--protokoll-flug") {
+            const int n = ganzeZahl(arg, wert);
+            if (n < 1)
+                aufrufFehler(tx("--protokoll-flug zählt ab 1 (erhalten: „" + wert + "“).",
+                                "--log-flight counts from 1 (got \"" + wert + "\")."));
+            ProtokollAufruf& p = protokollOption(arg);
+            p.optionen.flug = n;
+            p.flugGewaehlt = true;
+        } else if (arg == "--protokoll-spalten") {
+            protokollOption(arg).spalten = wert;
         } else if (arg == "--profil-datei") {
             if (wert.empty()) aufrufFehler(tx("--profil-datei braucht einen Dateinamen.", "--profil-datei needs a file name."));
+            profilHier = true;
             a.profilDatei = wert;
         } else if (arg == "--landung") {
             a.eingabe.annahmen.flug.landungMinuten = annahmeLesen(arg, wert);
@@ -380,6 +466,15 @@ Aufruf aufrufLesen(int argc, char** argv, Sprache spracheDesNutzers)
             aufrufFehler(tx("unbekannte Option „" + arg + "“.", "unknown option \"" + arg + "\"."));
         }
     }
+    if (a.protokoll && a.protokoll->datei.empty()) {
+        const std::string name(optionsname(ersteProtokollOption, packsSprache()));
+        aufrufFehler(tx(name + " gilt nur mit --protokoll.", name + " needs --log."));
+    }
+    if (profilHier && protokollHier)
+        aufrufFehler(tx("--protokoll lässt sich nicht mit --profil oder --profil-datei verbinden.",
+                        "--log does not go with --profile or --profile-file."));
+    // The profile alone needs no cells.
+    if (a.profilZeigen && dateien.empty()) return a;
     if (dateien.size() != 1) {
         aufrufFehler(dateien.empty() ? tx("keine Zellendatei angegeben.", "no cell file given.")
                                      : tx("nur eine Zellendatei erlaubt.", "only one cell file allowed."));

@@ -5,12 +5,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tabelle/bedingungen.h"
 #include "core/packs/generierung.h"
 #include "core/text/spalten.h"
 #include "core/tabelle/ergebnis.h"
+#include "core/flug/protokollfluege.h"
 
 inline constexpr int exitFehler = 1;
 inline constexpr int exitAufruf = 2;
@@ -19,6 +21,17 @@ struct ParetoSpalten {
     int x = 0;
     int y = 0;
 };
+
+// --protokoll LOG and its options, read by app/packs_protokoll.
+struct ProtokollAufruf {
+    std::string datei;
+    ProtokollOptionen optionen;
+    bool flugGewaehlt = false;     // --protokoll-flug given
+    std::optional<std::string> spalten;  // --protokoll-spalten as given
+};
+
+// "strom"/"current" or "leistung"/"power"; nothing for anything else.
+std::optional<ProtokollLast> protokollLastLesen(std::string_view text);
 
 struct Aufruf {
     Generierung eingabe;
@@ -41,6 +54,12 @@ struct Aufruf {
     std::optional<std::pair<std::string, std::string>> pack;
     std::string packText;
     bool zellenCsv = false;
+    // --protokoll: read when the call is complete, like --profil-datei.
+    std::optional<ProtokollAufruf> protokoll;
+    // --landung given (here or in the model): a log does not replace it.
+    bool landungGesetzt = false;
+    // --profil-zeigen: the profile in use instead of the table.
+    bool profilZeigen = false;
     std::vector<Bedingung> bedingungen;
     // --modell: the model's extra columns, printed after the others.
     std::vector<int> spalten;

@@ -28,6 +28,7 @@
 #include "core/text/zahlen_schreiben.h"
 #include "core/tabelle/pareto.h"
 #include "core/tabelle/sortierung.h"
+#include "app/packs_protokoll.h"
 #include "core/zellbestand.h"
 #include "core/zellen/zellcsv.h"
 #include "datei/dateizugriff.h"
@@ -178,9 +179,26 @@ int speichern(Zellbestand& bestand, const Aufruf& a)
     return 0;
 }
 
+// --profil-zeigen: the profile in use as "Profil speichern..." writes it;
+// the empty profile is the window's "Konstant", one minute at 100 %.
+int profilZeigen(const Aufruf& a)
+{
+    std::vector<FlugAbschnitt> profil = a.eingabe.annahmen.flug.profil;
+    if (profil.empty()) profil = {{60, LastArt::prozent, 100}};
+    schreibe(stdout, profilDateiText(profil, packsSprache()));
+    if (std::fflush(stdout) != 0) {
+        meldeUtf8(tx("zellomat-packs: Die Ausgabe konnte nicht geschrieben werden.",
+                     "zellomat-packs: The output could not be written."));
+        return exitFehler;
+    }
+    return 0;
+}
+
 int ausfuehren(Aufruf a)
 {
     if (a.profilDatei && !profilDateiLaden(a)) return exitFehler;
+    if (a.protokoll && !protokollLaden(*a.protokoll, a.eingabe.annahmen.flug, !a.landungGesetzt)) return exitFehler;
+    if (a.profilZeigen) return profilZeigen(a);
     const QString pfad = QFile::decodeName(a.datei.c_str());
     const char trenner = benutzerDezimaltrenner();
     const Zelldateiladung ladung = istZellCsv(pfad) ? zellCsvDateiLaden(pfad, trenner) : zelldateiLaden(pfad, trenner);

@@ -423,28 +423,37 @@ std::string flugLog(int zeilen)
     return text;
 }
 
+// The log "wie geloggt": one segment per sample, the heaviest profile a
+// log can give.
 std::vector<FlugAbschnitt> logProfil(ProtokollLast last)
 {
-    const ZellCsv csv = zellCsvZerlegen(flugLog(100000));
+    const ProtokollDatei d = protokollZerlegen(flugLog(100000));
+    ProtokollOptionen o;
+    o.last = last;
+    o.wieGeloggt = true;
     Meldung fehler;
-    return protokollLesen(csv, protokollZuordnung(csv), last, fehler)->profil;
+    return protokollLesen(d, protokollZuordnung(d.csv), o, fehler)->profil;
 }
 
-// Reading the log: split, mapped by header, turned into segments.
+// Reading the log: split, mapped by header, checked, turned into segments
+// as logged (0) or one per second (1).
 void BM_Flugprotokoll100000(benchmark::State& state)
 {
     const std::string log = flugLog(100000);
     std::size_t abschnitte = 0;
+    ProtokollOptionen o;
+    o.last = ProtokollLast::leistung;
+    o.wieGeloggt = state.range(0) == 0;
     for (auto _ : state) {
-        const ZellCsv csv = zellCsvZerlegen(log);
+        const ProtokollDatei d = protokollZerlegen(log);
         Meldung fehler;
-        const auto e = protokollLesen(csv, protokollZuordnung(csv), ProtokollLast::leistung, fehler);
+        const auto e = protokollLesen(d, protokollZuordnung(d.csv), o, fehler);
         abschnitte = e ? e->profil.size() : 0;
         benchmark::DoNotOptimize(abschnitte);
     }
     state.counters["abschnitte"] = static_cast<double>(abschnitte);
 }
-BENCHMARK(BM_Flugprotokoll100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Flugprotokoll100000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A whole "Berechne" with the five flight columns for 1000 packs, flying the
 // log's 100 000 segments as current (0) or as power (1).

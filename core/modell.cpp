@@ -1,5 +1,6 @@
 #include "core/modell.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "core/flug/flugprofil.h"
 #include "core/text/text1252.h"
 #include "core/text/zahlen_lesen.h"
+#include "core/optionsnamen.h"
 
 namespace {
 
@@ -82,6 +84,60 @@ bool modellJeTyp(const std::string& text, JeChemie<double>& werte)
     return true;
 }
 
+// The columns that --energie, --mehr and --flug add, in the grid's order.
+void spaltenDazu(std::vector<int>& spalten, int von, int bis)
+{
+    for (int s = von; s <= bis; ++s) {
+        if (std::find(spalten.begin(), spalten.end(), s) == spalten.end()) spalten.push_back(s);
+    }
+}
+
+// The command line's options beyond the inputs; false for an option a
+// model does not take.
+bool andereOption(const std::string& option, const std::string& wert, Modell& m, bool& ok)
+{
+    if (option == "--alle") {
+        m.alle = true;
+    } else if (option == "--energie") {
+        m.energie = true;
+        spaltenDazu(m.weitereSpalten, spalteEnergie, spalteEnergiedichte);
+    } else if (option == "--mehr") {
+        m.mehr = true;
+        spaltenDazu(m.weitereSpalten, ersteWeitereSpalte, spaltenMitMehr - 1);
+    } else if (option == "--flug") {
+        m.flug = true;
+        spaltenDazu(m.weitereSpalten, spalteFlugzeit, spalteTmax);
+    } else if (option == "--zellen-csv") {
+        m.zellenCsv = true;
+    } else if (option == "--sortiere") {
+        const auto s = spalteNachName(wert);
+        ok = s && istSpalte(*s);
+        if (ok) m.sortierSpalte = *s;
+    } else if (option == "--profil-datei") {
+        ok = !wert.empty();
+        m.profilDatei = wert;
+    } else if (option == "--protokoll") {
+        ok = !wert.empty();
+        m.protokoll = wert;
+    } else if (option == "--als") {
+        ok = wert == "strom" || wert == "leistung" || wert == "current" || wert == "power";
+        m.protokollLast = wert == "current" ? "strom" : wert == "power" ? "leistung" : wert;
+    } else if (option == "--protokoll-flug") {
+        int n = 0;
+        const auto r = std::from_chars(wert.data(), wert.data() + wert.size(), n);
+        ok = r.ec == std::errc() && r.ptr == wert.data() + wert.size() && n >= 1;
+        m.protokollFlug = n;
+    } else if (option == "--protokoll-spalten") {
+        ok = !wert.empty();
+        m.protokollSpalten = wert;
+    } else if (option == "--wie-geloggt") {
+        m.wieGeloggt = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Modell::operator==(const Modell& b) const
@@ -89,7 +145,10 @@ bool Modell::operator==(const Modell& b) const
     return name == b.name && eingabe.minSpannung == b.eingabe.minSpannung &&
            eingabe.maxSpannung == b.eingabe.maxSpannung && eingabe.maxStrom == b.eingabe.maxStrom &&
            eingabe.annahmen == b.eingabe.annahmen && typen.an == b.typen.an && bedingungen == b.bedingungen &&
-           weitereSpalten == b.weitereSpalten;
+           weitereSpalten == b.weitereSpalten && alle == b.alle && energie == b.energie && mehr == b.mehr &&
+           flug == b.flug && zellenCsv == b.zellenCsv && sortierSpalte == b.sortierSpalte &&
+           profilDatei == b.profilDatei && protokoll == b.protokoll && protokollLast == b.protokollLast &&
+           protokollFlug == b.protokollFlug && protokollSpalten == b.protokollSpalten && wieGeloggt == b.wieGeloggt;
 }
 
 std::string modellText(const Modell& m)
@@ -121,6 +180,7 @@ std::string modellText(const Modell& m)
     zeile("--zusatzgewicht", modellZahl(a.zusatzGewichtGramm));
     for (const Chemie c : alleChemien) zeile("--waerme", std::string(chemieName(c)) + "=" + modellZahl(a.waerme[c]));
     if (!a.flug.profil.empty()) zeile("--profil", modellGequotet(profilText(a.flug.profil)));
+    if (!a.flug.profilName.empty()) zeile("--profil-name", modellGequotet(a.flug.profilName));
     zeile("--landung", modellZahl(a.flug.landungMinuten));
     for (const Chemie c : alleChemien)
         zeile("--abschaltung", std::string(chemieName(c)) + "=" + modellZahl(a.flug.abschaltung[c]));
@@ -128,6 +188,22 @@ std::string modellText(const Modell& m)
     zeile("--tstart", modellZahl(a.flug.startTemperatur));
     zeile("--kuehlung", modellZahl(a.flug.kuehlung));
     zeile("--spitzenzeit", modellZahl(a.flug.spitzenzeit));
+    // The command line's options, only where the model holds them.
+    const auto schalter = [&aus](std::string_view option, bool an) {
+        if (an) aus += std::string(option) + "\n";
+    };
+    schalter("--alle", m.alle);
+    schalter("--energie", m.energie);
+    schalter("--mehr", m.mehr);
+    schalter("--flug", m.flug);
+    schalter("--zellen-csv", m.zellenCsv);
+    if (m.sortierSpalte) zeile("--sortiere", std::to_string(*m.sortierSpalte));
+    if (m.profilDatei) zeile("--profil-datei", modellGequotet(*m.profilDatei));
+    if (m.protokoll) zeile("--protokoll", modellGequotet(*m.protokoll));
+    if (m.protokollLast) zeile("--als", *m.protokollLast);
+    if (m.protokollFlug) zeile("--protokoll-flug", std::to_string(*m.protokollFlug));
+    if (m.protokollSpalten) zeile("--protokoll-spalten", modellGequotet(*m.protokollSpalten));
+    schalter("--wie-geloggt", m.wieGeloggt);
     if (!m.weitereSpalten.empty()) {
         std::string spalten;
         for (int s : m.weitereSpalten) spalten += (spalten.empty() ? "" : ",") + std::to_string(s);
@@ -136,10 +212,9 @@ std::string modellText(const Modell& m)
     return aus;
 }
 
-std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, std::string& fehler,
+std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, Meldung& fehler,
                                   ModellOptionen* gesetzt)
 {
-    const bool en = sprache == Sprache::englisch;
     Modell m;
     ModellOptionen o;
     int nummer = 0;
@@ -150,8 +225,8 @@ std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, std::s
         const std::string_view zeile = modellGetrimmt(text.substr(anfang, ende - anfang));
         anfang = ende + 1;
         ++nummer;
-        const auto falsch = [&](const std::string& grund) {
-            fehler = (en ? "line " : "Zeile ") + std::to_string(nummer) + ": " + grund;
+        const auto falsch = [&](Meldung grund) {
+            fehler = {MeldungsArt::modellZeile, {}, {nummer}, {std::move(grund)}};
             return std::nullopt;
         };
         if (zeile.empty()) continue;
@@ -161,18 +236,12 @@ std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, std::s
             continue;
         }
         std::size_t trenn = zeile.find_first_of(" \t=");
-        const std::string option(zeile.substr(0, trenn));
+        const std::string geschrieben(zeile.substr(0, trenn));
+        const std::string option = deutscherOptionsname(geschrieben);
         const auto roh = modellWert(trenn == std::string_view::npos ? std::string_view{} : zeile.substr(trenn + 1));
-        if (!roh) return falsch(en ? "the closing quote is missing." : "das schließende Anführungszeichen fehlt.");
+        if (!roh) return falsch(Meldung::von(MeldungsArt::modellAnfuehrung));
         const std::string& wert = *roh;
-        const auto ungueltig = [&] {
-            std::string grund = en ? "\"" : "„";
-            grund += wert;
-            grund += en ? "\" is not a valid value for " : "“ ist für ";
-            grund += option;
-            grund += en ? "." : " kein gültiger Wert.";
-            return falsch(grund);
-        };
+        const auto ungueltig = [&] { return falsch({MeldungsArt::modellWert, {wert, geschrieben}, {}, {}}); };
         const auto ganz = [&](std::int32_t& ziel) {
             try {
                 ziel = StrToInt(wert);
@@ -212,7 +281,7 @@ std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, std::s
         } else if (option == "--bedingung") {
             std::string grund;
             const auto b = bedingungLesen(wert, sprache, grund);
-            if (!b) return falsch("--bedingung: " + cp1252ZuUtf8(grund) + ".");
+            if (!b) return falsch(Meldung::frei(geschrieben + ": " + cp1252ZuUtf8(grund) + "."));
             m.bedingungen.push_back(*b);
             o.bedingung = true;
         } else if (option == "--verbindung") {
@@ -227,8 +296,11 @@ std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, std::s
             const auto profil = profilLesen(wert, grund);
             ok = profil.has_value();
             if (profil) a.flug.profil = *profil;
+        } else if (option == "--profil-name") {
+            a.flug.profilName = wert;
         } else if (option == "--landung") {
             ok = zahl(a.flug.landungMinuten);
+            o.landung = true;
         } else if (option == "--abschaltung") {
             ok = modellJeTyp(wert, a.flug.abschaltung);
             o.abschaltung = true;
@@ -253,8 +325,8 @@ std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, std::s
                 if (komma == std::string::npos) break;
                 von = komma + 1;
             }
-        } else {
-            return falsch(en ? "unknown option \"" + option + "\"." : "unbekannte Option „" + option + "“.");
+        } else if (!andereOption(option, wert, m, ok)) {
+            return falsch({MeldungsArt::modellOption, {geschrieben}, {}, {}});
         }
         if (!ok) return ungueltig();
     }

@@ -20,6 +20,7 @@
 #include "core/tabelle/bedingungen.h"
 #include "core/tabelle/ergebnis.h"
 #include "core/packs/generierung.h"
+#include "core/text/meldung.h"
 
 struct Modell {
     std::string name;  // UTF-8
@@ -29,7 +30,23 @@ struct Modell {
     TypFilter typen{{true, true, true, true}};
     std::vector<Bedingung> bedingungen;
     // Extra grid columns after the twelve (core/text/spalten.h), in this order.
+    // --energie, --mehr and --flug add theirs here too, so that the window
+    // ticks them.
     std::vector<int> weitereSpalten;
+    // The command line's other options a model may hold.
+    bool alle = false;
+    bool energie = false;
+    bool mehr = false;
+    bool flug = false;
+    bool zellenCsv = false;
+    std::optional<int> sortierSpalte;
+    std::optional<std::string> profilDatei;  // as written: relative to the model file
+    // --protokoll with its options; the log is read by whoever uses the model.
+    std::optional<std::string> protokoll;
+    std::optional<std::string> protokollLast;    // "strom" or "leistung"
+    std::optional<int> protokollFlug;
+    std::optional<std::string> protokollSpalten;
+    bool wieGeloggt = false;
 
     bool operator==(const Modell& b) const;
 };
@@ -38,14 +55,16 @@ struct Modell {
 // ones only where it gives one itself.
 struct ModellOptionen {
     bool min = false, max = false, strom = false, typ = false, bedingung = false, waerme = false,
-         abschaltung = false, tmax = false, spalten = false;
+         abschaltung = false, tmax = false, spalten = false, landung = false;
 };
 
 // The file's text: UTF-8, LF line ends, every input written.
 std::string modellText(const Modell& modell);
 
-// Reads a model file. On an error, nothing, and `fehler` names the line and
-// the reason (UTF-8, in the given language). `gesetzt`, when given, gets the
-// options the file set.
-std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, std::string& fehler,
+// Reads a model file: every option of zellomat-packs in German or English
+// except --verlauf, --modell, --speichern, --csv, --pareto and
+// --profil-zeigen. On an error, nothing, and `fehler` names the line and
+// the reason; conditions are read in the given language. `gesetzt`, when
+// given, gets the options the file set.
+std::optional<Modell> modellLesen(std::string_view text, Sprache sprache, Meldung& fehler,
                                   ModellOptionen* gesetzt = nullptr);

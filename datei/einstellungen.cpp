@@ -1,7 +1,10 @@
 #include "datei/einstellungen.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace {
 
@@ -13,6 +16,13 @@ QString& gesetzterPfad()
 }
 
 const QString versionSchluessel = QStringLiteral("einstellungen/version");
+
+// A header may hold any character; its hash is a plain key.
+QString zuordnungsSchluessel(const std::string& kopf)
+{
+    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(kopf), QCryptographicHash::Sha1);
+    return QStringLiteral("protokollZuordnung/") + QString::fromLatin1(hash.toHex());
+}
 
 }  // namespace
 
@@ -54,4 +64,30 @@ int Einstellungen::altesUebernehmen(const QString& alt)
     neu.setValue(versionSchluessel, version);
     neu.sync();
     return kopiert;
+}
+
+QList<int> Einstellungen::protokollZuordnung(const std::string& kopfSchluessel)
+{
+    const QString text = oeffnen().value(zuordnungsSchluessel(kopfSchluessel)).toString();
+    QList<int> felder;
+    if (text.isEmpty()) return felder;
+    for (const QString& teil : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int f = teil.toInt(&ok);
+        if (!ok) return {};
+        felder << f;
+    }
+    return felder;
+}
+
+void Einstellungen::protokollZuordnungMerken(const std::string& kopfSchluessel, const QList<int>& felder)
+{
+    QSettings s = oeffnen();
+    if (felder.isEmpty()) {
+        s.remove(zuordnungsSchluessel(kopfSchluessel));
+        return;
+    }
+    QStringList teile;
+    for (const int f : felder) teile << QString::number(f);
+    s.setValue(zuordnungsSchluessel(kopfSchluessel), teile.join(QLatin1Char(',')));
 }

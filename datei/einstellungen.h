@@ -4,8 +4,10 @@
 // assumptions and window places. Every QSettings the program uses comes
 // from here. Qt Core only.
 
+#include <QList>
 #include <QSettings>
 #include <QString>
+#include <string>
 
 class Einstellungen {
 public:
@@ -29,6 +31,12 @@ public:
     // cannot be read copies nothing and leaves the mark unset, so the next
     // start tries again. Returns the number of keys copied.
     static int altesUebernehmen(const QString& alt = alterPfad());
+
+    // The mapping a user made by hand for flight logs with this header
+    // (protokollKopfSchluessel): one field per column; empty when none.
+    static QList<int> protokollZuordnung(const std::string& kopfSchluessel);
+    // Remembers it; an empty list forgets it.
+    static void protokollZuordnungMerken(const std::string& kopfSchluessel, const QList<int>& felder);
 
     static constexpr int version = 2;
 };

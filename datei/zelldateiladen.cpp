@@ -1,11 +1,14 @@
 #include "datei/zelldateiladen.h"
 
+#include <QFileInfo>
+
 #include <string>
 #include <utility>
 
 #include "core/tabelle/ergebnis.h"
 #include "core/text/fehler.h"
 #include "core/zellen/zellcsv.h"
+#include "core/text/zeichensatz.h"
 #include "datei/dateizugriff.h"
 
 namespace {
@@ -72,6 +75,12 @@ Zelldateiladung zellCsvDateiLaden(const QString& pfad, char dezimaltrenner)
     Zelldateiladung ladung;
     std::string inhalt;
     if (!bytesLesen(pfad, inhalt, ladung)) return ladung;
+    // As the import: an empty file or a picture is named, not read as rows.
+    if (const Textart art = textartVon(inhalt); art != Textart::text) {
+        const std::string name = QFileInfo(pfad).fileName().toStdString();
+        ladung.fehler = {art == Textart::leer ? MeldungsArt::dateiLeer : MeldungsArt::keineTextdatei, {name}, {}, {}};
+        return ladung;
+    }
     ZellCsvErgebnis csv = zellCsvLaden(inhalt, dezimaltrenner);
     ladung.warnungen = std::move(csv.warnungen);
     if (csv.zellen.empty()) {

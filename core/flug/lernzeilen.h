@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/flug/flugprotokoll.h"
+#include "core/flug/protokolldatei.h"
 #include "core/text/meldung.h"
 
 struct LernZeile {
@@ -25,8 +25,11 @@ struct LernProtokoll {
 struct LernOptionen {
     // The columns by hand; empty: found by their headers.
     std::vector<ProtokollFeld> zuordnung;
+    // The flight, from 1; 0: the log's default flight.
+    int flug = 0;
 };
 
-// The rows of a log file (its bytes as read). No current or no voltage
-// column, or a time that runs backwards, is an error, and nothing is read.
+// The rows of one flight of a log file (its bytes as read), read and checked
+// as for a profile (core/flug/protokollfluege.h). No current or no voltage
+// column is an error, and nothing is read.
 std::optional<LernProtokoll> lernProtokollLesen(std::string_view datei, const LernOptionen& optionen, Meldung& fehler);

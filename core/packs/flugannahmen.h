@@ -6,6 +6,7 @@
 // flight is the constant-current discharge at "max. Strom" with sag and
 // cut-off.
 
+#include <string>
 #include <vector>
 
 #include "core/zellen/chemie.h"
@@ -29,6 +30,9 @@ struct FlugAnnahmen {
     // Empty: one segment at 100 % of "max. Strom". Repeats until a limit
     // binds, for at most 24 h.
     std::vector<FlugAbschnitt> profil;
+    // The profile's name where it has one of its own: "Flugprotokoll NAME"
+    // for a profile from a log (UTF-8); empty otherwise.
+    std::string profilName;
     double landungMinuten = 0.0;  // planned flight time; 0: none
     double startTemperatur = 25.0;  // °C, also the ambient temperature
     double kuehlung = 0.0;          // W/K per cell; 0: no heat leaves the cell

@@ -80,7 +80,18 @@ enum class MeldungsArt {
     profilZeile,  // zahlen: line; innen: the segment's reason
     // A flight log (core/flug/flugprotokoll.h), without full stop.
     protokollSpalte,      // zahlen: header line, quantity (0 time, 1 current, 2 voltage)
-    protokollRueckwaerts,  // zahlen: line; texte: the time, the time before
+    protokollUebersprungen,  // zahlen: line, ProtokollGrund, quantity (0 time, 1 current, 2 voltage, 3 date); texte: the value(s)
+    protokollKeinFlug,       // zahlen: the flight asked for, the flights
+    protokollFlug,           // zahlen: number, start s, length s, mean current in 0.1 A, chosen (0/1)
+    protokollBoden,          // zahlen: s of ground cut
+    protokollKennzahlen,     // zahlen: s, mean and peak current in 0.1 A, mean power in W (-1: none), mAh
+    protokollSpannungAus,    // texte: the header of a receiver's or cell voltage taken as the pack's
+    protokollSpannungZweifel,  // zahlen: mean voltage in 0.1 V, a likely factor (10, -10; 0: none)
+    // A model file (core/modell.h), with full stop.
+    modellZeile,       // zahlen: line; innen: the reason
+    modellAnfuehrung,  // the closing quote is missing
+    modellWert,        // texte: the value, the option
+    modellOption,      // texte: the option
     // The limit that ended a flight (core/flug/flugtexte.h), without full stop.
     flugGrenze,      // zahlen: FlugGrenze
     flugGrenzeNach,  // zahlen: FlugGrenze, 1 for the chart's short form without the threshold;
@@ -105,6 +116,15 @@ enum class MeldungsArt {
 
 // The value of 0 that a message names.
 enum class NullFeld { spannung, kapazitaet, dauerstrom, maxStrom };
+
+// Why a row of a flight log is skipped.
+enum class ProtokollGrund {
+    keineZahl,     // texte: the value
+    leer,
+    ohneSpannung,  // "als Leistung" and no voltage within 0.5-1000 V; texte: the value, if any
+    ueber1000,     // texte: the current
+    ueberMedian,   // above 20 times the flight's median; texte: the current, the median
+};
 
 // Why a field of a cell table fails.
 enum class CsvGrund {

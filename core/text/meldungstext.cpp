@@ -315,7 +315,13 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::profilSpalten:
     case A::profilZeile:
     case A::protokollSpalte:
-    case A::protokollRueckwaerts:
+    case A::protokollUebersprungen:
+    case A::protokollKeinFlug:
+    case A::protokollFlug:
+    case A::protokollBoden:
+    case A::protokollKennzahlen:
+    case A::protokollSpannungAus:
+    case A::protokollSpannungZweifel:
     case A::flugGrenze:
     case A::flugGrenzeNach:
     case A::lernSchaltung:
@@ -327,6 +333,14 @@ std::string meldungsText(const Meldung& m, Sprache sprache)
     case A::lernNein:
     case A::verlaufKopf:
     case A::verlaufTitel: return flugMeldungsText(m, sprache);
+    case A::modellZeile: return (en ? "line " : "Zeile ") + t.nummer(0) + ": " + t.innen(sprache);
+    case A::modellAnfuehrung:
+        return en ? "the closing quote is missing." : "das schlie\xC3\x9F" "ende Anf\xC3\xBChrungszeichen fehlt.";
+    case A::modellWert:
+        return en ? "\"" + t.text(0) + "\" is not a valid value for " + t.text(1) + "."
+                  : auf + t.text(0) + zu + " ist f\xC3\xBCr " + t.text(1) + " kein g\xC3\xBCltiger Wert.";
+    case A::modellOption:
+        return en ? "unknown option \"" + t.text(0) + "\"." : "unbekannte Option " + auf + t.text(0) + zu + ".";
     case A::bedingungWegfall: {
         const auto spalte = static_cast<std::size_t>(std::clamp<long long>(t.zahl(0), 0, spaltenGesamt - 1));
         std::string name(en ? spaltenTitel[spalte].englisch : spaltenTitel[spalte].deutsch);

@@ -932,6 +932,115 @@ csv_deutsch)
     '"Zoll ""7"" rund";9s1p;3000;468,0;10,8;10,4;30,0;60,0;18,0;49,5;16,5;"Müller;Sohn"' \
     '"Zoll ""7"" rund";10s1p;3000;520,0;12,0;11,6;30,0;60,0;18,0;55,0;18,3;"Müller;Sohn"' | erwarte out
   ;;
+protokoll)
+  # A radio's log: date and clock time, VFAS beside RxBt, a glitch row, the
+  # ground at either end of the first flight and a second flight after a
+  # pause of ten minutes.
+  printf '%s\n' 'Date,Time,RxBt(V),Curr(A),VFAS(V)' \
+    '2024-05-17,12:00:00.0,5.0,0.2,16.8' '2024-05-17,12:00:01.0,5.0,10.0,16.0' \
+    '2024-05-17,12:00:02.0,5.0,20.0,15.5' '2024-05-17,12:00:03.0,5.0,130000000,15.5' \
+    '2024-05-17,12:00:04.0,5.0,20.0,15.0' '2024-05-17,12:00:05.0,5.0,0.2,16.0' \
+    '2024-05-17,12:00:06.0,5.0,0.2,16.0' '2024-05-17,12:10:00.0,5.0,5.0,16.0' \
+    '2024-05-17,12:10:01.0,5.0,5.0,16.0' '2024-05-17,12:10:02.0,5.0,0.2,16.0' >"$tmp/flug.csv"
+  # The default flight draws the most charge; the profile is shown as
+  # "Profil speichern..." writes it, no cell file needed.
+  laufe LC_ALL=C -- --protokoll "$tmp/flug.csv" --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '1;10A' '3;20A' | erwarte out
+  printf '%s\n' 'Flug 1: ab 12:00:01, 0:04 min, Strom Ø 17,5 A (gewählt)' \
+    'Flug 2: ab 12:10:00, 0:02 min, Strom Ø 5,0 A' 'Zeile 5: Strom 130000000 A über 1000 A' \
+    '0:02 min am Boden abgeschnitten' '0:04 min, Strom Ø 17,5 A (Spitze 20,0 A), Leistung Ø 270 W, 19 mAh' \
+    'Geplante Flugzeit: 0,1 min (Länge des Flugs)' | erwarte err
+  # The same in English: the second flight as power.
+  laufe LANG=en_US.UTF-8 -- --log="$tmp/flug.csv" --as power --log-flight 2 --show-profile
+  erwarte_rc 0
+  printf '%s\r\n' '"Duration[s]","Load"' '2,80W' | erwarte out
+  printf '%s\n' 'Flight 1: from 12:00:01, 0:04 min, current avg 17.5 A' \
+    'Flight 2: from 12:10:00, 0:02 min, current avg 5.0 A (chosen)' 'Line 5: current 130000000 A above 1000 A' \
+    '0:02 min, current avg 5.0 A (peak 5.0 A), power avg 80 W, 3 mAh' \
+    'Planned flight time: 0.1 min (length of the flight)' | erwarte err
+  # Full resolution: the same steps, each to the millisecond. A planned
+  # time given is the user's and stays.
+  laufe LC_ALL=C -- --protokoll "$tmp/flug.csv" --wie-geloggt --landung 5 --als strom --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '1;10A' '3;20A' | erwarte out
+  if grep -q 'Geplante Flugzeit' "$tmp/err"; then fehlschlag "--landung überschrieben"; fi
+  # Columns by hand, by number and by header, a unit in brackets; a log
+  # without a time column takes its beat from Takt.
+  printf '%s\n' 'Stempel;Ampere;Volt' '0;4;12' '500;4;12' '1000;6;12' '1500;6;12' '2000;6;12' >"$tmp/hand.csv"
+  laufe LC_ALL=C -- --protokoll "$tmp/hand.csv" --protokoll-spalten "Zeit=1[ms],Strom=Ampere" --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '1;4A' '1;6A' | erwarte out
+  laufe LANG=en_US.UTF-8 -- --log "$tmp/hand.csv" --log-columns "current=2,interval=0.5" --show-profile
+  erwarte_rc 0
+  printf '%s\r\n' '"Duration[s]","Load"' '1,4A' '1,6A' | erwarte out
+  # A model file holds the log and its options, in either language; the
+  # log's name is found beside the model.
+  printf '%s\n' '--protokoll flug.csv' '--as power' '--protokoll-flug 2' >"$tmp/log.modell"
+  laufe LC_ALL=C -- --modell "$tmp/log.modell" --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '2;80W' | erwarte out
+  # The command line's profile wins over the model's log.
+  laufe LC_ALL=C -- --modell "$tmp/log.modell" --profil 5s@50% --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '5;50%' | erwarte out
+  erwarte_leer err
+  # The profile in use for --profil and --profil-datei too.
+  laufe LC_ALL=C -- --profil "10s@100%,5s@250W" --profil-zeigen
+  erwarte_rc 0
+  printf '%s\r\n' '"Dauer[s]";"Last"' '10;100%' '5;250W' | erwarte out
+  # With cells: the table, flown through the log's profile.
+  laufe LC_ALL=C -- --protokoll "$tmp/flug.csv" --typ LiPo "$daten/punkt.txt"
+  erwarte_rc 0
+  printf '%s\n' "$kopf" "$kokam3" | erwarte out
+  ;;
+protokoll_fehler)
+  printf '%s\n' 'Time,Current' '0,5' '1,5' '2,5' >"$tmp/flug.csv"
+  pruefe() {
+    local umgebung=$1 soll=$2
+    shift 2
+    laufe "$umgebung" -- "$@" --profil-zeigen
+    erwarte_rc 2
+    erwarte_leer out
+    head -n 1 "$tmp/err" >"$tmp/erste"
+    if [[ $(cat "$tmp/erste") != "$soll" ]]; then fehlschlag "erwartet: $soll, erhalten: $(cat "$tmp/erste")"; fi
+  }
+  pruefe LC_ALL=C "zellomat-packs: --protokoll $tmp/flug.csv: das Protokoll hat keinen Flug 3 (Flüge: 1)." \
+    --protokoll "$tmp/flug.csv" --protokoll-flug 3
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --log $tmp/flug.csv: the log has no flight 3 (flights: 1)." \
+    --log "$tmp/flug.csv" --log-flight 3
+  pruefe LC_ALL=C "zellomat-packs: „x“ ist für --protokoll-flug keine ganze Zahl." --protokoll "$tmp/flug.csv" --protokoll-flug x
+  pruefe LC_ALL=C "zellomat-packs: --als erwartet strom oder leistung (erhalten: „watt“)." --protokoll "$tmp/flug.csv" --als watt
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --as expects current or power (got \"watt\")." --log "$tmp/flug.csv" --as watt
+  pruefe LC_ALL=C "zellomat-packs: --protokoll-spalten \"Gewicht=1\": unbekannter Schlüssel „Gewicht“ (erlaubt: Zeit, Strom, Spannung, Takt)." \
+    --protokoll "$tmp/flug.csv" --protokoll-spalten "Gewicht=1"
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --log-columns \"time=9\": no column \"9\" in the log." \
+    --log "$tmp/flug.csv" --log-columns "time=9"
+  pruefe LC_ALL=C "zellomat-packs: --als gilt nur mit --protokoll." --als strom
+  pruefe LC_ALL=C "zellomat-packs: --protokoll lässt sich nicht mit --profil oder --profil-datei verbinden." \
+    --protokoll "$tmp/flug.csv" --profil 10s@5A
+  printf '%s\n' 'Time,Voltage' '0,12' >"$tmp/ohnestrom.csv"
+  pruefe LANG=en_US.UTF-8 "zellomat-packs: --log $tmp/ohnestrom.csv: Line 1: no column for the current." --log "$tmp/ohnestrom.csv"
+  # A log that cannot be read is a file error, exit 1.
+  laufe LC_ALL=C -- --protokoll "$tmp/gibt_es_nicht.csv" --profil-zeigen
+  erwarte_rc 1
+  erwarte_leer out
+  ;;
+zellen_csv_datei)
+  # A cell CSV follows the import's rules: empty, or no text at all.
+  : >"$tmp/leer.csv"
+  printf 'PNG\0\0\0binary' >"$tmp/bild.csv"
+  laufe LC_ALL=C -- "$tmp/leer.csv"
+  erwarte_rc 1
+  erwarte_leer out
+  echo "„leer.csv“ ist leer." | erwarte err
+  laufe LANG=en_US.UTF-8 -- "$tmp/bild.csv"
+  erwarte_rc 1
+  echo "“bild.csv” is not a text file." | erwarte err
+  laufe LC_ALL=C -- "$tmp/bild.csv"
+  erwarte_rc 1
+  echo "„bild.csv“ ist keine Textdatei." | erwarte err
+  ;;
 *)
   echo "unbekannter Fall: $fall"
   exit 2

@@ -20,6 +20,7 @@ const QString zeilenSchluessel = QStringLiteral("bedingungen/zeilen");
 // so a remembered value stays.
 const QString profilSchluessel = QStringLiteral("annahmen/flugProfil");
 const QString landungSchluessel = QStringLiteral("annahmen/flugLandung");
+const QString profilNameSchluessel = QStringLiteral("annahmen/flugProfilName");
 const QString verbindungSchluessel = QStringLiteral("annahmen/verbindungMilliohm");
 const QString zusatzSchluessel = QStringLiteral("annahmen/zusatzGewichtGramm");
 
@@ -109,6 +110,7 @@ Annahmen annahmen()
     const std::string profil = s.value(profilSchluessel).toString().toStdString();
     Meldung grund;
     if (const auto gelesen = profil.empty() ? std::nullopt : profilLesen(profil, grund)) a.flug.profil = *gelesen;
+    a.flug.profilName = s.value(profilNameSchluessel).toString().toStdString();
     return a;
 }
 
@@ -148,14 +150,15 @@ void werteMerken(const Annahmen& a)
 void annahmenMerken(const Annahmen& a)
 {
     werteMerken(a);
-    profilMerken(a.flug.profil, a.flug.landungMinuten);
+    profilMerken(a.flug.profil, a.flug.landungMinuten, a.flug.profilName);
 }
 
-void profilMerken(const std::vector<FlugAbschnitt>& profil, double landungMinuten)
+void profilMerken(const std::vector<FlugAbschnitt>& profil, double landungMinuten, const std::string& name)
 {
     QSettings s = Einstellungen::oeffnen();
     s.setValue(profilSchluessel, QString::fromStdString(profilText(profil)));
     s.setValue(landungSchluessel, landungMinuten);
+    s.setValue(profilNameSchluessel, QString::fromStdString(name));
 }
 
 }  // namespace gemerkt

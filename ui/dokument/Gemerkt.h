@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/flug/flugprofil.h"
@@ -44,7 +45,8 @@ void bedingungenMerken(const std::vector<Bedingung>& bedingungen);
 void werteMerken(const Annahmen& annahmen);
 // Remembers every assumption, the profile and the planned time included.
 void annahmenMerken(const Annahmen& annahmen);
-// Remembers the profile window's own inputs.
-void profilMerken(const std::vector<FlugAbschnitt>& profil, double landungMinuten);
+// Remembers the profile window's own inputs; the profile's name is a log's
+// (empty for any other profile).
+void profilMerken(const std::vector<FlugAbschnitt>& profil, double landungMinuten, const std::string& name);
 
 }  // namespace gemerkt

@@ -114,10 +114,10 @@ void ModellVerwaltung::importieren()
         zeigeFehler(meldungNichtGeoeffnet(pfad, grund));
         return;
     }
-    std::string fehler;
+    Meldung fehler;
     std::optional<Modell> m = modellLesen(inhalt, oberflaechenSprache(), fehler);
     if (!m) {
-        zeigeFehler(QStringLiteral("%1: %2").arg(QFileInfo(pfad).fileName(), QString::fromStdString(fehler)));
+        zeigeFehler(QStringLiteral("%1: %2").arg(QFileInfo(pfad).fileName(), meldungsText(fehler)));
         return;
     }
     // A file without a name line is named after the file.

@@ -33,7 +33,7 @@ std::vector<Modell> Modellbefehle::gespeicherte()
     const int n = s.beginReadArray(modellSchluessel);
     for (int i = 0; i < std::min(n, 1000); ++i) {
         s.setArrayIndex(i);
-        std::string fehler;
+        Meldung fehler;
         // A model that no longer reads is skipped, never half taken.
         if (auto m = modellLesen(s.value(QStringLiteral("text")).toString().toStdString(), Sprache::deutsch, fehler))
             aus.push_back(std::move(*m));

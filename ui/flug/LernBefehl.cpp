@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/zellen/csvsaetze.h"
+#include "core/flug/protokolldatei.h"
 #include "core/flug/anpassung.h"
 #include "core/flug/lernzeilen.h"
 #include "core/packs/schaltung.h"
@@ -87,7 +87,7 @@ void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::option
 {
     const auto datei = csvOeffnen(&fenster, QApplication::translate("LernBefehl", "Aus Flugprotokoll lernen"));
     if (!datei) return;
-    const auto zuordnung = protokollSpaltenWaehlen(zellCsvZerlegen(datei->inhalt), &fenster);
+    const auto zuordnung = protokollSpaltenWaehlen(protokollZerlegen(datei->inhalt), &fenster);
     if (!zuordnung) return;
 
     const auto zellen = dokument.bestand().zellen();

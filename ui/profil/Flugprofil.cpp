@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -31,30 +31,6 @@
 #include "ui/profil/ProtokollImport.h"
 
 namespace {
-
-// The unit column is chosen from its three values, not typed.
-class EinheitDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* box = new QComboBox(parent);
-        box->setObjectName(QStringLiteral("einheitWahl"));
-        for (const LastArt art : {LastArt::strom, LastArt::leistung, LastArt::prozent})
-            box->addItem(ProfilModell::einheitText(art));
-        return box;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        auto* box = static_cast<QComboBox*>(editor);
-        box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
-    }
-};
 
 std::vector<ProfilZeile> zeilenVon(const std::vector<FlugAbschnitt>& profil)
 {
@@ -78,18 +54,21 @@ double summe(const std::vector<FlugAbschnitt>& profil)
 class TFlugprofil::Schritt : public QUndoCommand {
 public:
     Schritt(TFlugprofil& fenster, const QString& text, std::vector<ProfilZeile> vorher, int zeileVorher,
-            std::vector<ProfilZeile> nachher, int zeileNachher)
+            std::string nameVorher, std::vector<ProfilZeile> nachher, int zeileNachher, std::string nameNachher)
         : QUndoCommand(text), fenster_(fenster), vorher_(std::move(vorher)), nachher_(std::move(nachher)),
-          zeileVorher_(zeileVorher), zeileNachher_(zeileNachher)
+          nameVorher_(std::move(nameVorher)), nameNachher_(std::move(nameNachher)), zeileVorher_(zeileVorher),
+          zeileNachher_(zeileNachher)
     {
     }
-    void undo() override { fenster_.zeilenSetzen(vorher_, zeileVorher_); }
-    void redo() override { fenster_.zeilenSetzen(nachher_, zeileNachher_); }
+    void undo() override { fenster_.zeilenSetzen(vorher_, zeileVorher_, nameVorher_); }
+    void redo() override { fenster_.zeilenSetzen(nachher_, zeileNachher_, nameNachher_); }
 
 private:
     TFlugprofil& fenster_;
     std::vector<ProfilZeile> vorher_;
     std::vector<ProfilZeile> nachher_;
+    std::string nameVorher_;
+    std::string nameNachher_;
     int zeileVorher_;
     int zeileNachher_;
 };
@@ -99,6 +78,7 @@ TFlugprofil::TFlugprofil(Dokument& dokument, QWidget* parent) : TFlugprofil(doku
     connect(this, &TFlugprofil::geaendert, &dokument, [this, &dokument] {
         Annahmen a = dokument.annahmen();
         a.flug.profil = profil();
+        a.flug.profilName = profilName();
         a.flug.landungMinuten = landungMinuten();
         dokument.annahmenSetzen(a);
     });
@@ -106,7 +86,7 @@ TFlugprofil::TFlugprofil(Dokument& dokument, QWidget* parent) : TFlugprofil(doku
 
 TFlugprofil::TFlugprofil(const FlugAnnahmen& start, QWidget* parent)
     : QWidget(parent, Qt::Window), modell_(new ProfilModell(this)), schritte_(new QUndoStack(this)),
-      profil_(start.profil), landung_(start.landungMinuten)
+      profil_(start.profil), name_(start.profilName), landung_(start.landungMinuten)
 {
     setObjectName(QStringLiteral("Flugprofil"));
     setWindowTitle(tr("Zellomat – Flugprofil"));
@@ -214,7 +194,7 @@ TFlugprofil::TFlugprofil(const FlugAnnahmen& start, QWidget* parent)
     addActions({rueckgaengig, wiederherstellen});
 
     modell_->zeilenSetzen(zeilenVon(profilZeilen(profil_)));
-    zeilenSetzen(modell_->zeilen(), 0);
+    zeilenSetzen(modell_->zeilen(), 0, name_);
     resize(520, 560);
     platz_ = std::make_unique<Fensterplatz>(*this, QStringLiteral("Flugprofil/geometrie"));
 }
@@ -233,13 +213,14 @@ int TFlugprofil::aktuelleZeile() const
     return i.isValid() ? i.row() : -1;
 }
 
-void TFlugprofil::schritt(const QString& text, std::vector<ProfilZeile> neu, int aktuelleZeile)
+void TFlugprofil::schritt(const QString& text, std::vector<ProfilZeile> neu, int aktuelleZeile, std::string name)
 {
-    if (neu == modell_->zeilen()) return;
-    schritte_->push(new Schritt(*this, text, modell_->zeilen(), this->aktuelleZeile(), std::move(neu), aktuelleZeile));
+    if (neu == modell_->zeilen() && name == name_) return;
+    schritte_->push(new Schritt(*this, text, modell_->zeilen(), this->aktuelleZeile(), name_, std::move(neu),
+                                aktuelleZeile, std::move(name)));
 }
 
-void TFlugprofil::zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktuelleZeile)
+void TFlugprofil::zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktuelleZeile, const std::string& name)
 {
     const int spalte = std::max(0, tabelle_->currentIndex().column());
     modell_->zeilenSetzen(zeilen);
@@ -252,20 +233,21 @@ void TFlugprofil::zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktue
     const std::vector<FlugAbschnitt> gueltig = modell_->gueltige();
     const std::vector<FlugAbschnitt> neu = profilAusZeilen(gueltig);
     const bool dauert = summe(gueltig) > 0;
-    if (dauert && neu != profil_) {
+    if (dauert && (neu != profil_ || name != name_)) {
         profil_ = neu;
+        name_ = name;
         merken();
         emit geaendert();
     }
     bild_->setzen(dauert ? gueltig : profilZeilen(profil_), maxStrom_);
 
     // Which preset the table is, if any.
-    const QString name = profilName(gueltig);
-    vorlage_->setCurrentIndex(modell_->ungueltige() == 0 ? vorlage_->findText(name) : -1);
+    const QString vorlagenName = ::profilName(gueltig);
+    vorlage_->setCurrentIndex(modell_->ungueltige() == 0 ? vorlage_->findText(vorlagenName) : -1);
 
     QStringList hinweis;
     if (!dauert)
-        hinweis << tr("Ein Profil von 0 s gilt nicht: es bleibt das letzte gültige (%1).").arg(profilName(profil_));
+        hinweis << tr("Ein Profil von 0 s gilt nicht: es bleibt das letzte gültige (%1).").arg(::profilName(profil_));
     const int aus = modell_->ungueltige();
     if (aus == 1)
         hinweis << tr("1 Zeile ist nicht aktiv.");
@@ -298,7 +280,7 @@ void TFlugprofil::landungGeaendert()
 
 void TFlugprofil::merken() const
 {
-    gemerkt::profilMerken(profil_, landung_);
+    gemerkt::profilMerken(profil_, landung_, name_);
 }
 
 void TFlugprofil::einfuegen()
@@ -356,7 +338,7 @@ void TFlugprofil::vorlageWaehlen(int vorlage)
     schritt(tr("Vorlage „%1“").arg(v.name), zeilenVon(v.abschnitte), 0);
     // Choosing the preset the rows already are changes nothing, but the box
     // shows it again.
-    zeilenSetzen(modell_->zeilen(), aktuelleZeile());
+    zeilenSetzen(modell_->zeilen(), aktuelleZeile(), name_);
 }
 
 void TFlugprofil::laden()
@@ -391,8 +373,19 @@ void TFlugprofil::ausProtokoll()
 {
     const auto datei = csvOeffnen(this, tr("Aus Flugprotokoll"));
     if (!datei) return;
-    const auto ergebnis = protokollImportieren(zellCsvZerlegen(datei->inhalt), this);
+    const auto ergebnis = protokollImportieren(protokollZerlegen(datei->inhalt), this);
     if (!ergebnis) return;
-    schritt(tr("Aus Flugprotokoll"), zeilenVon(ergebnis->profil), 0);
-    status_->setText(ergebnis->status + QLatin1Char('.'));
+    const QString name = tr("Flugprotokoll %1").arg(QFileInfo(datei->pfad).completeBaseName());
+    schritt(tr("Aus Flugprotokoll"), zeilenVon(ergebnis->profil), 0, name.toStdString());
+    QString status = ergebnis->status + QLatin1Char('.');
+    // The log's profile repeats: without a planned time a pack would fly it
+    // again and again. A time the user set stays.
+    if (landung_ == 0) {
+        const double minuten = std::ceil(ergebnis->dauer / 6.0 - 1e-9) / 10.0;
+        QString text = QString::number(minuten, 'f', 1);
+        text.replace(QLatin1Char('.'), QLatin1Char(dezimaltrenner()));
+        landungFeld_->setText(text);
+        status += QLatin1Char(' ') + tr("Geplante Flugzeit: %1 min (Länge des Flugs).").arg(text);
+    }
+    status_->setText(status);
 }

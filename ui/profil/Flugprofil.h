@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/packs/flugannahmen.h"
@@ -37,6 +38,9 @@ public:
     // The profile in force: the valid rows of the last table that lasted
     // longer than 0 s; "Konstant" is the empty profile.
     const std::vector<FlugAbschnitt>& profil() const { return profil_; }
+    // The profile's own name, "Flugprotokoll NAME" after a log (UTF-8);
+    // empty for a preset or rows made by hand.
+    const std::string& profilName() const { return name_; }
     double landungMinuten() const { return landung_; }
 
     // Today's "max. Strom", at which the picture draws A and %.
@@ -61,11 +65,11 @@ private:
     void laden();
     void speichern();
     void ausProtokoll();
-    void schritt(const QString& text, std::vector<ProfilZeile> neu, int aktuelleZeile);
+    void schritt(const QString& text, std::vector<ProfilZeile> neu, int aktuelleZeile, std::string name = {});
 
-    // Shows these rows (from a step or its undo) and puts them into force
-    // when they last longer than 0 s.
-    void zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktuelleZeile);
+    // Shows these rows (from a step or its undo) with their name and puts
+    // them into force when they last longer than 0 s.
+    void zeilenSetzen(const std::vector<ProfilZeile>& zeilen, int aktuelleZeile, const std::string& name);
     void landungGeaendert();
     void merken() const;
     int aktuelleZeile() const;
@@ -80,6 +84,7 @@ private:
     QUndoStack* schritte_ = nullptr;
     std::unique_ptr<Fensterplatz> platz_;
     std::vector<FlugAbschnitt> profil_;
+    std::string name_;
     double landung_ = 0;
     double maxStrom_ = 0;
 };

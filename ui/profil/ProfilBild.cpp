@@ -12,9 +12,15 @@ namespace {
 const QColor stromFarbe(0x1f, 0x77, 0xb4);
 const QColor leistungFarbe(0xd6, 0x27, 0x28);
 
+// Never an exponent: whole numbers from 100 on, else up to two places
+// without trailing zeros.
 QString achsenZahl(double wert)
 {
-    QString s = QString::number(wert, 'g', 4);
+    QString s = std::abs(wert) >= 100 ? QString::number(std::round(wert), 'f', 0) : QString::number(wert, 'f', 2);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
     s.replace(QLatin1Char('.'), QLatin1Char(dezimaltrenner()));
     return s;
 }
@@ -50,8 +56,13 @@ void ProfilBild::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), palette().base());
     const QFontMetrics fm(font());
-    const int links = fm.horizontalAdvance(QStringLiteral("00000 A")) + 6;
-    const int rechts = leistungMax_ > 0 ? fm.horizontalAdvance(QStringLiteral("00000 W")) + 6 : 8;
+    // The axes' labels fit whatever their numbers.
+    const QString stromText = achsenZahl(stromMax_) + QStringLiteral(" A");
+    const QString leistungText = achsenZahl(leistungMax_) + QStringLiteral(" W");
+    const int links = std::max(fm.horizontalAdvance(QStringLiteral("00000 A")), fm.horizontalAdvance(stromText)) + 6;
+    const int rechts =
+        leistungMax_ > 0 ? std::max(fm.horizontalAdvance(QStringLiteral("00000 W")), fm.horizontalAdvance(leistungText)) + 6
+                         : 8;
     const QRect flaeche(links, fm.height() / 2 + 2, width() - links - rechts, height() - 2 * fm.height() - 6);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(flaeche.adjusted(0, 0, -1, -1));
@@ -64,11 +75,11 @@ void ProfilBild::paintEvent(QPaintEvent*)
     const double leistung = leistungMax_ > 0 ? leistungMax_ : 1;
     p.setPen(stromFarbe);
     p.drawText(QRect(0, flaeche.top() - fm.height() / 2, links - 4, fm.height()), Qt::AlignRight,
-               achsenZahl(stromMax_) + QStringLiteral(" A"));
+               stromText);
     if (leistungMax_ > 0) {
         p.setPen(leistungFarbe);
         p.drawText(QRect(flaeche.right() + 4, flaeche.top() - fm.height() / 2, rechts, fm.height()), Qt::AlignLeft,
-                   achsenZahl(leistungMax_) + QStringLiteral(" W"));
+                   leistungText);
     }
 
     // One bar per pixel column and kind, as high as the highest load in it:

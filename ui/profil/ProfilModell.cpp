@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QComboBox>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -198,4 +199,24 @@ bool ProfilModell::setData(const QModelIndex& index, const QVariant& value, int 
     if (z == zeilen_[static_cast<std::size_t>(index.row())]) return false;
     emit bearbeitet(index.row(), z);
     return true;
+}
+
+QWidget* EinheitDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("einheitWahl"));
+    for (const LastArt art : {LastArt::strom, LastArt::leistung, LastArt::prozent})
+        box->addItem(ProfilModell::einheitText(art));
+    return box;
+}
+
+void EinheitDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* box = static_cast<QComboBox*>(editor);
+    box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+}
+
+void EinheitDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText());
 }

@@ -5,6 +5,7 @@
 // `bearbeitet`, so that every edit becomes a step of the window's history.
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -61,4 +62,14 @@ private:
 
     std::vector<ProfilZeile> zeilen_;
     std::vector<Pruefung> pruefungen_;
+};
+
+// The unit column is chosen from its three values, not typed.
+class EinheitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };

@@ -55,7 +55,7 @@ QString profilStatus(const FlugAnnahmen& flug)
     double runde = 0;
     for (const FlugAbschnitt& a : flug.profil) runde += a.dauer;
     // A log's intervals add up with rounding noise: tenths of a second do.
-    QString text = QCoreApplication::translate("Profilvorlagen", "Flugprofil: %1, %2 s je Runde").arg(profilName(flug.profil), profilZahl(std::round(runde * 10) / 10));
+    QString text = QCoreApplication::translate("Profilvorlagen", "Flugprofil: %1, %2 s je Runde").arg(flug.profilName.empty() ? profilName(flug.profil) : QString::fromStdString(flug.profilName), profilZahl(std::round(runde * 10) / 10));
     if (flug.landungMinuten > 0) text += QCoreApplication::translate("Profilvorlagen", ", %1 min geplant").arg(profilZahl(flug.landungMinuten));
     return text;
 }

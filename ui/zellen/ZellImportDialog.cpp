@@ -17,6 +17,7 @@
 #include "core/text/zahlen.h"
 #include "ui/gemeinsam/Sprache.h"
 #include "ui/gemeinsam/plattform.h"
+#include "ui/gemeinsam/ImportVorschau.h"
 
 namespace {
 
@@ -48,72 +49,43 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
     kopf->addStretch();
     layout->addLayout(kopf);
 
-    // Row 0 holds the combo boxes, the rows below the first records.
-    const int spalten = csv_.spalten;
-    const int zeilen = std::min(vorschauZeilen, static_cast<int>(csv_.saetze.size()));
-    vorschau_ = new QTableWidget(zeilen + 1, spalten, this);
-    vorschau_->setObjectName(QStringLiteral("vorschau"));
-    vorschau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QStringList koepfe;
-    for (int s = 0; s < spalten; ++s) {
-        koepfe << (csv_.kopfzeile ? utf8(csv_.kopf[static_cast<std::size_t>(s)]) : tr("Spalte %1").arg(s + 1));
-    }
-    vorschau_->setHorizontalHeaderLabels(koepfe);
-    QStringList zeilenKoepfe{tr("Feld")};
-    for (int r = 0; r < zeilen; ++r) zeilenKoepfe << QString::number(csv_.saetze[static_cast<std::size_t>(r)].zeile);
-    vorschau_->setVerticalHeaderLabels(zeilenKoepfe);
+    vorschau_ = new ImportVorschau(csv_, tr("Feld"), tr("Importieren"), this);
+    vorschau_->setObjectName(QStringLiteral("importVorschau"));
     const auto& namen = zellKoepfe(oberflaechenSprache());
-    for (int s = 0; s < spalten; ++s) {
-        auto* box = new QComboBox(vorschau_);
-        box->setObjectName(QStringLiteral("zuordnung%1").arg(s));
-        box->addItem(tr("nicht übernehmen"), keinFeld);
-        for (int f = 0; f < zellFelder; ++f) box->addItem(utf8(namen[static_cast<std::size_t>(f)]), f);
-        box->setCurrentIndex(box->findData(zuordnung_[static_cast<std::size_t>(s)]));
+    QList<QPair<QString, int>> wahl{{tr("nicht übernehmen"), keinFeld}};
+    for (int f = 0; f < zellFelder; ++f) wahl.append({utf8(namen[static_cast<std::size_t>(f)]), f});
+    for (int s = 0; s < csv_.spalten; ++s) {
         // The unit beside the field: numbers may come in mΩ, kg, Ah or C.
-        auto* einheit = new QComboBox(vorschau_);
+        auto* einheit = new QComboBox(vorschau_->tabelle());
         einheit->setObjectName(QStringLiteral("einheit%1").arg(s));
         einheit->setToolTip(tr("Einheit der Zahlen in dieser Spalte"));
-        auto* zelle = new QWidget(vorschau_);
-        zelle->setObjectName(QStringLiteral("spalte%1").arg(s));
-        auto* zeile = new QHBoxLayout(zelle);
-        zeile->setContentsMargins(0, 0, 0, 0);
-        zeile->setSpacing(2);
-        zeile->addWidget(box, 1);
-        zeile->addWidget(einheit);
-        vorschau_->setCellWidget(0, s, zelle);
-        felder_.push_back(box);
+        vorschau_->wahlSetzen(s, wahl, zuordnung_[static_cast<std::size_t>(s)], einheit);
         einheitenboxen_.push_back(einheit);
         einheitenboxFuellen(s);
-        connect(box, &QComboBox::activated, this,
-                [this, s, box](int) { geschuetzt([&] { spalteZuordnen(s, box->currentData().toInt()); }); });
         connect(einheit, &QComboBox::activated, this, [this, s, einheit](int) {
             geschuetzt([&] { einheitWaehlen(s, static_cast<FeldEinheit>(einheit->currentData().toInt())); });
         });
     }
-    for (int r = 0; r < zeilen; ++r) {
-        const CsvSatz& satz = csv_.saetze[static_cast<std::size_t>(r)];
-        for (int s = 0; s < spalten && s < static_cast<int>(satz.felder.size()); ++s)
-            vorschau_->setItem(r + 1, s, new QTableWidgetItem(utf8(satz.felder[static_cast<std::size_t>(s)])));
-    }
-    vorschau_->resizeColumnsToContents();
-    vorschau_->resizeRowToContents(0);
-    layout->addWidget(vorschau_, 3);
+    connect(vorschau_, &ImportVorschau::gewaehlt, this, [this](int spalte, int feld) { spalteZuordnen(spalte, feld); });
+    vorschau_->einpassen();
+    layout->addWidget(vorschau_, 4);
+    QVBoxLayout* mitte = vorschau_->mitte();
 
     fehlend_ = new QLabel(this);
     fehlend_->setObjectName(QStringLiteral("fehlendeFelder"));
     fehlend_->setWordWrap(true);
-    layout->addWidget(fehlend_);
+    mitte->addWidget(fehlend_);
 
     zusammenfassung_ = new QLabel(this);
     zusammenfassung_->setObjectName(QStringLiteral("zusammenfassung"));
-    layout->addWidget(zusammenfassung_);
+    mitte->addWidget(zusammenfassung_);
     grenze_ = new QLabel(this);
     grenze_->setObjectName(QStringLiteral("grenze"));
     grenze_->setWordWrap(true);
-    layout->addWidget(grenze_);
+    mitte->addWidget(grenze_);
     zeilenfehler_ = new QListWidget(this);
     zeilenfehler_->setObjectName(QStringLiteral("zeilenfehler"));
-    layout->addWidget(zeilenfehler_, 1);
+    mitte->addWidget(zeilenfehler_, 1);
 
     doppelteGruppe_ = new QWidget(this);
     doppelteGruppe_->setObjectName(QStringLiteral("doppelte"));
@@ -141,15 +113,8 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
     connect(doppelteWahl_, &QButtonGroup::idClicked, this, [this](int) { geschuetzt([&] { grenzeZeigen(); }); });
     wahlLayout->addStretch();
     doppeltLayout->addLayout(wahlLayout);
-    layout->addWidget(doppelteGruppe_);
+    mitte->addWidget(doppelteGruppe_);
 
-    knoepfe_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe_->setObjectName(QStringLiteral("knoepfe"));
-    knoepfe_->button(QDialogButtonBox::Ok)->setText(tr("Importieren"));
-    knoepfe_->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    connect(knoepfe_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(knoepfe_);
 
     connect(dezimal_, &QComboBox::currentIndexChanged, this, [this](int) { geschuetzt([&] { neuPruefen(); }); });
     resize(760, 520);
@@ -167,13 +132,12 @@ void ZellImportDialog::spalteZuordnen(int spalte, int feld)
         for (std::size_t s = 0; s < zuordnung_.size(); ++s) {
             if (static_cast<int>(s) != spalte && zuordnung_[s] == feld) {
                 zuordnung_[s] = keinFeld;
-                felder_[s]->setCurrentIndex(felder_[s]->findData(keinFeld));
+                vorschau_->wahlZeigen(static_cast<int>(s), keinFeld);
             }
         }
     }
     zuordnung_[static_cast<std::size_t>(spalte)] = feld;
-    QComboBox* box = felder_[static_cast<std::size_t>(spalte)];
-    box->setCurrentIndex(box->findData(feld));
+    vorschau_->wahlZeigen(spalte, feld);
     // The unit the header names for the new field, if any.
     einheiten_[static_cast<std::size_t>(spalte)] =
         feld == keinFeld ? FeldEinheit::keine
@@ -254,7 +218,7 @@ void ZellImportDialog::neuPruefen()
             tr("Schon vorhanden: %1. Für alle diese Zeilen:").arg(liste.join(QStringLiteral(", "))));
         doppelteGruppe_->show();
     }
-    knoepfe_->button(QDialogButtonBox::Ok)->setEnabled(fehlend.empty() && !pruefung_.zellen.empty());
+    vorschau_->ok()->setEnabled(fehlend.empty() && !pruefung_.zellen.empty());
 }
 
 void ZellImportDialog::grenzeZeigen()
@@ -268,10 +232,10 @@ void ZellImportDialog::anpassungenZeigen()
 {
     // Every shown field as in the file first; a mapping or decimal mark
     // chosen anew may change what is fitted.
-    for (int r = 1; r < vorschau_->rowCount(); ++r) {
+    for (int r = 1; r < vorschau_->tabelle()->rowCount(); ++r) {
         const CsvSatz& satz = csv_.saetze[static_cast<std::size_t>(r - 1)];
-        for (int s = 0; s < vorschau_->columnCount() && s < static_cast<int>(satz.felder.size()); ++s) {
-            QTableWidgetItem* feld = vorschau_->item(r, s);
+        for (int s = 0; s < vorschau_->tabelle()->columnCount() && s < static_cast<int>(satz.felder.size()); ++s) {
+            QTableWidgetItem* feld = vorschau_->tabelle()->item(r, s);
             feld->setText(utf8(satz.felder[static_cast<std::size_t>(s)]));
             feld->setData(Qt::BackgroundRole, QVariant());
             feld->setToolTip(QString());
@@ -281,9 +245,9 @@ void ZellImportDialog::anpassungenZeigen()
         const QString text = meldungsText(a.meldung);
         zeilenfehler_->addItem(text);
         const int r = static_cast<int>(a.satz) + 1;
-        if (r >= vorschau_->rowCount()) continue;
+        if (r >= vorschau_->tabelle()->rowCount()) continue;
         // The cell shows what the file will hold.
-        QTableWidgetItem* feld = vorschau_->item(r, static_cast<int>(a.spalte));
+        QTableWidgetItem* feld = vorschau_->tabelle()->item(r, static_cast<int>(a.spalte));
         feld->setText(QStringLiteral("%1 → %2").arg(utf8(a.meldung.texte.at(0)), utf8(a.meldung.texte.at(1))));
         feld->setBackground(palette().color(QPalette::ToolTipBase));
         feld->setToolTip(text);
@@ -293,12 +257,12 @@ void ZellImportDialog::anpassungenZeigen()
 void ZellImportDialog::umrechnungZeigen()
 {
     const char dezimal = dezimalzeichen();
-    for (int r = 1; r < vorschau_->rowCount(); ++r) {
+    for (int r = 1; r < vorschau_->tabelle()->rowCount(); ++r) {
         const CsvSatz& satz = csv_.saetze[static_cast<std::size_t>(r - 1)];
         const auto gut = std::find(pruefung_.zeilen.begin(), pruefung_.zeilen.end(), satz.zeile);
         if (gut == pruefung_.zeilen.end()) continue;
         const zelle& z = pruefung_.zellen[static_cast<std::size_t>(gut - pruefung_.zeilen.begin())];
-        for (int s = 0; s < vorschau_->columnCount() && s < static_cast<int>(satz.felder.size()); ++s) {
+        for (int s = 0; s < vorschau_->tabelle()->columnCount() && s < static_cast<int>(satz.felder.size()); ++s) {
             const int feld = zuordnung_[static_cast<std::size_t>(s)];
             if (feld == keinFeld || istTextFeld(feld)) continue;
             const std::string& roh = satz.felder[static_cast<std::size_t>(s)];
@@ -315,7 +279,7 @@ void ZellImportDialog::umrechnungZeigen()
             case 6: wert = utf8(zellZahl(z.getMaxStromKurz(), 1, dezimal)) + QStringLiteral(" A"); break;
             default: continue;
             }
-            QTableWidgetItem* item = vorschau_->item(r, s);
+            QTableWidgetItem* item = vorschau_->tabelle()->item(r, s);
             item->setText(QStringLiteral("%1 → %2").arg(utf8(roh), wert));
             item->setToolTip(tr("Wird als %1 gespeichert.").arg(wert));
         }
@@ -324,8 +288,8 @@ void ZellImportDialog::umrechnungZeigen()
         const QString text = meldungsText(v.meldung);
         zeilenfehler_->addItem(text);
         const int r = static_cast<int>(v.satz) + 1;
-        if (r >= vorschau_->rowCount()) continue;
-        QTableWidgetItem* item = vorschau_->item(r, static_cast<int>(v.spalte));
+        if (r >= vorschau_->tabelle()->rowCount()) continue;
+        QTableWidgetItem* item = vorschau_->tabelle()->item(r, static_cast<int>(v.spalte));
         item->setBackground(QColor(255, 220, 160));
         item->setToolTip(text);
     }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/zellen/zellcsv.h"
+#include "ui/gemeinsam/ImportVorschau.h"
 
+class ImportVorschau;
 class QButtonGroup;
 class QComboBox;
 class QDialogButtonBox;
@@ -25,7 +27,7 @@ public:
     ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWidget* owner);
 
     // Rows shown in the preview.
-    static constexpr int vorschauZeilen = 20;
+    static constexpr int vorschauZeilen = ImportVorschau::vorschauZeilen;
 
     // The current state; after exec() what the user chose.
     const std::vector<int>& zuordnung() const { return zuordnung_; }
@@ -58,9 +60,8 @@ private:
     std::vector<zelle> bestand_;
     std::vector<int> zuordnung_;
     ZellPruefung pruefung_;
-    QTableWidget* vorschau_ = nullptr;
+    ImportVorschau* vorschau_ = nullptr;
     std::vector<FeldEinheit> einheiten_;
-    std::vector<QComboBox*> felder_;
     std::vector<QComboBox*> einheitenboxen_;
     QComboBox* dezimal_ = nullptr;
     QLabel* fehlend_ = nullptr;
@@ -70,5 +71,4 @@ private:
     QWidget* doppelteGruppe_ = nullptr;
     QLabel* doppelteText_ = nullptr;
     QButtonGroup* doppelteWahl_ = nullptr;
-    QDialogButtonBox* knoepfe_ = nullptr;
 };

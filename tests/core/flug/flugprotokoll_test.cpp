@@ -63,9 +63,14 @@ class ProtokollLesen : public ::testing::TestWithParam<LeseFall> {};
 TEST_P(ProtokollLesen, Liest)
 {
     const LeseFall& f = GetParam();
-    const ZellCsv csv = zellCsvZerlegen(f.datei);
+    // At full resolution with the ground kept: each interval as logged.
+    const ProtokollDatei d = protokollZerlegen(f.datei);
+    ProtokollOptionen o;
+    o.last = f.last;
+    o.wieGeloggt = true;
+    o.bodenBehalten = true;
     Meldung fehler;
-    const auto e = protokollLesen(csv, protokollZuordnung(csv), f.last, fehler);
+    const auto e = protokollLesen(d, protokollZuordnung(d.csv), o, fehler);
     if (f.profil.empty()) {
         ASSERT_FALSE(e.has_value());
         EXPECT_EQ(meldungsText(fehler, Sprache::deutsch), f.deutsch);
@@ -118,13 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                  ProtokollLast::leistung, {{2, W, 120}}, 2, 1, "", ""},
         LeseFall{"GleicheZeiten", "Time;Current\n0;10\n1;20\n1;30\n2;0\n", ProtokollLast::strom,
                  {{1, A, 10}, {1, A, 30}}, 4, 0, "", ""},
-        LeseFall{"ZeitRueckwaerts", "Time;Current\n0;10\n2;20\n1.5;30\n", ProtokollLast::strom, {}, 0, 0,
-                 "Zeile 4: die Zeit l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts (1.5 nach 2)",
-                 "Line 4: the time runs backwards (1.5 after 2)"},
+        // A time that runs backwards starts a new flight; a flight of one
+        // row lasts nothing and is left out.
+        LeseFall{"ZeitRueckwaerts", "Time;Current\n0;10\n2;20\n1.5;30\n", ProtokollLast::strom, {{2, A, 10}}, 3, 0, "",
+                 ""},
         LeseFall{"ZeitRueckwaertsNachLeerzeile", "\nTime;Current\n0;10\n\n00:02;20\n00:01.5;30\n",
-                 ProtokollLast::strom, {}, 0, 0,
-                 "Zeile 6: die Zeit l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts (00:01.5 nach 00:02)",
-                 "Line 6: the time runs backwards (00:01.5 after 00:02)"},
+                 ProtokollLast::strom, {{2, A, 10}}, 3, 0, "", ""},
         LeseFall{"OhneZeitspalte", "Current;Voltage\n10;12\n", ProtokollLast::strom, {}, 0, 0,
                  "Zeile 1: keine Spalte f\xC3\xBCr die Zeit", "Line 1: no column for the time"},
         LeseFall{"OhneStromspalte", "\n\nZeit;Spannung\n0;12\n", ProtokollLast::strom, {}, 0, 0,
@@ -139,9 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
 // chosen for it.
 TEST(ProtokollLesen, ZuordnungVonHand)
 {
-    const ZellCsv csv = zellCsvZerlegen("Stempel;Ampere;Volt\n100;1;10\n300;2;10\n");
+    const ProtokollDatei d = protokollZerlegen("Stempel;Ampere;Volt\n100;1;10\n300;2;10\n");
     Meldung fehler;
-    const auto e = protokollLesen(csv, {F::zeitMs, F::stromA, F::spannungV}, ProtokollLast::leistung, fehler);
+    ProtokollOptionen o;
+    o.last = ProtokollLast::leistung;
+    o.wieGeloggt = true;
+    const auto e = protokollLesen(d, {F::zeitMs, F::stromA, F::spannungV}, o, fehler);
     ASSERT_TRUE(e.has_value()) << meldungsText(fehler, Sprache::deutsch);
     ASSERT_EQ(e->profil.size(), 1U);
     EXPECT_DOUBLE_EQ(e->profil[0].dauer, 0.2);

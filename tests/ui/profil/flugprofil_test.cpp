@@ -3,9 +3,12 @@
 // planned flight time moved here, the remembered profile, the profile file
 // that the command line reads, and a profile taken from a flight log.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -495,12 +498,13 @@ private slots:
         QTest::addColumn<QString>("status");
 
         const QByteArray mitSpannung = "Time [ms];Current [A];Voltage [V]\n0;10;12\n500;;12\n1000;20;11\n1500;0;12\n";
+        // Without a planned time the flight's length, rounded up to 0.1 min, becomes it.
         QTest::newRow("als Strom") << mitSpannung << false << true << "1s@10A,0.5s@20A"
-                                   << "3 Zeilen übernommen, 1 übersprungen.";
+                                   << mitTrenner("3 Zeilen übernommen, 1 übersprungen. Geplante Flugzeit: 0#1 min (Länge des Flugs).");
         QTest::newRow("als Leistung") << mitSpannung << true << true << "1s@120W,0.5s@220W"
-                                      << "3 Zeilen übernommen, 1 übersprungen.";
+                                      << mitTrenner("3 Zeilen übernommen, 1 übersprungen. Geplante Flugzeit: 0#1 min (Länge des Flugs).");
         QTest::newRow("ohne Spannung") << QByteArray("Zeit;Strom\n00:00.5;4\n00:01;5\n") << true << false << "0.5s@4A"
-                                       << "2 Zeilen übernommen, 0 übersprungen.";
+                                       << mitTrenner("2 Zeilen übernommen, 0 übersprungen. Geplante Flugzeit: 0#1 min (Länge des Flugs).");
     }
     void ausProtokoll()
     {
@@ -528,16 +532,23 @@ private slots:
         QCOMPARE(alsText(p->profil()), profil);
         QCOMPARE(labelText(*p, "status"), status);
         QCOMPARE(p->findChild<QComboBox*>(QStringLiteral("vorlage"))->currentIndex(), -1);
+        // The profile is named after the log, in the assumptions and the settings too.
+        QCOMPARE(p->profilName(), std::string("Flugprotokoll flug"));
+        QCOMPARE(annahmen().flug.profilName, std::string("Flugprotokoll flug"));
+        QCOMPARE(annahmen().flug.landungMinuten, 0.1);
+        QCOMPARE(Einstellungen::oeffnen().value(QStringLiteral("annahmen/flugProfilName")).toString(),
+                 QStringLiteral("Flugprotokoll flug"));
         p->schritte().undo();
         QCOMPARE(alsText(p->profil()), QStringLiteral("15s@100%,45s@10%"));
+        QCOMPARE(p->profilName(), std::string());
     }
 
     // The preview: columns by header, changed by hand, an error instead of a
-    // profile when a column is missing or the time runs backwards.
+    // profile when a column is missing; a time that runs backwards starts
+    // another flight.
     void protokollVorschau()
     {
-        const ZellCsv csv = zellCsvZerlegen("Stempel;Strom [mA];U (V)\n1;1000;10\n2;2000;11\n1;0;12\n");
-        ProtokollImportDialog d(csv, nullptr);
+        ProtokollImportDialog d(protokollZerlegen("Stempel;Strom [mA];U (V)\n1;1000;10\n2;2000;11\n1;0;12\n"), nullptr);
         auto* knopf = d.findChild<QDialogButtonBox*>(QStringLiteral("knoepfe"))->button(QDialogButtonBox::Ok);
         QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("zuordnung0"))->currentText(), QStringLiteral("nicht übernehmen"));
         QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("zuordnung1"))->currentText(), QStringLiteral("Strom [mA]"));
@@ -545,8 +556,8 @@ private slots:
         QCOMPARE(labelText(d, "zusammenfassung"), QStringLiteral("Zeile 1: keine Spalte für die Zeit"));
         QVERIFY(!knopf->isEnabled());
         d.spalteZuordnen(0, ProtokollFeld::zeitS);
-        QCOMPARE(labelText(d, "zusammenfassung"), QStringLiteral("Zeile 4: die Zeit läuft rückwärts (1 nach 2)"));
-        QVERIFY(!knopf->isEnabled());
+        QCOMPARE(labelText(d, "zusammenfassung"), QStringLiteral("3 Zeilen übernommen, 0 übersprungen (1 Abschnitte)"));
+        QVERIFY(knopf->isEnabled());
         // The voltage column given up: "als Leistung" goes, "als Strom" stays.
         auto* alsLeistung = d.findChild<QRadioButton*>(QStringLiteral("alsLeistung"));
         QVERIFY(alsLeistung->isEnabled());
@@ -557,8 +568,77 @@ private slots:
         // A second time column takes the time from the first.
         d.spalteZuordnen(2, ProtokollFeld::zeitMs);
         QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("zuordnung0"))->currentText(), QStringLiteral("nicht übernehmen"));
-        QCOMPARE(labelText(d, "zusammenfassung"), QStringLiteral("3 Zeilen übernommen, 0 übersprungen (2 Abschnitte)"));
+        QCOMPARE(labelText(d, "zusammenfassung"), QStringLiteral("3 Zeilen übernommen, 0 übersprungen (1 Abschnitte)"));
         QVERIFY(knopf->isEnabled());
+    }
+
+    // Two flights: the list, the default and a choice, the ground cut and
+    // kept, "wie geloggt", the numbers, and a log without a time column.
+    void protokollFluege()
+    {
+        const QByteArray log = "Time;Current;Voltage\n0;0.2;12\n1;10;12\n2;10;12\n3;0.2;12\n4;0.2;12\n"
+                               "100;4;11\n101;4;11\n102;4;11\n";
+        ProtokollImportDialog d(protokollZerlegen(log.toStdString()), nullptr);
+        auto* liste = d.findChild<QListWidget*>(QStringLiteral("flugListe"));
+        QVERIFY(liste != nullptr);
+        QCOMPARE(liste->count(), 2);
+        QCOMPARE(liste->currentRow(), 0);
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Flug 1: ab 0:00:01, 0:02 min, Strom Ø 10,0 A (gewählt)"));
+        QCOMPARE(labelText(d, "kennzahlen"),
+                 QStringLiteral("0:02 min, Strom Ø 10,0 A (Spitze 10,0 A), Leistung Ø 120 W, 6 mAh\n"
+                                "0:02 min am Boden abgeschnitten"));
+        QCOMPARE(alsText(d.ergebnis()->profil), QStringLiteral("2s@10A"));
+        auto* boden = d.findChild<QCheckBox*>(QStringLiteral("bodenBehalten"));
+        boden->setChecked(true);
+        QCOMPARE(alsText(d.ergebnis()->profil), QStringLiteral("1s@0.2A,2s@10A,1s@0.2A"));
+        boden->setChecked(false);
+        liste->setCurrentRow(1);
+        QCOMPARE(d.optionen().flug, 2);
+        QCOMPARE(alsText(d.ergebnis()->profil), QStringLiteral("2s@4A"));
+        QCOMPARE(liste->item(1)->text(), QStringLiteral("Flug 2: ab 0:01:40, 0:02 min, Strom Ø 4,0 A (gewählt)"));
+        d.findChild<QCheckBox*>(QStringLiteral("wieGeloggt"))->setChecked(true);
+        QVERIFY(d.optionen().wieGeloggt);
+        QVERIFY(!d.findChild<QLineEdit*>(QStringLiteral("takt"))->isEnabled());
+
+        // No time column: the interval from a comment, changed by hand.
+        ProtokollImportDialog ohneZeit(protokollZerlegen("# Sample Time: 0.5\nCurrent\n2\n2\n4\n4\n4\n"), nullptr);
+        auto* takt = ohneZeit.findChild<QLineEdit*>(QStringLiteral("takt"));
+        QVERIFY(takt->isEnabled());
+        QCOMPARE(takt->text(), mitTrenner(QStringLiteral("0#5")));
+        QCOMPARE(alsText(ohneZeit.ergebnis()->profil), QStringLiteral("1s@2A,1s@4A"));
+        takt->setText(QStringLiteral("1"));
+        QCOMPARE(alsText(ohneZeit.ergebnis()->profil), QStringLiteral("2s@2A,2s@4A"));
+        takt->clear();
+        QCOMPARE(alsText(ohneZeit.ergebnis()->profil), QStringLiteral("1s@2A,1s@4A"));
+    }
+
+    // A mapping made by hand is offered first for the next log with the
+    // same header; the mapping the headers give is not remembered.
+    void zuordnungGemerkt()
+    {
+        const std::string log = "Stempel;Ampere;Volt\n0;4;12\n1;4;12\n2;6;12\n";
+        protokollVorschauVorgeben([](ProtokollImportDialog& d) {
+            d.spalteZuordnen(0, ProtokollFeld::zeitS);
+            d.spalteZuordnen(1, ProtokollFeld::stromA);
+            return true;
+        });
+        QVERIFY(protokollImportieren(protokollZerlegen(log), nullptr).has_value());
+        std::vector<ProtokollFeld> beimZweitenMal;
+        protokollVorschauVorgeben([&](ProtokollImportDialog& d) {
+            beimZweitenMal = d.zuordnung();
+            return false;
+        });
+        QVERIFY(!protokollImportieren(protokollZerlegen("Stempel;Ampere;Volt\n5;1;11\n"), nullptr).has_value());
+        QCOMPARE(beimZweitenMal, (std::vector<ProtokollFeld>{ProtokollFeld::zeitS, ProtokollFeld::stromA,
+                                                              ProtokollFeld::spannungV}));
+        // Another header: found by its names only.
+        protokollVorschauVorgeben([&](ProtokollImportDialog& d) {
+            beimZweitenMal = d.zuordnung();
+            return false;
+        });
+        protokollImportieren(protokollZerlegen("Stempel;Ampere;Volt;Temp\n5;1;11;20\n"), nullptr);
+        QCOMPARE(beimZweitenMal, (std::vector<ProtokollFeld>{ProtokollFeld::keines, ProtokollFeld::keines,
+                                                              ProtokollFeld::spannungV, ProtokollFeld::keines}));
     }
 };
 
