@@ -30,11 +30,89 @@ struct Abschnitt {
 // The profile resolved once per generation and shared by every flight of it:
 // a profile from a flight log has 100 000 segments, which no pack copies.
 // A flight walks it segment by segment, so no step depends on its length.
+// A run of whole segments of one kind (A or W) that together last at most
+// flugBlock, or flugStueck under a steady load: the fast way crosses it in one step that draws the segments'
+// load by its moments, so that the charge drawn stays exact for current and
+// exact to third order for power.
+struct Block {
+    std::size_t ende = 0;  // one past its last segment
+    double dauer = 0;
+    bool leistung = false;
+    double mittel = 0;    // time-weighted mean load (A or W)
+    double streuung = 0;  // time-weighted mean of (x - mittel)^2
+    double schiefe = 0;   // ... of (x - mittel)^3
+    double spitze = 0, kleinste = 0;
+    double abfall = 0;    // exp(-dauer / tau)
+    // u1 at the block's end takes each segment's load with the weight
+    // (1 - exp(-d / tau)) exp(-(dauer - its end) / tau); these sum the
+    // weights times (x - mittel) and (x - mittel)^2.
+    double gewicht1 = 0, gewicht2 = 0;
+};
+
 struct Profil {
     std::vector<Abschnitt> abschnitte;
     bool nurStrom = true;
     bool ruhend = true;  // current-only and every current 0: nothing ever changes
+    std::vector<Block> bloecke;
+    // 1 + the block that starts at a segment; 0 where none does.
+    std::vector<std::uint32_t> blockAb;
 };
+
+// Groups the segments shorter than a block, greedily from the first, into
+// blocks of two or more segments of one kind.
+void bloeckeBilden(Profil& p)
+{
+    const std::vector<Abschnitt>& ab = p.abschnitte;
+    p.blockAb.assign(ab.size(), 0);
+    std::size_t k = 0;
+    while (k < ab.size()) {
+        std::size_t e = k;
+        double dauer = 0, hoch = -unendlich, tief = unendlich;
+        while (e < ab.size() && ab[e].leistung == ab[k].leistung) {
+            // A steady load (within a factor of 1.5) may span a long block:
+            // u1 hardly moves within it.
+            const double h = std::max(hoch, ab[e].wert), l = std::min(tief, ab[e].wert);
+            const bool ruhig = l > 0 && h <= 1.5 * l;
+            if (dauer + ab[e].dauer > (ruhig ? flugStueck : flugBlock)) break;
+            dauer += ab[e].dauer;
+            hoch = h;
+            tief = l;
+            ++e;
+        }
+        if (e - k < 2) {
+            k = std::max(e, k + 1);
+            continue;
+        }
+        Block b;
+        b.ende = e;
+        b.dauer = dauer;
+        b.leistung = ab[k].leistung;
+        b.spitze = -unendlich;
+        b.kleinste = unendlich;
+        for (std::size_t j = k; j < e; ++j) {
+            b.mittel += ab[j].wert * ab[j].dauer;
+            b.spitze = std::max(b.spitze, ab[j].wert);
+            b.kleinste = std::min(b.kleinste, ab[j].wert);
+        }
+        b.mittel /= dauer;
+        b.abfall = std::exp(-dauer / flugTau);
+        double bis = 0;
+        for (std::size_t j = k; j < e; ++j) {
+            const double d = ab[j].wert - b.mittel;
+            b.streuung += d * d * ab[j].dauer;
+            b.schiefe += d * d * d * ab[j].dauer;
+            bis += ab[j].dauer;
+            const double w = -std::expm1(-ab[j].dauer / flugTau) * std::exp(-(dauer - bis) / flugTau);
+            b.gewicht1 += w * d;
+            b.gewicht2 += w * d * d;
+        }
+        b.streuung /= dauer;
+        b.schiefe /= dauer;
+        p.blockAb[k] = static_cast<std::uint32_t>(p.bloecke.size() + 1);
+        p.bloecke.push_back(b);
+        k = e;
+    }
+}
 
 Profil profilAufloesen(const FlugAnnahmen& f, std::int32_t maxStrom)
 {
@@ -51,6 +129,7 @@ Profil profilAufloesen(const FlugAnnahmen& f, std::int32_t maxStrom)
         if (a.leistung) p.nurStrom = false;
         if (a.leistung || a.wert != 0) p.ruhend = false;
     }
+    bloeckeBilden(p);
     return p;
 }
 
@@ -268,6 +347,129 @@ std::optional<Sprung> sprungweite(const FlugModell& m, const Zustand& z, double 
     return Sprung{*bester, gut};
 }
 
+// The load of a fast step: a block of segments, or a piece of one segment.
+struct Last {
+    double dauer = 0;
+    bool leistung = false;
+    bool einzeln = false;  // a piece of one segment: one load throughout
+    double mittel = 0, streuung = 0, schiefe = 0, spitze = 0, kleinste = 0;
+    double abfall = 0, gewicht1 = 0, gewicht2 = 0;
+};
+
+Last lastVon(const Block& b)
+{
+    return {b.dauer, b.leistung, false, b.mittel, b.streuung, b.schiefe, b.spitze, b.kleinste, b.abfall, b.gewicht1,
+            b.gewicht2};
+}
+
+// What a fast step drew, in pack current: its mean, the mean of its square,
+// the weighted sum that u1 takes at the end, and the current of its peak.
+struct Zug {
+    double mittel = 0, quadrat = 0, gewichtet = 0, spitze = 0;
+    bool ok = false;
+};
+
+// For power, the current I(P) = 2P / (E + sqrt(E^2 - 4RP)) expanded about
+// the mean power with its first three derivatives (1/D, 2R/D^3, 12R^2/D^5,
+// D = sqrt(E^2 - 4RP)). Only where even the peak stays far from the
+// maximum power (4RP <= E^2 / 4), where the expansion converges fast.
+Zug zugBei(const FlugModell& m, const Last& l, double e)
+{
+    Zug z;
+    if (!l.leistung) {
+        z.mittel = l.mittel;
+        z.quadrat = l.mittel * l.mittel + l.streuung;
+        z.gewichtet = l.mittel * (1 - l.abfall) + l.gewicht1;
+        z.spitze = l.spitze;
+        z.ok = true;
+        return z;
+    }
+    if (!(e > 0) || l.kleinste < 0 || 16 * m.r * l.spitze > e * e) return z;
+    const double d = std::sqrt(e * e - 4 * m.r * l.mittel);
+    const double i = 2 * l.mittel / (e + d);
+    const double i1 = 1 / d, i2 = 2 * m.r / (d * d * d), i3 = 6 * m.r * i2 / (d * d);
+    z.mittel = i + i2 / 2 * l.streuung + i3 / 6 * l.schiefe;
+    z.quadrat = i * i + (i1 * i1 + i * i2) * l.streuung + (i1 * i2 + i * i3 / 3) * l.schiefe;
+    z.gewichtet = i * (1 - l.abfall) + i1 * l.gewicht1 + i2 / 2 * l.gewicht2;
+    z.spitze = 2 * l.spitze / (e + std::sqrt(e * e - 4 * m.r * l.spitze));
+    z.ok = true;
+    return z;
+}
+
+Zustand nachZug(const FlugModell& m, const Zustand& z, const Last& l, const Zug& zug)
+{
+    Zustand n = z;
+    n.q = z.q + zug.mittel * m.proP * l.dauer;
+    n.u1 = z.u1 * l.abfall + m.r1 * m.proP * zug.gewichtet;
+    if (m.waerme > 0) {
+        // The mean of u1^2: under one load u1 runs exponentially toward its
+        // target, else close to straight within a step.
+        double u1Quadrat = (z.u1 * z.u1 + z.u1 * n.u1 + n.u1 * n.u1) / 3;
+        if (l.einzeln && l.abfall < 1) {
+            const double ziel = m.r1 * m.proP * zug.gewichtet / (1 - l.abfall), d = z.u1 - ziel;
+            const double proH = flugTau / l.dauer;
+            u1Quadrat = ziel * ziel + 2 * ziel * d * (1 - l.abfall) * proH +
+                        d * d * (1 - l.abfall * l.abfall) * proH / 2;
+        }
+        const double waerme = zug.quadrat * m.proP * m.proP * m.r0 + (m.r1 > 0 ? u1Quadrat / m.r1 : 0.0);
+        if (m.kuehlung > 0) {
+            const double gleich = m.tStart + waerme / m.kuehlung;
+            n.temp = gleich + (z.temp - gleich) * std::exp(-m.kuehlung * l.dauer * m.proWaerme);
+        } else {
+            n.temp = z.temp + waerme * l.dauer * m.proWaerme;
+        }
+    }
+    return n;
+}
+
+// A fast step and what it saw at its ends: the cell voltage at the peak
+// load and the pack current of that peak.
+struct Blockschritt {
+    Zustand nach;
+    double v0 = 0, strom0 = 0, v1 = 0, strom1 = 0;
+};
+
+// One fast step from z over the load l, or nothing where it could come near
+// a limit: there the steps take over. For power the current is taken at the
+// mean of the start's and the predicted end's E, which makes the step
+// second order in time. `ueberIdauer`: the caller keeps the peak time of a
+// constant current above Idauer.
+std::optional<Blockschritt> blockFliegen(const FlugModell& m, const Zustand& z, const Last& l, bool ueberIdauer)
+{
+    const auto eBei = [&m](const Zustand& s, double ocv) { return m.s * (ocv - s.u1); };
+    const double ocv0 = ocvBei(m, z.q);
+    const double e0 = eBei(z, ocv0);
+    const Zug zug0 = zugBei(m, l, e0);
+    if (!zug0.ok) return std::nullopt;
+    Zustand n = nachZug(m, z, l, zug0);
+    double ocv1 = ocvBei(m, n.q);
+    if (l.leistung) {
+        const Zug zugMitte = zugBei(m, l, (e0 + eBei(n, ocv1)) / 2);
+        if (!zugMitte.ok) return std::nullopt;
+        n = nachZug(m, z, l, zugMitte);
+        ocv1 = ocvBei(m, n.q);
+    }
+    const Zug zug1 = zugBei(m, l, eBei(n, ocv1));
+    if (!zug1.ok) return std::nullopt;
+    Blockschritt b;
+    b.nach = n;
+    b.strom0 = zug0.spitze;
+    b.strom1 = zug1.spitze;
+    b.v0 = ocv0 - z.u1 - b.strom0 * m.proP * m.r0;
+    b.v1 = ocv1 - n.u1 - b.strom1 * m.proP * m.r0;
+    const double i0 = b.strom0 * m.proP, i1 = b.strom1 * m.proP;
+    // Clear of every limit at both ends, by a margin of the step's own
+    // change: voltage, charge and temperature move nearly straight within it.
+    if (m.ikurz > 0 && std::max(i0, i1) >= m.ikurz) return std::nullopt;
+    if (m.idauer > 0 && !ueberIdauer && std::max(i0, i1) > m.idauer) return std::nullopt;
+    if (m.abschaltung > 0 && std::min(b.v0, b.v1) - std::fabs(b.v1 - b.v0) <= m.abschaltung * 1.001) {
+        return std::nullopt;
+    }
+    if (n.q + std::fabs(n.q - z.q) >= m.ladung) return std::nullopt;
+    if (m.waerme > 0 && m.tMax > 0 && n.temp + std::fabs(n.temp - z.temp) >= m.tMax - 0.01) return std::nullopt;
+    return b;
+}
+
 // One flight. With `punkte`, every observed (cell voltage, pack current)
 // until landing is kept, so that the lowest pack voltage can be found for
 // another series count (R_V x I differs per count).
@@ -284,7 +486,7 @@ Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const F
     Zustand z;
     z.temp = m.tStart;
     double umin = unendlich;
-    double tmax = m.tStart;
+    double tmax = -unendlich;
     bool gelandet = false;
     const auto restBei = [&m](double q) { return m.ladung > 0 ? (1.0 - q / m.ladung) * 100.0 : 0.0; };
     const auto packSpannung = [&m](double v, double strom) { return m.s * v - strom * (m.s - 1) * m.rv; };
@@ -295,6 +497,12 @@ Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const F
         if (punkte) punkte->emplace_back(v, strom);
         tmax = std::max(tmax, temp);
     };
+    // Nothing to draw from: the flight ends before it starts, and nothing
+    // was flown to have a voltage or temperature.
+    if (!(m.ladung > 0)) {
+        e.grenze = FlugGrenze::kapazitaet;
+        return flug;
+    }
     const auto lande = [&](double q) {
         e.rest = restBei(q);
         gelandet = true;
@@ -326,6 +534,46 @@ Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const F
             wurzelFuer = k;
         }
         const double segEnde = segAnfang + a.dauer;
+        // The fast way, wherever blockFliegen finds no limit near.
+        if (schritt.bloecke && !verlauf && !m.profil->ruhend) {
+            const std::uint32_t b = segmentAnfang && t == segAnfang ? m.profil->blockAb[k] : 0;
+            Last last;
+            if (b) {
+                last = lastVon(m.profil->bloecke[b - 1]);
+            } else if (segEnde - t >= 2 * (a.leistung ? schritt.leistung : schritt.strom)) {
+                const double h = std::min(flugStueck, segEnde - t);
+                last = {h, a.leistung, true, a.wert, 0, 0, a.wert, a.wert, std::exp(-h / flugTau), 0, 0};
+            }
+            const double bis = t + last.dauer;
+            bool frei = bis < flugHoechstdauer && (gelandet || !(m.landung > 0) || bis < m.landung);
+            // A constant current above Idauer may run on until its peak time
+            // is up; any other load must stay below Idauer.
+            const bool ueberIdauer =
+                m.idauer > 0 && last.einzeln && !last.leistung && a.wert * m.proP > m.idauer;
+            const double ueberNeu = ueberIdauer ? (ueberSeit >= 0 ? ueberSeit : t) : -1;
+            if (ueberIdauer) frei = frei && bis < ueberNeu + m.spitzenzeit;
+            if (last.dauer > 0 && frei) {
+                if (const auto schnell = blockFliegen(m, z, last, ueberIdauer)) {
+                    ueberSeit = ueberNeu;
+                    beobachte(schnell->v0, schnell->strom0, z.temp);
+                    z = schnell->nach;
+                    beobachte(schnell->v1, schnell->strom1, z.temp);
+                    ersterSchritt = false;
+                    segmentAnfang = true;
+                    if (b) {
+                        const std::size_t ende = m.profil->bloecke[b - 1].ende;
+                        t = segAnfang = bis;
+                        k = ende == profil.size() ? 0 : ende;
+                    } else if (bis >= segEnde) {
+                        t = segAnfang = segEnde;
+                        k = k + 1 == profil.size() ? 0 : k + 1;
+                    } else {
+                        t = bis;
+                    }
+                    continue;
+                }
+            }
+        }
         if (schritt.springen && !verlauf && !a.leistung && !segmentAnfang && ueberSeit < 0) {
             double bis = std::min(segEnde, flugHoechstdauer);
             if (!gelandet && m.landung > 0) bis = std::min(bis, m.landung);
@@ -359,8 +607,11 @@ Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const F
         const double i0 = strom0 * m.proP;
         const double ocv0 = segmentAnfang ? ocvBei(m, z.q) : ocvWeiter;
         const double v0 = ocv0 - z.u1 - i0 * m.r0;
-        if (ok0 && segmentAnfang) beobachte(v0, strom0, z.temp);
-        if (verlauf && ersterSchritt) {
+        // A segment that starts above Ikurz is never flown: the flight ends
+        // at its start, and its voltage counts nowhere.
+        const bool verboten = ok0 && m.ikurz > 0 && i0 > m.ikurz && segmentAnfang && t == segAnfang;
+        if (ok0 && segmentAnfang && !verboten) beobachte(v0, strom0, z.temp);
+        if (verlauf && ersterSchritt && !verboten) {
             verlauf->push_back({0, packSpannung(v0, strom0), strom0, z.temp, restBei(z.q)});
         }
         ersterSchritt = false;
@@ -430,6 +681,13 @@ Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const F
                 bindet[3] = anteil(i0 - m.ikurz, i1 - m.ikurz);
                 wert[3] = m.ikurz;
             }
+            if (verboten) {
+                // Only what holds at the segment's start counts.
+                for (std::optional<double>& g : bindet) {
+                    if (g && *g > 0) g.reset();
+                }
+                bindet[0].reset();
+            }
             if (m.idauer > 0) {
                 const bool ueber0 = i0 > m.idauer, ueber1 = i1 > m.idauer;
                 if (ueber0 && ueberSeit < 0) ueberSeit = t;
@@ -476,9 +734,9 @@ Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const F
                 }
                 const double temp = z.temp + frueh * (n.temp - z.temp);
                 const double q = z.q + frueh * (n.q - z.q);
-                if (ok0) beobachte(v, strom, temp);
+                if (ok0 && !verboten) beobachte(v, strom, temp);
                 if (!gelandet) lande(q);
-                if (verlauf) verlauf->push_back({ende, packSpannung(v, strom), strom, temp, restBei(q)});
+                if (verlauf && !verboten) verlauf->push_back({ende, packSpannung(v, strom), strom, temp, restBei(q)});
                 break;
             }
         }
@@ -505,8 +763,8 @@ Flug fliegenModell(const FlugModell& m, std::vector<FlugPunkt>* verlauf, const F
             segmentAnfang = true;
         }
     }
-    e.umin = umin == unendlich ? 0.0 : umin;
-    if (m.waerme > 0) e.tmax = tmax;
+    if (umin != unendlich) e.umin = umin;
+    if (m.waerme > 0 && tmax != -unendlich) e.tmax = tmax;
     return flug;
 }
 
@@ -592,12 +850,14 @@ std::optional<FlugErgebnis> fliegen(const zelle& pack, std::int32_t maxStrom, co
     return fliegen(*z, maxStrom, annahmen, verlauf, schritt);
 }
 
-Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen)
+Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen,
+               FlugFortschritt* fortschritt)
 {
     struct Geteilt {
         FlugZelle zelle;
         Flug flug;
         std::vector<std::pair<double, double>> punkte;
+        std::size_t packs = 0;
     };
     const bool rv = annahmen.verbindungMilliohm != 0;
     const Profil profil = profilAufloesen(annahmen.flug, maxStrom);
@@ -612,17 +872,25 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
         const auto z = flugZelle(packs[i], annahmen);
         if (!z) continue;
         auto [it, neu] = nummer.try_emplace(flugSchluessel(*z, !nurStrom), fluege.size());
-        if (neu) fluege.push_back({*z, {}, {}});
+        if (neu) fluege.push_back({*z, {}, {}, 0});
+        ++fluege[it->second].packs;
         zuPack[i] = {*z, it->second};
         fliegt[i] = true;
     }
 
+    if (fortschritt) {
+        fortschritt->gesamt = packs.size();
+        // A pack without a circuit has no flight to wait for.
+        fortschritt->fertig = static_cast<std::size_t>(std::count(fliegt.begin(), fliegt.end(), false));
+    }
     // The flights are independent: on several cores, each takes every n-th.
     const auto fliegenAb = [&](std::size_t start, std::size_t schritt) {
         for (std::size_t k = start; k < fluege.size(); k += schritt) {
+            if (fortschritt && fortschritt->abbruch.load(std::memory_order_relaxed)) return;
             Geteilt& g = fluege[k];
             g.flug = fliegenModell(modellBauen(g.zelle, annahmen, profil), nullptr, {},
                                    rv && nurStrom ? &g.punkte : nullptr);
+            if (fortschritt) fortschritt->fertig += g.packs;
         }
     };
     // Below this many flights a thread costs more than it saves.
@@ -648,12 +916,13 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
             // voltage scales.
             const double s = z.s;
             const double r = (s - 1) * annahmen.verbindungMilliohm / 1000.0;
+            e.umin.reset();
             if (!rv) {
-                e.umin = g.flug.vMin == unendlich ? 0.0 : s * g.flug.vMin;
+                if (g.flug.vMin != unendlich) e.umin = s * g.flug.vMin;
             } else {
                 double u = unendlich;
                 for (const auto& [v, strom] : g.punkte) u = std::min(u, s * v - strom * r);
-                e.umin = u == unendlich ? 0.0 : u;
+                if (u != unendlich) e.umin = u;
             }
         }
         Werte w{pack.schaltungRef(),   pack.akkutypRef(),      pack.getKapazitaet(),   pack.getGewicht(),
