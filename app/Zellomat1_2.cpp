@@ -10,14 +10,14 @@
 
 #include "datei/dateizugriff.h"
 #include "datei/einstellungen.h"
-#include "ui/AboutBox.h"
-#include "ui/Befehlszeile.h"
-#include "ui/Hauptfenster.h"
-#include "ui/plattform.h"
-#include "ui/Rettung.h"
-#include "ui/Sprache.h"
-#include "ui/ZelleEditieren.h"
-#include "ui/ZelleLoeschen.h"
+#include "ui/hauptfenster/AboutBox.h"
+#include "ui/hauptfenster/Befehlszeile.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/gemeinsam/plattform.h"
+#include "ui/dokument/Rettung.h"
+#include "ui/gemeinsam/Sprache.h"
+#include "ui/zellen/ZelleEditieren.h"
+#include "ui/zellen/ZelleLoeschen.h"
 
 namespace {
 

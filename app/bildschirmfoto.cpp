@@ -28,27 +28,27 @@
 #include <cstdio>
 #include <string>
 
-#include "core/spalten.h"
-#include "core/text1252.h"
-#include "core/zahlen.h"
-#include "core/zellcsv.h"
-#include "ui/Bedingungen.h"
-#include "ui/Dokument.h"
-#include "ui/Hauptfenster.h"
-#include "ui/ProtokollImport.h"
-#include "ui/packmodell.h"
-#include "ui/plattform.h"
-#include "ui/Sprache.h"
-#include "ui/Flugverlauf.h"
-#include "ui/Vergleich.h"
-#include "ui/Modellbefehle.h"
+#include "core/text/spalten.h"
+#include "core/text/text1252.h"
+#include "core/text/zahlen.h"
+#include "core/zellen/zellcsv.h"
+#include "ui/packs/Bedingungen.h"
+#include "ui/dokument/Dokument.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/profil/ProtokollImport.h"
+#include "ui/packs/packmodell.h"
+#include "ui/gemeinsam/plattform.h"
+#include "ui/gemeinsam/Sprache.h"
+#include "ui/flug/Flugverlauf.h"
+#include "ui/packs/Vergleich.h"
+#include "ui/dokument/Modellbefehle.h"
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include "ui/Zellenliste.h"
-#include "ui/ZellImportDialog.h"
+#include "ui/zellen/Zellenliste.h"
+#include "ui/zellen/ZellImportDialog.h"
 
 namespace {
 

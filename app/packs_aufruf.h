@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/bedingungen.h"
-#include "core/generierung.h"
-#include "core/spalten.h"
-#include "core/ergebnis.h"
+#include "core/tabelle/bedingungen.h"
+#include "core/packs/generierung.h"
+#include "core/text/spalten.h"
+#include "core/tabelle/ergebnis.h"
 
 inline constexpr int exitFehler = 1;
 inline constexpr int exitAufruf = 2;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/spalten.h"
+#include "core/text/spalten.h"
 
 // The language of messages and headers; German until set.
 Sprache packsSprache();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/spalten.h"
+#include "core/text/spalten.h"
 
 // The option names are those of the language; a list names the others,
 // which are taken as well (app/packs_optionen.h).

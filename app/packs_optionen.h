@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/spalten.h"
+#include "core/text/spalten.h"
 
 struct OptionsNamen {
     std::string_view deutsch;

@@ -15,19 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "core/bedingungen.h"
-#include "core/csv.h"
-#include "core/flug.h"
-#include "core/flugprofil.h"
-#include "core/flugprotokoll.h"
-#include "core/generierung.h"
-#include "core/packwerte.h"
-#include "core/pareto.h"
-#include "core/sortierung.h"
+#include "core/flug/fluege.h"
+#include "core/flug/flug.h"
+#include "core/flug/flugprofil.h"
+#include "core/flug/flugprotokoll.h"
+#include "core/packs/generierung.h"
+#include "core/tabelle/bedingungen.h"
+#include "core/tabelle/csv.h"
+#include "core/tabelle/packwerte.h"
+#include "core/tabelle/pareto.h"
+#include "core/tabelle/sortierung.h"
 #include "core/zellbestand.h"
-#include "core/zelldatei.h"
-#include "core/zelle.h"
-#include "tests/testzelle.h"
+#include "core/zellen/zelldatei.h"
+#include "core/zellen/zelle.h"
+#include "testhilfen/testzelle.h"
 
 namespace {
 

@@ -35,16 +35,16 @@
 #include <chrono>
 #include <vector>
 
-#include "core/ergebnis.h"
-#include "core/sortierung.h"
-#include "ui/Flugprofil.h"
-#include "ui/Flugverlauf.h"
-#include "ui/Hauptfenster.h"
-#include "ui/PackDruck.h"
-#include "ui/packmodell.h"
-#include "ui/plattform.h"
-#include "ui/Vergleich.h"
-#include "tests/testzelle.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/tabelle/sortierung.h"
+#include "ui/profil/Flugprofil.h"
+#include "ui/flug/Flugverlauf.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/packs/PackDruck.h"
+#include "ui/packs/packmodell.h"
+#include "ui/gemeinsam/plattform.h"
+#include "ui/packs/Vergleich.h"
+#include "testhilfen/testzelle.h"
 
 namespace {
 
@@ -324,7 +324,7 @@ void BM_Profilfenster100000(benchmark::State& state)
     auto* vorlage = fenster.findChild<QComboBox*>(QStringLiteral("vorlage"));
     for (auto _ : state) {
         emit vorlage->activated(2);
-        fenster.verlauf().undo();
+        fenster.schritte().undo();
         benchmark::DoNotOptimize(fenster.profil().size());
     }
 }

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/chemie.h"
-#include "core/fehler.h"
-#include "core/flugprofil.h"
-#include "core/text1252.h"
-#include "core/zahlen_lesen.h"
+#include "core/zellen/chemie.h"
+#include "core/text/fehler.h"
+#include "core/flug/flugprofil.h"
+#include "core/text/text1252.h"
+#include "core/text/zahlen_lesen.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bedingungen.h"
-#include "core/ergebnis.h"
-#include "core/generierung.h"
+#include "core/tabelle/bedingungen.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/packs/generierung.h"
 
 struct Modell {
     std::string name;  // UTF-8
@@ -28,7 +28,7 @@ struct Modell {
     // The type boxes: all four ticked unless the model says otherwise.
     TypFilter typen{{true, true, true, true}};
     std::vector<Bedingung> bedingungen;
-    // Extra grid columns after the twelve (core/spalten.h), in this order.
+    // Extra grid columns after the twelve (core/text/spalten.h), in this order.
     std::vector<int> weitereSpalten;
 
     bool operator==(const Modell& b) const;

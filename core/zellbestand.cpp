@@ -4,8 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "core/sortierung.h"
-#include "core/zelldatei.h"
+#include "core/flug/fluege.h"
+#include "core/tabelle/sortierung.h"
+#include "core/zellen/zelldatei.h"
 
 Zellbestand::Zellbestand() : tabellen_(std::make_unique<Tabellen>()) {}
 

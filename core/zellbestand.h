@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/ergebnis.h"
-#include "core/fehler.h"
-#include "core/flug.h"
-#include "core/generierung.h"
-#include "core/meldung.h"
-#include "core/packansicht.h"
-#include "core/zelle.h"
+#include "core/flug/fluege.h"
+#include "core/packs/generierung.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/tabelle/packansicht.h"
+#include "core/text/fehler.h"
+#include "core/text/meldung.h"
+#include "core/zellen/zelle.h"
 
 // A generation worked out apart from the tables, on another thread: the
 // packs, their flights and how it ended. Zellbestand::uebernehmen makes it
@@ -78,7 +78,7 @@ public:
     // Sorts the packs by the key of a column; a column without a key leaves
     // them as they are.
     void sortieren(int spalte);
-    // The flights of the packs (core/flug.h).
+    // The flights of the packs (core/flug/flug.h).
     const Fluege& fluege() const;
     // What the grid shows for this filter, at most `hoechstens` rows.
     PackAnsicht ansicht(const TypFilter& filter, std::size_t hoechstens = maxPacks) const;

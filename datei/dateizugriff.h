@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/dateistand.h"
-#include "core/meldung.h"
+#include "core/zellen/dateistand.h"
+#include "core/text/meldung.h"
 
 // Reads the whole file. On failure returns false and sets grund to a short
 // reason ("Keine Berechtigung").

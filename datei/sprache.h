@@ -2,7 +2,7 @@
 // The user's locale as the window and the command-line tool read it. Qt
 // Core only.
 
-#include "core/spalten.h"
+#include "core/text/spalten.h"
 
 // The one rule for the language of everything the program writes for the
 // user: English when the first of the user's UI languages (LANGUAGE,

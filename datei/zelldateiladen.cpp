@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "core/ergebnis.h"
-#include "core/fehler.h"
-#include "core/zellcsv.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/text/fehler.h"
+#include "core/zellen/zellcsv.h"
 #include "datei/dateizugriff.h"
 
 namespace {

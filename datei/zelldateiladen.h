@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/dateistand.h"
-#include "core/meldung.h"
-#include "core/zelldatei.h"
+#include "core/zellen/dateistand.h"
+#include "core/text/meldung.h"
+#include "core/zellen/zelldatei.h"
 
 struct Zelldateiladung {
     // The cells as read; no value when the file is refused.

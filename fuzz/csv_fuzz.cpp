@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/csv.h"
-#include "core/ergebnis.h"
-#include "core/text1252.h"
+#include "core/tabelle/csv.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/text/text1252.h"
 #include "core/zellbestand.h"
 #include "fuzz/pruefen.h"
-#include "tests/testzelle.h"
+#include "testhilfen/testzelle.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/flugprofil.h"
-#include "core/flugprotokoll.h"
+#include "core/flug/flugprofil.h"
+#include "core/flug/flugprotokoll.h"
 #include "fuzz/pruefen.h"
 
 namespace {

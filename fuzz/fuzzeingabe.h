@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/ergebnis.h"
-#include "core/generierung.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/packs/generierung.h"
 
 struct FuzzEingabe {
     Generierung eingabe;

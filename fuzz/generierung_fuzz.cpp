@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ergebnis.h"
-#include "core/fehler.h"
-#include "core/generierung.h"
-#include "core/sortierung.h"
-#include "core/zelldatei.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/text/fehler.h"
+#include "core/packs/generierung.h"
+#include "core/tabelle/sortierung.h"
+#include "core/zellen/zelldatei.h"
 #include "fuzz/fuzzeingabe.h"
 #include "fuzz/pruefen.h"
 

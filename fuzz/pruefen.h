@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text1252.h"
+#include "core/text/text1252.h"
 
 [[noreturn]] inline void verletzt(const char* was, std::initializer_list<std::string_view> texte = {})
 {

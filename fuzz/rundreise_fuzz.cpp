@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fehler.h"
-#include "core/sortierung.h"
-#include "core/zelldatei.h"
+#include "core/text/fehler.h"
+#include "core/tabelle/sortierung.h"
+#include "core/zellen/zelldatei.h"
 #include "fuzz/pruefen.h"
 
 namespace {

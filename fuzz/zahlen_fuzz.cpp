@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/fehler.h"
-#include "core/text1252.h"
-#include "core/umwandlung.h"
-#include "core/zahlen_lesen.h"
-#include "core/zahlen_schreiben.h"
+#include "core/text/fehler.h"
+#include "core/text/text1252.h"
+#include "core/text/umwandlung.h"
+#include "core/text/zahlen_lesen.h"
+#include "core/text/zahlen_schreiben.h"
 #include "fuzz/pruefen.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/zellcsv.h"
+#include "core/zellen/zellcsv.h"
 #include "fuzz/pruefen.h"
 
 namespace {

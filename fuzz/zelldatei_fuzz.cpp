@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/ergebnis.h"
-#include "core/fehler.h"
-#include "core/text1252.h"
-#include "core/zelldatei.h"
+#include "core/tabelle/ergebnis.h"
+#include "core/text/fehler.h"
+#include "core/text/text1252.h"
+#include "core/zellen/zelldatei.h"
 #include "fuzz/fuzzeingabe.h"
 #include "fuzz/pruefen.h"
 

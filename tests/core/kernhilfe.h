@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/fehler.h"
-#include "core/zelle.h"
+#include "core/text/fehler.h"
+#include "core/zellen/zelle.h"
 
 // What a failing EXPECT_EQ shows of a cell: every field, the numbers with
 // all the digits that tell two floats apart.

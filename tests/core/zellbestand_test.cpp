@@ -7,7 +7,7 @@
 
 #include "core/zellbestand.h"
 #include "tests/core/kernhilfe.h"
-#include "tests/testzelle.h"
+#include "testhilfen/testzelle.h"
 
 namespace {
 

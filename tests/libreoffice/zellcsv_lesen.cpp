@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "core/text1252.h"
-#include "core/zahlen.h"
-#include "core/zellcsv.h"
+#include "core/text/text1252.h"
+#include "core/text/zahlen.h"
+#include "core/zellen/zellcsv.h"
 
 int main(int argc, char** argv)
 {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/zahlen.h"
+#include "core/text/zahlen.h"
 #include "tests/ui/testhilfe.h"
 
 // The grid tests' cells: light, cheap, a peak current twice the steady one

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "core/zellbestand.h"
-#include "core/zelldatei.h"
-#include "ui/Dokument.h"
-#include "ui/Hauptfenster.h"
-#include "ui/plattform.h"
-#include "ui/Rueckfrage.h"
-#include "ui/ZellBefehle.h"
-#include "tests/testzelle.h"
+#include "core/zellen/zelldatei.h"
+#include "ui/dokument/Dokument.h"
+#include "ui/hauptfenster/Hauptfenster.h"
+#include "ui/gemeinsam/plattform.h"
+#include "ui/gemeinsam/Rueckfrage.h"
+#include "ui/zellen/ZellBefehle.h"
+#include "testhilfen/testzelle.h"
 
 // Every UI test keeps the window's settings in Qt's test location (under a
 // HOME of its own, see CMakeLists.txt), never in the user's.

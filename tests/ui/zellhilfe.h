@@ -21,12 +21,12 @@
 #include <functional>
 #include <string>
 
-#include "core/zelle.h"
+#include "core/zellen/zelle.h"
 #include "tests/ui/testhilfe.h"
-#include "ui/DateiDialog.h"
-#include "ui/Rueckfrage.h"
-#include "ui/ZellFormular.h"
-#include "ui/plattform.h"
+#include "ui/gemeinsam/DateiDialog.h"
+#include "ui/gemeinsam/Rueckfrage.h"
+#include "ui/zellen/ZellFormular.h"
+#include "ui/gemeinsam/plattform.h"
 
 namespace zellhilfe {
 

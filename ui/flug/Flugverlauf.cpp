@@ -1,0 +1,342 @@
+#include "ui/flug/Flugverlauf.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/flug/flugprofil.h"
+#include "core/flug/flugtexte.h"
+#include "datei/dateizugriff.h"
+#include "datei/einstellungen.h"
+#include "ui/diagramm/DiagrammAusgabe.h"
+#include "ui/dokument/Dokument.h"
+#include "ui/gemeinsam/DateiDialog.h"
+#include "ui/gemeinsam/Fensterplatz.h"
+#include "ui/gemeinsam/Sprache.h"
+#include "ui/gemeinsam/plattform.h"
+#include "ui/packs/VergleichsDiagramm.h"
+#include "ui/packs/packmodell.h"
+
+namespace {
+
+const QString flugGroesseSchluessel = QStringLiteral("Flugverlauf/bildGroesse");
+const QSize flugVorgabeGroesse(1600, 1000);
+
+QString flugName(const TFlugverlauf::Gezeichnet& g)
+{
+    return ausCp1252(g.name) + QLatin1Char(' ') + ausCp1252(g.schaltung);
+}
+
+QIcon flugFarbFeld(const QColor& farbe)
+{
+    QPixmap feld(10, 10);
+    feld.fill(farbe);
+    return QIcon(feld);
+}
+
+}  // namespace
+
+TFlugverlauf::TFlugverlauf(const PackModell& modell, const Dokument& dokument, QWidget* parent)
+    : QWidget(parent), modell_(modell), dokument_(dokument)
+{
+    setObjectName(QStringLiteral("Flugverlauf"));
+    setWindowFlag(Qt::Window);
+    setWindowTitle(tr("Zellomat – Flugverlauf"));
+    // The grid's rows change with every refresh, the flights only with the
+    // packs.
+    connect(&modell_, &PackModell::aktualisiert, this, [this] { geschuetzt([this] { packZeigen(zeile_); }); });
+    connect(&dokument_, &Dokument::packsGeaendert, this, [this] { geschuetzt([this] { packsNeu(); }); });
+
+    diagramm_ = new FlugDiagramm;
+    ansicht_ = new QChartView(diagramm_, this);
+    ansicht_->setObjectName(QStringLiteral("diagramm"));
+    ansicht_->setRenderHint(QPainter::Antialiasing);
+    ansicht_->setMinimumSize(320, 240);
+
+    liste_ = new QListWidget(this);
+    liste_->setObjectName(QStringLiteral("angeheftet"));
+    liste_->setMaximumWidth(240);
+    anheftenKnopf_ = new QPushButton(tr("Anheften"), this);
+    anheftenKnopf_->setObjectName(QStringLiteral("pb_anheften"));
+    anheftenKnopf_->setToolTip(tr("Das gewählte Pack neben den anderen behalten (bis zu vier)"));
+    loesenKnopf_ = new QPushButton(tr("Lösen"), this);
+    loesenKnopf_->setObjectName(QStringLiteral("pb_loesen"));
+    auto* rechts = new QVBoxLayout;
+    auto* listeText = new QLabel(tr("Angeheftet:"), this);
+    listeText->setBuddy(liste_);
+    rechts->addWidget(listeText);
+    rechts->addWidget(liste_, 1);
+    rechts->addWidget(anheftenKnopf_);
+    rechts->addWidget(loesenKnopf_);
+
+    groesse_ = new QComboBox(this);
+    groesse_->setObjectName(QStringLiteral("cb_bildGroesse"));
+    for (const QSize& g : {QSize(800, 500), QSize(1200, 750), QSize(1600, 1000), QSize(2400, 1500), QSize(3200, 2000)})
+        groesse_->addItem(QStringLiteral("%1 × %2").arg(g.width()).arg(g.height()), g);
+    const int gemerkt =
+        groesse_->findData(Einstellungen::oeffnen().value(flugGroesseSchluessel, flugVorgabeGroesse).toSize());
+    groesse_->setCurrentIndex(gemerkt >= 0 ? gemerkt : groesse_->findData(flugVorgabeGroesse));
+    groesse_->setToolTip(tr("Größe des gespeicherten Bildes in Pixeln"));
+    bildKnopf_ = new QPushButton(tr("Bild speichern..."), this);
+    bildKnopf_->setObjectName(QStringLiteral("pb_bildSpeichern"));
+    druckKnopf_ = new QPushButton(tr("Drucken..."), this);
+    druckKnopf_->setObjectName(QStringLiteral("pb_drucken"));
+    exportKnopf_ = new QPushButton(tr("Daten exportieren..."), this);
+    exportKnopf_->setObjectName(QStringLiteral("pb_datenExportieren"));
+
+    auto* mitte = new QHBoxLayout;
+    mitte->addWidget(ansicht_, 1);
+    mitte->addLayout(rechts);
+    auto* unten = new QHBoxLayout;
+    auto* groesseText = new QLabel(tr("Bildgröße:"), this);
+    groesseText->setBuddy(groesse_);
+    unten->addStretch();
+    unten->addWidget(groesseText);
+    unten->addWidget(groesse_);
+    unten->addWidget(bildKnopf_);
+    unten->addSpacing(12);
+    unten->addWidget(druckKnopf_);
+    unten->addSpacing(12);
+    unten->addWidget(exportKnopf_);
+    auto* spalten = new QVBoxLayout(this);
+    spalten->addLayout(mitte, 1);
+    spalten->addLayout(unten);
+
+    connect(anheftenKnopf_, &QPushButton::clicked, this, [this] { geschuetzt([this] { (void)anheften(); }); });
+    connect(loesenKnopf_, &QPushButton::clicked, this, [this] {
+        geschuetzt([this] {
+            const int reihe = liste_->currentRow();
+            loesen(reihe >= 0 ? reihe : static_cast<int>(angeheftet_.size()) - 1);
+        });
+    });
+    connect(groesse_, &QComboBox::currentIndexChanged, this,
+            [this] { Einstellungen::oeffnen().setValue(flugGroesseSchluessel, bildGroesse()); });
+    connect(bildKnopf_, &QPushButton::clicked, this, &TFlugverlauf::bildSpeichernClick);
+    connect(druckKnopf_, &QPushButton::clicked, this, &TFlugverlauf::druckenClick);
+    connect(exportKnopf_, &QPushButton::clicked, this, &TFlugverlauf::exportierenClick);
+
+    resize(900, 560);
+    platz_ = std::make_unique<Fensterplatz>(*this, QStringLiteral("Flugverlauf/geometrie"));
+}
+
+TFlugverlauf::~TFlugverlauf() = default;
+
+QSize TFlugverlauf::bildGroesse() const { return groesse_->currentData().toSize(); }
+
+void TFlugverlauf::auswahlFolgen(const QItemSelectionModel& auswahl)
+{
+    gewaehlteZeileFolgen(auswahl, *this, [this](int zeile) { packZeigen(zeile); });
+}
+
+void TFlugverlauf::packZeigen(int zeile)
+{
+    geschuetzt([&] {
+        const PackAnsicht& packs = modell_.ansicht();
+        zeile_ = zeile >= 0 && zeile < packs.zeilen() ? zeile : -1;
+        gewaehlt_.reset();
+        if (zeile_ >= 0) {
+            const zelle& pack = packs.packs[static_cast<std::size_t>(zeile_)];
+            const Generierung& eingabe = dokument_.bestand().eingabe();
+            if (auto v = packVerlauf(pack, eingabe.maxStrom, eingabe.annahmen))
+                gewaehlt_ = Gezeichnet{pack.nameRef(), pack.schaltungRef(), std::move(*v), 0};
+        }
+        // A pinned pack is drawn once, in its own colour.
+        if (gewaehlt_) {
+            const Gezeichnet& g = *gewaehlt_;
+            const bool schonDa = std::any_of(angeheftet_.begin(), angeheftet_.end(), [&g](const Gezeichnet& a) {
+                return a.name == g.name && a.schaltung == g.schaltung;
+            });
+            if (schonDa)
+                gewaehlt_.reset();
+            else
+                gewaehlt_->farbe = freieFarbe();
+        }
+        neuZeichnen();
+    });
+}
+
+void TFlugverlauf::packsNeu()
+{
+    const Generierung& eingabe = dokument_.bestand().eingabe();
+    std::vector<Gezeichnet> bleiben;
+    for (Gezeichnet& a : angeheftet_) {
+        if (auto v = packVerlauf(dokument_.bestand().packs(), a.name, a.schaltung, eingabe.maxStrom, eingabe.annahmen)) {
+            a.verlauf = std::move(*v);
+            bleiben.push_back(std::move(a));
+        }
+    }
+    const std::size_t weg = angeheftet_.size() - bleiben.size();
+    angeheftet_ = std::move(bleiben);
+    if (weg == 1)
+        emit hinweis(tr("Ein angeheftetes Pack gibt es nicht mehr; es wurde gelöst."));
+    else if (weg > 1)
+        emit hinweis(tr("%1 angeheftete Packs gibt es nicht mehr; sie wurden gelöst.").arg(weg));
+    listeFuellen();
+    packZeigen(zeile_);
+}
+
+int TFlugverlauf::freieFarbe() const
+{
+    for (int f = 0; f < flugFarbenAnzahl; ++f) {
+        if (std::none_of(angeheftet_.begin(), angeheftet_.end(), [f](const Gezeichnet& a) { return a.farbe == f; }))
+            return f;
+    }
+    return 0;
+}
+
+bool TFlugverlauf::anheften()
+{
+    if (!gewaehlt_) {
+        emit hinweis(tr("Kein Pack gewählt – erst eines in der Tabelle wählen."));
+        return false;
+    }
+    if (static_cast<int>(angeheftet_.size()) >= hoechstensAngeheftet) {
+        emit hinweis(tr("Höchstens vier Packs lassen sich anheften – erst eines lösen."));
+        return false;
+    }
+    angeheftet_.push_back(std::move(*gewaehlt_));
+    gewaehlt_.reset();
+    listeFuellen();
+    neuZeichnen();
+    return true;
+}
+
+void TFlugverlauf::loesen(int nummer)
+{
+    if (nummer < 0 || nummer >= static_cast<int>(angeheftet_.size())) return;
+    angeheftet_.erase(angeheftet_.begin() + nummer);
+    listeFuellen();
+    // The chosen pack may have been the one unpinned: drawn again as chosen.
+    packZeigen(zeile_);
+}
+
+void TFlugverlauf::listeFuellen()
+{
+    liste_->clear();
+    for (const Gezeichnet& a : angeheftet_) {
+        auto* eintrag = new QListWidgetItem(flugFarbFeld(flugFarbe(a.farbe)), flugName(a), liste_);
+        eintrag->setToolTip(ausCp1252(grenzeTooltip(a.verlauf.ergebnis, oberflaechenSprache(), dezimaltrenner())));
+    }
+    loesenKnopf_->setEnabled(!angeheftet_.empty());
+}
+
+std::vector<DiagrammFlug> TFlugverlauf::fluege() const
+{
+    std::vector<DiagrammFlug> aus;
+    aus.reserve(angeheftet_.size() + 1);
+    for (const Gezeichnet& a : angeheftet_) aus.push_back({flugName(a), &a.verlauf, flugFarbe(a.farbe)});
+    if (gewaehlt_) aus.push_back({flugName(*gewaehlt_), &gewaehlt_->verlauf, flugFarbe(gewaehlt_->farbe)});
+    return aus;
+}
+
+void TFlugverlauf::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    if (veraltet_) geschuetzt([&] { neuZeichnen(); });
+}
+
+void TFlugverlauf::neuZeichnen()
+{
+    anheftenKnopf_->setEnabled(gewaehlt_.has_value());
+    veraltet_ = !isVisible();
+    if (veraltet_) return;
+    diagramm_->fuellen(fluege(), dokument_.bestand().eingabe().annahmen.flug.landungMinuten,
+                       modell_.ansicht().zeilen() == 0
+                           ? tr("Keine Packs – erst „Berechne“.")
+                           : tr("Kein Pack gewählt – ein Pack in der Tabelle oder im Vergleich wählen."));
+}
+
+DiagrammTitel TFlugverlauf::bildTitel() const
+{
+    QStringList namen;
+    for (const DiagrammFlug& f : fluege()) namen << f.name;
+    QString eingaben = eingaben_ ? eingaben_() : QString();
+    if (!eingaben.isEmpty()) eingaben += QStringLiteral(" · ");
+    const FlugAnnahmen& flug = dokument_.bestand().eingabe().annahmen.flug;
+    const std::string profil = profilText(flug.profil);
+    eingaben += tr("Profil: %1").arg(profil.empty() ? tr("max. Strom") : QString::fromStdString(profil));
+    if (flug.landungMinuten > 0)
+        eingaben += QStringLiteral(" · ") +
+                    tr("geplant %1 min").arg(QLocale().toString(flug.landungMinuten, 'g', 6));
+    eingaben += QStringLiteral(" · ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return {tr("Flugverlauf: %1").arg(namen.join(QStringLiteral(", "))), eingaben};
+}
+
+bool TFlugverlauf::bildSpeichern(const QString& pfad)
+{
+    const DiagrammTitel titel = bildTitel();
+    const std::vector<DiagrammFlug> f = fluege();
+    const double landung = dokument_.bestand().eingabe().annahmen.flug.landungMinuten;
+    return bildSchreiben(pfad, bildGroesse(), titel.groessen, titel.eingaben,
+                         [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
+                             flugZeichnen(maler, ziel, szene, f, landung, titel);
+                         });
+}
+
+void TFlugverlauf::bildSpeichernClick()
+{
+    geschuetzt([this] {
+        DateiDialog dialog(this, DateiDialog::Art::Speichern, {tr("PNG-Bild (*.png)"), tr("SVG-Bild (*.svg)")},
+                           QStringLiteral("flugverlauf.png"), {}, tr("Bild speichern"));
+        const QString pfad = dialog.waehlen();
+        if (!pfad.isEmpty()) bildSpeichern(pfad);
+    });
+}
+
+void TFlugverlauf::drucken(QPrinter& drucker) const
+{
+    const DiagrammTitel titel = bildTitel();
+    const std::vector<DiagrammFlug> f = fluege();
+    const double landung = dokument_.bestand().eingabe().annahmen.flug.landungMinuten;
+    seiteZeichnen(drucker, [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
+        flugZeichnen(maler, ziel, szene, f, landung, titel);
+    });
+}
+
+void TFlugverlauf::druckenClick()
+{
+    geschuetzt([this] { druckvorschau(this, [this](QPrinter& p) { drucken(p); }); });
+}
+
+std::string TFlugverlauf::csvText() const
+{
+    const std::vector<DiagrammFlug> f = fluege();
+    const char trenner = dezimaltrenner();
+    if (f.size() == 1) return verlaufCsv(f.front().verlauf->punkte, trenner, oberflaechenSprache());
+    std::vector<BenannterVerlauf> alle;
+    alle.reserve(f.size());
+    for (const DiagrammFlug& d : f) alle.push_back({d.name.toStdString(), &d.verlauf->punkte});
+    return verlaeufeCsv(alle, trenner, oberflaechenSprache());
+}
+
+void TFlugverlauf::exportierenClick()
+{
+    geschuetzt([this] {
+        if (fluege().empty()) {
+            emit hinweis(tr("Kein Pack gewählt – erst eines in der Tabelle wählen."));
+            return;
+        }
+        DateiDialog dialog(this, DateiDialog::Art::Speichern, {tr("CSV-Dateien (*.csv)"), tr("Alle Dateien (*)")},
+                           QStringLiteral("flugverlauf.csv"), {}, tr("Daten exportieren"));
+        const QString pfad = dialog.waehlen();
+        if (pfad.isEmpty()) return;
+        Meldung grund;
+        if (!dateiSpeichern(pfad, csvText(), grund)) {
+            zeigeFehler(meldungNichtGespeichert(pfad, grund));
+            return;
+        }
+        emit hinweis(tr("Flugverlauf nach „%1“ exportiert.").arg(pfad));
+    });
+}

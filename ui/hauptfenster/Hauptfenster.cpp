@@ -1,0 +1,370 @@
+#include "ui/hauptfenster/Hauptfenster.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPixmap>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "core/tabelle/ergebnis.h"
+#include "core/tabelle/sortierung.h"
+#include "core/version.h"
+#include "core/text/zahlen.h"
+#include "ui/hauptfenster/AboutBox.h"
+#include "ui/packs/Bedingungen.h"
+#include "ui/dokument/Dokument.h"
+#include "ui/hauptfenster/Eingaberegeln.h"
+#include "core/modell.h"
+#include "ui/dokument/Schritte.h"
+#include "ui/packs/packmodell.h"
+#include "ui/packs/PackRaster.h"
+#include "ui/gemeinsam/plattform.h"
+#include "ui/gemeinsam/Tastenvorrang.h"
+#include "ui/packs/WeitereSpalten.h"
+#include "ui/packs/Bedingungsanzeige.h"
+#include "ui/dokument/Modellbefehle.h"
+#include "ui_Hauptfenster.h"
+
+THauptfenster* Hauptfenster = nullptr;
+
+namespace {
+
+// The grid keeps these distances to the right and bottom edges of the
+// client area; every other control keeps its place.
+constexpr int tabelleRechts = 7;
+constexpr int tabelleUnten = 0;
+constexpr int clientBreite = 784;
+constexpr int clientHoehe = 430;
+
+// How long a message stays in the status bar.
+constexpr int hinweisDauerMs = 10000;
+
+// Enter and exit as the fields understand them: focus moving between the
+// controls of the window, not the window being (de)activated or a menu
+// opening.
+bool istEintrittOderAustritt(QEvent* ereignis)
+{
+    if (ereignis->type() != QEvent::FocusIn && ereignis->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+    return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
+}
+
+// The boxes of "Spalten-Darstellung", their handlers and the grid column
+// each shows; the box "Ri" shows Ulast, the column that Ri acts on.
+struct SpaltenKasten {
+    QCheckBox* Ui::THauptfenster::*kasten;
+    void (THauptfenster::*klick)();
+    int spalte;
+};
+const SpaltenKasten spaltenKaesten[] = {
+    {&Ui::THauptfenster::cb_kapazitaet, &THauptfenster::cb_kapazitaetOnClick, spalteKapazitaet},
+    {&Ui::THauptfenster::cb_gewicht, &THauptfenster::cb_gewichtOnClick, spalteGewicht},
+    {&Ui::THauptfenster::cb_ri, &THauptfenster::cb_riOnClick, spalteUlast},
+    {&Ui::THauptfenster::cb_Ikurz, &THauptfenster::cb_IkurzOnClick, spalteIkurz},
+    {&Ui::THauptfenster::cb_entladezeit, &THauptfenster::cb_entladezeitOnClick, spalteEntladezeit},
+    {&Ui::THauptfenster::cb_preis, &THauptfenster::cb_preisOnClick, spaltePreis},
+    {&Ui::THauptfenster::cb_preisAh, &THauptfenster::cb_preisAhOnClick, spaltePreisProAh},
+    {&Ui::THauptfenster::cb_anbieter, &THauptfenster::cb_anbieterOnClick, spalteAnbieter},
+};
+
+}  // namespace
+
+THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::THauptfenster>())
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Zellomat %1 (19.01.04)").arg(QLatin1String(zellomatVersion)));
+    // The form was laid out for an 11 pixel font; the platform's default
+    // would cut the captions.
+    QFont schrift = font();
+    schrift.setPixelSize(11);
+    schrift.setStretch(QFont::SemiCondensed);
+    setFont(schrift);
+    // A caption longer in the user's language ("Required current:") grows to
+    // the left, so that its right edge stays beside its field.
+    for (QLabel* beschriftung : {ui->Label1, ui->Label2}) {
+        const int noetig = QFontMetrics(schrift).horizontalAdvance(beschriftung->text()) + 2;
+        const QRect platz = beschriftung->geometry();
+        if (noetig <= platz.width()) continue;
+        beschriftung->setGeometry(QRect(QPoint(std::max(0, platz.right() + 1 - noetig), platz.top()), platz.bottomRight()));
+    }
+    ui->Image1->setPixmap(QPixmap(QStringLiteral(":/flugzeug.jpg")));
+
+    dokument_ = new Dokument(this);
+    modell = new PackModell(this);
+    tabelle_ = new PackRaster(*ui->Tabelle, *modell, *this);
+    connect(tabelle_, &PackRaster::losgelassen, this, &THauptfenster::Tabelle_OnMouseUp);
+    ui->et_minSpannung->installEventFilter(this);
+    ui->et_maxSpannung->installEventFilter(this);
+    ui->centralwidget->installEventFilter(this);
+    // The menu keys win over the inputs, where the focus mostly is.
+    auto* vorrang = new Tastenvorrang(*this, {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom});
+    connect(vorrang, &Tastenvorrang::gesperrt, this, &THauptfenster::gesperrteTasteMelden);
+
+    connect(ui->et_maxStrom, &QLineEdit::textChanged, this, &THauptfenster::et_maxStrom_OnChange);
+    connect(ui->et_minSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_minSpannung_OnChange);
+    connect(ui->et_maxSpannung, &QLineEdit::textChanged, this, &THauptfenster::et_maxSpannung_OnChange);
+    connect(ui->calculate, &QPushButton::clicked, this, &THauptfenster::calculate_OnClick);
+    for (const SpaltenKasten& k : spaltenKaesten) connect(ui.get()->*k.kasten, &QCheckBox::clicked, this, k.klick);
+
+    weitere_ = new WeitereSpalten(ui->Ansicht1, this);
+    connect(weitere_, &WeitereSpalten::geaendert, this, [this] { tabelle_->weitereSpaltenSetzen(weitere_->spalten()); });
+    tabelle_->weitereSpaltenSetzen(weitere_->spalten());
+
+    // Labels and menu items follow the document; the grid follows the kind
+    // of change.
+    connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenGeaendert);
+    connect(dokument_, &Dokument::packsGeaendert, this, &THauptfenster::packsAnzeigen);
+    connect(modell, &PackModell::aktualisiert, this, &THauptfenster::menusSetzen);
+    zellenAnzeigen();
+    befehleEinrichten();
+
+    // Outer position as designed; the client area between the menu bar and
+    // the status bar is 784 x 430 like the form it was drawn on.
+    statusBar()->setSizeGripEnabled(false);
+    resize(clientBreite, clientHoehe + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    move(202, 163);
+    ui->et_maxStrom->setFocus(Qt::OtherFocusReason);
+}
+
+THauptfenster::~THauptfenster() = default;
+
+Zellbestand& THauptfenster::bestand() { return dokument_->bestand(); }
+const Zellbestand& THauptfenster::bestand() const { return dokument_->bestand(); }
+
+bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (istEintrittOderAustritt(ereignis)) {
+        if (objekt == ui->et_minSpannung)
+            et_minSpannung_OnEnter();
+        else if (objekt == ui->et_maxSpannung)
+            et_maxSpannung_OnEnter();
+    } else if (ereignis->type() == QEvent::Resize && objekt == ui->centralwidget) {
+        const QRect r = ui->Tabelle->geometry();
+        const QSize flaeche = ui->centralwidget->size();
+        ui->Tabelle->setGeometry(r.x(), r.y(), std::max(0, flaeche.width() - r.x() - tabelleRechts),
+                                 std::max(0, flaeche.height() - r.y() - tabelleUnten));
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void THauptfenster::et_maxStrom_OnChange()
+{
+    geschuetzt([&] { hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_maxStrom, Eingaberegeln::maxStromVorgabe)); });
+}
+
+void THauptfenster::et_minSpannung_OnChange()
+{
+    geschuetzt([&] {
+        hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_minSpannung, Eingaberegeln::minSpannungVorgabe));
+    });
+}
+
+void THauptfenster::et_maxSpannung_OnChange()
+{
+    geschuetzt([&] {
+        hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_maxSpannung, Eingaberegeln::maxSpannungVorgabe));
+    });
+}
+
+void THauptfenster::et_minSpannung_OnEnter()
+{
+    geschuetzt([&] { hinweisZeigen(Eingaberegeln::untereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
+}
+
+void THauptfenster::et_maxSpannung_OnEnter()
+{
+    geschuetzt([&] { hinweisZeigen(Eingaberegeln::obereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
+}
+
+void THauptfenster::calculate_OnClick()
+{
+    geschuetzt([&] {
+        const Generierung eingabe{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
+                                  trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
+                                  dokument_->annahmen()};
+        // What was typed is now in use: Ctrl+Z in a field goes back to these
+        // values, never to older ones.
+        for (QLineEdit* feld : {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom}) verlaufAbschliessen(feld);
+        berechnen(eingabe);
+    });
+}
+
+void THauptfenster::berechnen(const Generierung& eingabe)
+{
+    const bool voll = dokument_->generieren(eingabe);
+    // New results start at the top, wherever the user had scrolled.
+    ui->Tabelle->scrollToTop();
+    tabelleFuellen();
+    if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
+}
+
+void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
+{
+    geschuetzt([&] {
+        const int tabellenSpalte = modell->tabellenSpalte(spalte);
+        const bool sortiert = zeile == 0 && spalteHatSchluessel(tabellenSpalte);
+        if (sortiert) {
+            dokument_->sortieren(tabellenSpalte);
+            ui->Tabelle->scrollToTop();
+        }
+        tabelleFuellen();
+    });
+}
+
+void THauptfenster::berZellomat1Click()
+{
+    geschuetzt([&] {
+        if (AboutBox) dialogAusfuehren(*AboutBox);
+    });
+}
+
+void THauptfenster::keyPressEvent(QKeyEvent* ereignis)
+{
+    const QKeySequence taste(QKeyCombination(ereignis->modifiers() & ~Qt::KeypadModifier, Qt::Key(ereignis->key())));
+    if (!gesperrteTasteMelden(taste)) QMainWindow::keyPressEvent(ereignis);
+}
+
+bool THauptfenster::gesperrteTasteMelden(const QKeySequence& taste)
+{
+    // A disabled command's key says why it does nothing.
+    const struct {
+        QAction* aktion;
+        const char* grund;
+    } gesperrt[] = {
+        {ui->exportieren1, QT_TR_NOOP("Keine Packs zum Exportieren – erst „Berechne“.")},
+        {ui->drucken1, QT_TR_NOOP("Keine Packs zum Drucken – erst „Berechne“.")},
+        {ui->speichern1, QT_TR_NOOP("Keine Zellen zum Speichern.")},
+        {ui->rueckgaengig1, QT_TR_NOOP("Nichts rückgängig zu machen.")},
+        {ui->wiederherstellen1, QT_TR_NOOP("Nichts wiederherzustellen.")},
+    };
+    for (const auto& g : gesperrt) {
+        if (!g.aktion->isEnabled() && g.aktion->shortcuts().contains(taste)) {
+            hinweisZeigen(tr(g.grund));
+            return true;
+        }
+    }
+    return false;
+}
+
+void THauptfenster::tabelleLoeschen() { modell->leeren(); }
+
+void THauptfenster::zellenGeaendert(Dokument::Aenderung art)
+{
+    using enum Dokument::Aenderung;
+    switch (art) {
+    case Geladen:
+        // The packs stay: the next click over the grid shows them again.
+        ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
+        tabelleLoeschen();
+        break;
+    case Bearbeitet:
+    case Geloescht:
+        tabelleLoeschen();
+        break;
+    case Schritt:
+        // An undo or redo while the grid shows packs runs the last
+        // "Berechne" again on the cells it left, so that packs, counts and
+        // views match them; an emptied grid stays empty.
+        geschuetzt([this] {
+            if (modell->gefuellt()) berechnen(bestand().eingabe());
+        });
+        break;
+    case Hinzugefuegt:
+    case Importiert:
+    case Sortiert:
+    case Wiederhergestellt:
+        break;
+    }
+    zellenAnzeigen();
+}
+
+void THauptfenster::tabelleFuellen()
+{
+    tabelle_->fuellen(bestand(), {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
+                                  ui->cb_andere->isChecked()});
+    // A field left empty for a zero divisor says which cell caused it.
+    if (const auto& leer = modell->ansicht().leer) hinweisZeigen(meldungsText(*leer));
+}
+
+void THauptfenster::zellenAnzeigen()
+{
+    ui->verfuegbareZellenLabel->setText(QString::number(bestand().anzahlZellen()));
+    menusSetzen();
+}
+
+void THauptfenster::menusSetzen()
+{
+    const bool zellenDa = bestand().anzahlZellen() > 0;
+    for (QAction* a : {ui->ZelleLoeschen, ui->ZelleEditieren, ui->speichern1, ui->speichernunter1})
+        a->setEnabled(zellenDa);
+    const bool packsDa = modell->ansicht().zeilen() > 0;
+    for (QAction* a : {ui->exportieren1, ui->drucken1}) a->setEnabled(packsDa);
+}
+
+void THauptfenster::packsAnzeigen()
+{
+    ui->AnzahlPacksLabel->setText(QString::number(bestand().anzahlPacks()));
+}
+
+Modell THauptfenster::modellStand() const
+{
+    Modell m;
+    m.eingabe = Generierung{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
+                            trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
+                            dokument_->annahmen()};
+    m.typen.an = {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
+                  ui->cb_andere->isChecked()};
+    m.bedingungen = dokument_->bedingungen();
+    m.weitereSpalten = weitere_->spalten();
+    return m;
+}
+
+void THauptfenster::modellAnwenden(const Modell& m)
+{
+    ui->et_minSpannung->setText(QString::number(m.eingabe.minSpannung));
+    ui->et_maxSpannung->setText(QString::number(m.eingabe.maxSpannung));
+    ui->et_maxStrom->setText(QString::number(m.eingabe.maxStrom));
+    const std::array<QCheckBox*, chemieAnzahl> typen{ui->cb_NiCd, ui->cb_NiMH, ui->cb_LiPo, ui->cb_andere};
+    for (std::size_t i = 0; i < typen.size(); ++i) typen[i]->setChecked(m.typen.an[i]);
+    const Bedingungsanzeige::Offen offen = bedingungen_->modellUebernehmen(m.bedingungen, m.eingabe.annahmen);
+    if (offen.bedingungen) bedingungen1Click();
+    if (offen.profil) flugprofil1Click();
+    weitere_->spaltenSetzen(m.weitereSpalten);
+    titelSetzen();
+    calculate_OnClick();
+}
+
+void THauptfenster::titelSetzen()
+{
+    setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert(), modelle_ ? modelle_->gewaehlt() : QString()));
+}
+
+std::vector<int> THauptfenster::sichtbareSpalten() const { return tabelle_->sichtbareSpalten(); }
+
+void THauptfenster::packZeigen(int zeile) { tabelle_->packZeigen(zeile); }
+
+void THauptfenster::hinweisZeigen(const QString& text)
+{
+    if (!text.isEmpty()) statusBar()->showMessage(text, hinweisDauerMs);
+}
+
+void THauptfenster::spalteUmschalten(const QCheckBox* box)
+{
+    for (const SpaltenKasten& k : spaltenKaesten) {
+        if (ui.get()->*k.kasten == box) tabelle_->spalteZeigen(k.spalte, box->isChecked());
+    }
+}
+
+void THauptfenster::cb_kapazitaetOnClick() { spalteUmschalten(ui->cb_kapazitaet); }
+void THauptfenster::cb_gewichtOnClick() { spalteUmschalten(ui->cb_gewicht); }
+void THauptfenster::cb_riOnClick() { spalteUmschalten(ui->cb_ri); }
+void THauptfenster::cb_IkurzOnClick() { spalteUmschalten(ui->cb_Ikurz); }
+void THauptfenster::cb_entladezeitOnClick() { spalteUmschalten(ui->cb_entladezeit); }
+void THauptfenster::cb_preisOnClick() { spalteUmschalten(ui->cb_preis); }
+void THauptfenster::cb_preisAhOnClick() { spalteUmschalten(ui->cb_preisAh); }
+void THauptfenster::cb_anbieterOnClick() { spalteUmschalten(ui->cb_anbieter); }

@@ -1,0 +1,167 @@
+#pragma once
+// The main window: its widgets, input rules and event wiring. The cells and
+// packs live in its document; the commands act on the document, and the
+// window follows the document's signals and refreshes its grid by its rules.
+
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "ui/dokument/Dokument.h"
+
+QT_BEGIN_NAMESPACE
+namespace Ui {
+class THauptfenster;
+}
+QT_END_NAMESPACE
+
+class Bedingungsanzeige;
+class Modellbefehle;
+class WeitereSpalten;
+struct Modell;
+class DateiBefehle;
+class PackModell;
+class PackRaster;
+class TBedingungen;
+class TFlugverlauf;
+class TVergleich;
+class ZellBefehle;
+class Zellenliste;
+class ZellCsvBefehle;
+class Zellbestand;
+class QCheckBox;
+class QKeyEvent;
+class QKeySequence;
+struct Generierung;
+
+class THauptfenster : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit THauptfenster(QWidget* parent = nullptr);
+    ~THauptfenster() override;
+
+    Dokument& dokument() { return *dokument_; }
+    const Dokument& dokument() const { return *dokument_; }
+    // The document's tables; changes made here directly announce nothing.
+    Zellbestand& bestand();
+    const Zellbestand& bestand() const;
+
+    // What the grid shows: the packs of its last refresh, in its order, and
+    // the columns not hidden through "Spalten-Darstellung" with the ticked
+    // "Weitere Spalten" after them (column numbers of core/text/spalten.h).
+    const PackModell& packModell() const { return *modell; }
+    std::vector<int> sichtbareSpalten() const;
+
+    // Loads a cell file as "...laden" does after its file dialog: a file
+    // that cannot be read or holds a bad number changes nothing and is
+    // reported.
+    void dateiLaden(const QString& pfad);
+
+    // Selects a row of the shown packs in the grid and scrolls it into view.
+    void packZeigen(int zeile);
+    // The comparison window, once its menu item has made it.
+    TVergleich* vergleichsfenster() const { return vergleich_; }
+    // Sets every input a model holds and runs "Berechne"; the caption and
+    // the status bar name it.
+    void modellAnwenden(const Modell& modell);
+    // The inputs now, as "Als Modell speichern..." keeps them (no name).
+    Modell modellStand() const;
+    // The flight window, once its menu item has made it.
+    TFlugverlauf* flugverlaufsfenster() const { return flugverlauf_; }
+
+public slots:
+    void et_maxStrom_OnChange();
+    void calculate_OnClick();
+    void et_minSpannung_OnChange();
+    void et_maxSpannung_OnChange();
+    void et_maxSpannung_OnEnter();
+    void et_minSpannung_OnEnter();
+    // A mouse button released over the grid: column and row of the cell under
+    // the pointer, row 0 being the header; -1 and -1 beside every cell.
+    void Tabelle_OnMouseUp(int spalte, int zeile);
+    void berZellomat1Click();
+    void laden_OnClick();
+    void zelleHinzufuegenClick();
+    void speichernunter1Click();
+    void ZelleLoeschenClick();
+    void cb_kapazitaetOnClick();
+    void cb_gewichtOnClick();
+    void cb_IkurzOnClick();
+    void cb_entladezeitOnClick();
+    void cb_preisOnClick();
+    void cb_preisAhOnClick();
+    void cb_anbieterOnClick();
+    void zelleEditierenOnClick();
+    void cb_riOnClick();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // Asks before changed cells are lost.
+    void closeEvent(QCloseEvent* ereignis) override;
+    // Keys nobody took: a disabled command's key says why it does nothing.
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    // The menu commands beyond those above: saving, output of what the grid
+    // shows, the non-modal windows and the cell CSV commands.
+    void speichern1Click();
+    void exportieren1Click();
+    void drucken1Click();
+    void vergleich1Click();
+    void bedingungen1Click();
+    void flugprofil1Click();
+    void flugverlauf1Click();
+    void zellen1Click();
+    void importieren1Click();
+    void zellenExportieren1Click();
+    // Shows or hides the grid column of a box of "Spalten-Darstellung".
+    void spalteUmschalten(const QCheckBox* box);
+
+    // The grid's two refreshes: emptied, or refilled from the document.
+    void tabelleLoeschen();
+    // The grid's rules for a change of the cells: a load, an edit and a
+    // delete empty it (also when cancelled), an undo or redo recomputes a
+    // filled grid, anything else keeps it.
+    void zellenGeaendert(Dokument::Aenderung art);
+    void tabelleFuellen();
+    // Generates the packs for these inputs and refills the grid.
+    void berechnen(const Generierung& eingabe);
+    // Labels that follow the document, and the one place that enables the
+    // menu items by the cells and the packs shown.
+    void zellenAnzeigen();
+    void packsAnzeigen();
+    void menusSetzen();
+
+    // The reason in the status bar when `taste` is the key of a disabled
+    // export, print, save, undo or redo; false for any other key.
+    bool gesperrteTasteMelden(const QKeySequence& taste);
+    // The caption for the file, its state and the chosen model.
+    void titelSetzen();
+    // Shows a message in the status bar; an empty one shows nothing.
+    void hinweisZeigen(const QString& text);
+    // Keys, Return in the inputs, drops and the commands' wiring.
+    void befehleEinrichten();
+    // A non-modal window offers the main window's undo, redo and save keys.
+    void tastenAnbieten(QWidget& fenster) const;
+    // Return or F9: the focused voltage field applies its exit rule first,
+    // as a click on "Berechne" makes it do.
+    void berechnenPerTaste();
+
+    std::unique_ptr<Ui::THauptfenster> ui;
+    Dokument* dokument_ = nullptr;
+    PackModell* modell = nullptr;
+    PackRaster* tabelle_ = nullptr;
+    DateiBefehle* dateien_ = nullptr;
+    ZellBefehle* zellBefehle_ = nullptr;
+    ZellCsvBefehle* zellCsv_ = nullptr;
+    Bedingungsanzeige* bedingungen_ = nullptr;
+    WeitereSpalten* weitere_ = nullptr;
+    Modellbefehle* modelle_ = nullptr;
+    // Made on first use: start-up does not pay for them.
+    TVergleich* vergleich_ = nullptr;
+    TFlugverlauf* flugverlauf_ = nullptr;
+    Zellenliste* zellenliste_ = nullptr;
+};
+
+extern THauptfenster* Hauptfenster;
