@@ -74,17 +74,22 @@ Last lastVon(const Block& b)
 
 namespace {
 
-// What a fast step drew, in pack current: its mean, the mean of its square,
-// the weighted sum that u1 takes at the end, and the current of its peak.
+// What a fast step drew, in pack current: its mean, the mean of its square
+// and the weighted sum that u1 takes at the end.
 struct Zug {
-    double mittel = 0, quadrat = 0, gewichtet = 0, spitze = 0;
-    bool ok = false;
+    double mittel = 0, quadrat = 0, gewichtet = 0;
 };
+
+// Whether the expansion below holds for the load at E: even the peak stays
+// far from the maximum power (4RP <= E^2 / 4), where it converges fast.
+bool tragbar(const FlugModell& m, const Last& l, double e)
+{
+    return !l.leistung || (e > 0 && l.kleinste >= 0 && 16 * m.r * l.spitze <= e * e);
+}
 
 // For power, the current I(P) = 2P / (E + sqrt(E^2 - 4RP)) expanded about
 // the mean power with its first three derivatives (1/D, 2R/D^3, 12R^2/D^5,
-// D = sqrt(E^2 - 4RP)). Only where even the peak stays far from the
-// maximum power (4RP <= E^2 / 4), where the expansion converges fast.
+// D = sqrt(E^2 - 4RP)).
 Zug zugBei(const FlugModell& m, const Last& l, double e)
 {
     Zug z;
@@ -92,20 +97,21 @@ Zug zugBei(const FlugModell& m, const Last& l, double e)
         z.mittel = l.mittel;
         z.quadrat = l.mittel * l.mittel + l.streuung;
         z.gewichtet = l.mittel * (1 - l.abfall) + l.gewicht1;
-        z.spitze = l.spitze;
-        z.ok = true;
         return z;
     }
-    if (!(e > 0) || l.kleinste < 0 || 16 * m.r * l.spitze > e * e) return z;
     const double d = std::sqrt(e * e - 4 * m.r * l.mittel);
     const double i = 2 * l.mittel / (e + d);
-    const double i1 = 1 / d, i2 = 2 * m.r / (d * d * d), i3 = 6 * m.r * i2 / (d * d);
+    const double i1 = 1 / d, i2 = 2 * m.r * i1 * i1 * i1, i3 = 6 * m.r * i2 * i1 * i1;
     z.mittel = i + i2 / 2 * l.streuung + i3 / 6 * l.schiefe;
     z.quadrat = i * i + (i1 * i1 + i * i2) * l.streuung + (i1 * i2 + i * i3 / 3) * l.schiefe;
     z.gewichtet = i * (1 - l.abfall) + i1 * l.gewicht1 + i2 / 2 * l.gewicht2;
-    z.spitze = 2 * l.spitze / (e + std::sqrt(e * e - 4 * m.r * l.spitze));
-    z.ok = true;
     return z;
+}
+
+// The pack current of the load's peak at E.
+double spitzeBei(const FlugModell& m, const Last& l, double e)
+{
+    return l.leistung ? 2 * l.spitze / (e + std::sqrt(e * e - 4 * m.r * l.spitze)) : l.spitze;
 }
 
 Zustand nachZug(const FlugModell& m, const Zustand& z, const Last& l, const Zug& zug)
@@ -146,22 +152,21 @@ std::optional<Blockschritt> blockFliegen(const FlugModell& m, const Zustand& z, 
     const auto eBei = [&m](const Zustand& s, double ocv) { return m.s * (ocv - s.u1); };
     const double ocv0 = ocvBei(m, z.q);
     const double e0 = eBei(z, ocv0);
-    const Zug zug0 = zugBei(m, l, e0);
-    if (!zug0.ok) return std::nullopt;
-    Zustand n = nachZug(m, z, l, zug0);
+    if (!tragbar(m, l, e0)) return std::nullopt;
+    Zustand n = nachZug(m, z, l, zugBei(m, l, e0));
     double ocv1 = ocvBei(m, n.q);
     if (l.leistung) {
-        const Zug zugMitte = zugBei(m, l, (e0 + eBei(n, ocv1)) / 2);
-        if (!zugMitte.ok) return std::nullopt;
-        n = nachZug(m, z, l, zugMitte);
+        const double eMitte = (e0 + eBei(n, ocv1)) / 2;
+        if (!tragbar(m, l, eMitte)) return std::nullopt;
+        n = nachZug(m, z, l, zugBei(m, l, eMitte));
         ocv1 = ocvBei(m, n.q);
     }
-    const Zug zug1 = zugBei(m, l, eBei(n, ocv1));
-    if (!zug1.ok) return std::nullopt;
+    const double e1 = eBei(n, ocv1);
+    if (!tragbar(m, l, e1)) return std::nullopt;
     Blockschritt b;
     b.nach = n;
-    b.strom0 = zug0.spitze;
-    b.strom1 = zug1.spitze;
+    b.strom0 = spitzeBei(m, l, e0);
+    b.strom1 = spitzeBei(m, l, e1);
     b.v0 = ocv0 - z.u1 - b.strom0 * m.proP * m.r0;
     b.v1 = ocv1 - n.u1 - b.strom1 * m.proP * m.r0;
     const double i0 = b.strom0 * m.proP, i1 = b.strom1 * m.proP;

@@ -20,6 +20,7 @@
 #include "ui/dokument/Dokument.h"
 #include "ui/hauptfenster/Eingaberegeln.h"
 #include "core/modell.h"
+#include "ui/dokument/Berechnungslauf.h"
 #include "ui/dokument/Schritte.h"
 #include "ui/packs/packmodell.h"
 #include "ui/packs/PackRaster.h"
@@ -95,6 +96,8 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/flugzeug.jpg")));
 
     dokument_ = new Dokument(this);
+    lauf_ = new Berechnungslauf(*dokument_, *this);
+    connect(lauf_, &Berechnungslauf::fertig, this, &THauptfenster::berechnet);
     modell = new PackModell(this);
     tabelle_ = new PackRaster(*ui->Tabelle, *modell, *this);
     connect(tabelle_, &PackRaster::losgelassen, this, &THauptfenster::Tabelle_OnMouseUp);
@@ -194,9 +197,10 @@ void THauptfenster::calculate_OnClick()
     });
 }
 
-void THauptfenster::berechnen(const Generierung& eingabe)
+void THauptfenster::berechnen(const Generierung& eingabe) { lauf_->starten(eingabe); }
+
+void THauptfenster::berechnet(bool voll)
 {
-    const bool voll = dokument_->generieren(eingabe);
     // New results start at the top, wherever the user had scrolled.
     ui->Tabelle->scrollToTop();
     tabelleFuellen();
@@ -271,7 +275,7 @@ void THauptfenster::zellenGeaendert(Dokument::Aenderung art)
         // "Berechne" again on the cells it left, so that packs, counts and
         // views match them; an emptied grid stays empty.
         geschuetzt([this] {
-            if (modell->gefuellt()) berechnen(bestand().eingabe());
+            if (modell->gefuellt() || lauf_->laeuft()) berechnen(lauf_->eingabe());
         });
         break;
     case Hinzugefuegt:

@@ -16,6 +16,7 @@ class THauptfenster;
 QT_END_NAMESPACE
 
 class Bedingungsanzeige;
+class Berechnungslauf;
 class Modellbefehle;
 class WeitereSpalten;
 struct Modell;
@@ -127,6 +128,8 @@ private:
     void tabelleFuellen();
     // Generates the packs for these inputs and refills the grid.
     void berechnen(const Generierung& eingabe);
+    // A run's complete result is the document's: the grid shows it.
+    void berechnet(bool voll);
     // Labels that follow the document, and the one place that enables the
     // menu items by the cells and the packs shown.
     void zellenAnzeigen();
@@ -162,6 +165,7 @@ private:
     TVergleich* vergleich_ = nullptr;
     TFlugverlauf* flugverlauf_ = nullptr;
     Zellenliste* zellenliste_ = nullptr;
+    Berechnungslauf* lauf_ = nullptr;
 };
 
 extern THauptfenster* Hauptfenster;

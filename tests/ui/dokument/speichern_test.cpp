@@ -343,6 +343,7 @@ void SpeichernTest::rueckgaengig()
     THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("A"), testzelle("B"), testzelle("C")});
     f.calculate_OnClick();
+    aufErgebnisWarten(f);
     const int zeilen = gridZeilen(f);
     QVERIFY(zeilen > 0);
     const auto vorher = zellenVon(f);
@@ -373,6 +374,7 @@ void SpeichernTest::rueckgaengig()
         const int gezeigt = gridZeilen(f);
         const QString anzahl = labelText(f, "AnzahlPacksLabel");
         f.calculate_OnClick();
+        aufErgebnisWarten(f);
         QCOMPARE(gridZeilen(f), gezeigt);
         QCOMPARE(labelText(f, "AnzahlPacksLabel"), anzahl);
     };
