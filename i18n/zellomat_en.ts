@@ -4,7 +4,7 @@
 <context>
     <name>Ausgabe</name>
     <message>
-        <location filename="../ui/Ausgabe.cpp" line="+25"/>
+        <location filename="../ui/packs/Ausgabe.cpp" line="+25"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Bedingungsanzeige</name>
     <message>
-        <location filename="../ui/Bedingungsanzeige.cpp" line="+109"/>
+        <location filename="../ui/packs/Bedingungsanzeige.cpp" line="+109"/>
         <source>%1 von %2 Packs erfüllen die Bedingungen.</source>
         <translation>%1 of %2 packs meet the conditions.</translation>
     </message>
@@ -45,7 +45,7 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <location filename="../ui/Befehlszeile.cpp" line="+24"/>
+        <location filename="../ui/hauptfenster/Befehlszeile.cpp" line="+24"/>
         <source>Zellomat stellt Akkupacks für Elektro-Flugmodelle aus Zellen zusammen.</source>
         <translation>Zellomat puts together battery packs for electric model aircraft from cells.</translation>
     </message>
@@ -81,9 +81,27 @@
     </message>
 </context>
 <context>
+    <name>Berechnungslauf</name>
+    <message>
+        <location filename="../ui/dokument/Berechnungslauf.cpp" line="+43"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Berechnung abgebrochen.</source>
+        <translation>Calculation cancelled.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Flüge: %1 von %2</source>
+        <translation>Flights: %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>DateiBefehle</name>
     <message>
-        <location filename="../ui/DateiBefehle.cpp" line="+27"/>
+        <location filename="../ui/dokument/DateiBefehle.cpp" line="+27"/>
         <source>Textdateien (*.txt *.TXT)</source>
         <translation>Text files (*.txt *.TXT)</translation>
     </message>
@@ -133,7 +151,7 @@
 <context>
     <name>DateiDialog</name>
     <message>
-        <location filename="../ui/DateiDialog.cpp" line="+55"/>
+        <location filename="../ui/gemeinsam/DateiDialog.cpp" line="+54"/>
         <source>„%1“ gibt es schon.
 Soll die Datei ersetzt werden?</source>
         <translation>“%1” already exists.
@@ -163,7 +181,7 @@ Do you want to replace it?</translation>
 <context>
     <name>DiagrammAusgabe</name>
     <message>
-        <location filename="../ui/DiagrammAusgabe.cpp" line="+71"/>
+        <location filename="../ui/diagramm/DiagrammAusgabe.cpp" line="+71"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -171,7 +189,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Dokument</name>
     <message>
-        <location filename="../ui/Dokument.cpp" line="+111"/>
+        <location filename="../ui/dokument/Dokument.cpp" line="+112"/>
         <source>Zelle „%1“ hinzufügen</source>
         <translation>Add Cell “%1”</translation>
     </message>
@@ -194,7 +212,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Eingaberegeln</name>
     <message>
-        <location filename="../ui/Eingaberegeln.cpp" line="+31"/>
+        <location filename="../ui/hauptfenster/Eingaberegeln.cpp" line="+31"/>
         <source>„%1“ ist keine ganze Zahl – ersetzt durch %2.</source>
         <translation>“%1” is not a whole number – replaced by %2.</translation>
     </message>
@@ -217,7 +235,7 @@ Do you want to replace it?</translation>
 <context>
     <name>FlugDiagramm</name>
     <message>
-        <location filename="../ui/FlugDiagramm.cpp" line="+99"/>
+        <location filename="../ui/flug/FlugDiagramm.cpp" line="+100"/>
         <source>geplante Flugzeit</source>
         <translation>planned flight time</translation>
     </message>
@@ -230,7 +248,7 @@ Do you want to replace it?</translation>
 <context>
     <name>ModellVerwaltung</name>
     <message>
-        <location filename="../ui/ModellVerwaltung.cpp" line="+33"/>
+        <location filename="../ui/dokument/ModellVerwaltung.cpp" line="+33"/>
         <source>Modelle verwalten</source>
         <translation>Manage Models</translation>
     </message>
@@ -290,7 +308,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Modellbefehle</name>
     <message>
-        <location filename="../ui/Modellbefehle.cpp" line="+23"/>
+        <location filename="../ui/dokument/Modellbefehle.cpp" line="+23"/>
         <source>Modelle</source>
         <translation>Models</translation>
     </message>
@@ -328,7 +346,7 @@ Do you want to replace it?</translation>
 <context>
     <name>PackDruck</name>
     <message>
-        <location filename="../ui/PackDruck.cpp" line="+35"/>
+        <location filename="../ui/packs/PackDruck.cpp" line="+35"/>
         <source> · Bedingungen: %1</source>
         <translation> · Conditions: %1</translation>
     </message>
@@ -381,7 +399,7 @@ Do you want to replace it?</translation>
 <context>
     <name>PackModell</name>
     <message>
-        <location filename="../ui/packmodell.cpp" line="+33"/>
+        <location filename="../ui/packs/packmodell.cpp" line="+34"/>
         <source>Nennenergie des Packs: U × Kapazität ÷ 1000, in Wh</source>
         <translation>Nominal energy of the pack: V × capacity ÷ 1000, in Wh</translation>
     </message>
@@ -516,7 +534,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>PackRaster</name>
     <message>
-        <location filename="../ui/PackRaster.cpp" line="+70"/>
+        <location filename="../ui/packs/PackRaster.cpp" line="+70"/>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
@@ -529,7 +547,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilBild</name>
     <message>
-        <location filename="../ui/ProfilBild.cpp" line="+60"/>
+        <location filename="../ui/profil/ProfilBild.cpp" line="+60"/>
         <source>%1 s je Runde</source>
         <translation>%1 s per round</translation>
     </message>
@@ -537,7 +555,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilModell</name>
     <message>
-        <location filename="../ui/ProfilModell.cpp" line="+21"/>
+        <location filename="../ui/profil/ProfilModell.cpp" line="+21"/>
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
@@ -591,7 +609,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Profilvorlagen</name>
     <message>
-        <location filename="../ui/Profilvorlagen.cpp" line="+25"/>
+        <location filename="../ui/profil/Profilvorlagen.cpp" line="+25"/>
         <source>Konstant</source>
         <translation>Constant</translation>
     </message>
@@ -629,7 +647,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProtokollImportDialog</name>
     <message>
-        <location filename="../ui/ProtokollImport.cpp" line="+28"/>
+        <location filename="../ui/profil/ProtokollImport.cpp" line="+28"/>
         <source>Zeit [s]</source>
         <translation>Time [s]</translation>
     </message>
@@ -727,7 +745,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Rettung</name>
     <message>
-        <location filename="../ui/Rettung.cpp" line="+171"/>
+        <location filename="../ui/dokument/Rettung.cpp" line="+173"/>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
@@ -750,7 +768,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../ui/AboutBox.ui" line="+6"/>
+        <location filename="../ui/hauptfenster/AboutBox.ui" line="+6"/>
         <source>Info</source>
         <translation>About Zellomat</translation>
     </message>
@@ -760,7 +778,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../ui/AboutBox.cpp" line="+52"/>
+        <location filename="../ui/hauptfenster/AboutBox.cpp" line="+52"/>
         <source>Zellomat ist kostenlos. Zellomat ist freie</source>
         <translation>Zellomat is free of charge. Zellomat is free</translation>
     </message>
@@ -808,7 +826,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TBedingungen</name>
     <message>
-        <location filename="../ui/Bedingungen.cpp" line="+59"/>
+        <location filename="../ui/packs/Bedingungen.cpp" line="+59"/>
         <source>Start- und Umgebungstemperatur [°C]</source>
         <translation>Start and ambient temperature [°C]</translation>
     </message>
@@ -941,7 +959,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Tmax [°C]</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>mindestens</source>
         <translation>at least</translation>
     </message>
@@ -956,7 +974,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+58"/>
         <source>Ohne Zahl nicht aktiv.</source>
         <translation>Not active without a number.</translation>
     </message>
@@ -974,7 +992,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugprofil</name>
     <message>
-        <location filename="../ui/Flugprofil.cpp" line="+102"/>
+        <location filename="../ui/profil/Flugprofil.cpp" line="+102"/>
         <source>Zellomat – Flugprofil</source>
         <translation>Zellomat – Flight profile</translation>
     </message>
@@ -1120,7 +1138,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugverlauf</name>
     <message>
-        <location filename="../ui/Flugverlauf.cpp" line="+55"/>
+        <location filename="../ui/flug/Flugverlauf.cpp" line="+56"/>
         <source>Zellomat – Flugverlauf</source>
         <translation>Zellomat – Flight</translation>
     </message>
@@ -1170,7 +1188,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Image size:</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+80"/>
         <source>Ein angeheftetes Pack gibt es nicht mehr; es wurde gelöst.</source>
         <translation>A pinned pack no longer exists; it was unpinned.</translation>
     </message>
@@ -1259,7 +1277,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/Hauptfenster.cpp" line="+239"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.cpp" line="+243"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -1284,7 +1302,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Nothing to redo.</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="+8"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.ui" line="+8"/>
         <source>Leerlauf-Spannung:</source>
         <translation>No-load voltage:</translation>
     </message>
@@ -1575,12 +1593,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster_befehle.cpp" line="+163"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+163"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
     <message>
-        <location filename="../ui/Hauptfenster.ui" line="-9"/>
+        <location filename="../ui/hauptfenster/Hauptfenster.ui" line="-9"/>
         <source>Zellen importieren...</source>
         <translation>Import Cells...</translation>
     </message>
@@ -1598,7 +1616,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TVergleich</name>
     <message>
-        <location filename="../ui/Vergleich.cpp" line="+71"/>
+        <location filename="../ui/packs/Vergleich.cpp" line="+71"/>
         <source>Zellomat – Vergleich</source>
         <translation>Zellomat – Comparison</translation>
     </message>
@@ -1618,7 +1636,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Y axis:</translation>
     </message>
     <message>
-        <location line="+241"/>
+        <location line="+235"/>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -1633,7 +1651,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>SVG image (*.svg)</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-254"/>
         <source>Namen zeigen</source>
         <translation>Show names</translation>
     </message>
@@ -1653,7 +1671,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+224"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>
@@ -1661,7 +1679,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleEditierenDialog</name>
     <message>
-        <location filename="../ui/ZelleEditieren.ui" line="+7"/>
+        <location filename="../ui/zellen/ZelleEditieren.ui" line="+7"/>
         <source>Zelle editieren</source>
         <translation>Edit cell</translation>
     </message>
@@ -1686,7 +1704,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../ui/ZelleEditieren.cpp" line="+69"/>
+        <location filename="../ui/zellen/ZelleEditieren.cpp" line="+69"/>
         <source>Änderungen an „%1“ übernehmen?</source>
         <translation>Apply changes to “%1”?</translation>
     </message>
@@ -1709,7 +1727,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleHinzufuegenDialog</name>
     <message>
-        <location filename="../ui/ZelleHinzufuegen.ui" line="+8"/>
+        <location filename="../ui/zellen/ZelleHinzufuegen.ui" line="+8"/>
         <source>Zelle hinzufügen</source>
         <translation>Add cell</translation>
     </message>
@@ -1727,7 +1745,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TZelleLoeschenDialog</name>
     <message>
-        <location filename="../ui/ZelleLoeschen.ui" line="+8"/>
+        <location filename="../ui/zellen/ZelleLoeschen.ui" line="+8"/>
         <source>Zelle löschen</source>
         <translation>Delete cell</translation>
     </message>
@@ -1755,7 +1773,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>VergleichsDiagramm</name>
     <message>
-        <location filename="../ui/VergleichsDiagramm.cpp" line="+93"/>
+        <location filename="../ui/packs/VergleichsDiagramm.cpp" line="+93"/>
         <source>beste Packs</source>
         <translation>best packs</translation>
     </message>
@@ -1773,7 +1791,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Verlauf</name>
     <message>
-        <location filename="../ui/Verlauf.cpp" line="+25"/>
+        <location filename="../ui/dokument/Schritte.cpp" line="+25"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -1791,7 +1809,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>WeitereSpalten</name>
     <message>
-        <location filename="../ui/WeitereSpalten.cpp" line="+31"/>
+        <location filename="../ui/packs/WeitereSpalten.cpp" line="+31"/>
         <source>Weitere Spalten</source>
         <translation>More Columns</translation>
     </message>
@@ -1799,7 +1817,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellCsvBefehle</name>
     <message>
-        <location filename="../ui/ZellCsvBefehle.cpp" line="+46"/>
+        <location filename="../ui/zellen/ZellCsvBefehle.cpp" line="+46"/>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -1832,7 +1850,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellFormular</name>
     <message>
-        <location filename="../ui/ZellFormular.ui" line="+6"/>
+        <location filename="../ui/zellen/ZellFormular.ui" line="+6"/>
         <source>Zellen-Daten</source>
         <translation>Cell data</translation>
     </message>
@@ -1902,7 +1920,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>LiPo</translation>
     </message>
     <message>
-        <location filename="../ui/ZellFormular.cpp" line="+103"/>
+        <location filename="../ui/zellen/ZellFormular.cpp" line="+103"/>
         <source>C-Rate: Kapazität fehlt</source>
         <translation>C-rate: capacity missing</translation>
     </message>
@@ -1930,7 +1948,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellImport</name>
     <message>
-        <location filename="../ui/ZellImport.cpp" line="+41"/>
+        <location filename="../ui/zellen/ZellImport.cpp" line="+41"/>
         <source>1 Zelle importiert</source>
         <translation>1 cell imported</translation>
     </message>
@@ -1958,7 +1976,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellImportDialog</name>
     <message>
-        <location filename="../ui/ZellImportDialog.cpp" line="+31"/>
+        <location filename="../ui/zellen/ZellImportDialog.cpp" line="+31"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
@@ -2046,7 +2064,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>Zellenliste</name>
     <message>
-        <location filename="../ui/Zellenliste.cpp" line="+180"/>
+        <location filename="../ui/zellen/Zellenliste.cpp" line="+180"/>
         <source>1 Zelle</source>
         <translation>1 cell</translation>
     </message>

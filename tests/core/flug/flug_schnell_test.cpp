@@ -78,9 +78,13 @@ TEST_P(FlugSchnell, GleichDenSchritten)
     EXPECT_NEAR(schnell->flugzeit, schritte->flugzeit, 0.005 * schritte->flugzeit) << schritte->flugzeit;
     EXPECT_NEAR(schnell->rest, schritte->rest, 0.1);
     ASSERT_EQ(schnell->umin.has_value(), schritte->umin.has_value());
-    if (schritte->umin) EXPECT_NEAR(*schnell->umin, *schritte->umin, 0.05);
+    if (schritte->umin) {
+        EXPECT_NEAR(*schnell->umin, *schritte->umin, 0.05);
+    }
     ASSERT_EQ(schnell->tmax.has_value(), schritte->tmax.has_value());
-    if (schritte->tmax) EXPECT_NEAR(*schnell->tmax, *schritte->tmax, 0.1);
+    if (schritte->tmax) {
+        EXPECT_NEAR(*schnell->tmax, *schritte->tmax, 0.1);
+    }
 }
 
 Annahmen gemischt()
