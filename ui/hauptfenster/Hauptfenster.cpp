@@ -19,15 +19,15 @@
 #include "ui/packs/Bedingungen.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/hauptfenster/Eingaberegeln.h"
+#include "ui/hauptfenster/Nebenfenster.h"
 #include "core/modell.h"
-#include "ui/dokument/Berechnungslauf.h"
 #include "ui/dokument/Schritte.h"
 #include "ui/packs/packmodell.h"
 #include "ui/packs/PackRaster.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/gemeinsam/Tastenvorrang.h"
 #include "ui/packs/WeitereSpalten.h"
-#include "ui/packs/Bedingungsanzeige.h"
+#include "ui/packs/Berechnung.h"
 #include "ui/dokument/Modellbefehle.h"
 #include "ui_Hauptfenster.h"
 
@@ -96,10 +96,10 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/flugzeug.jpg")));
 
     dokument_ = new Dokument(this);
-    lauf_ = new Berechnungslauf(*dokument_, *this);
-    connect(lauf_, &Berechnungslauf::fertig, this, &THauptfenster::berechnet);
     modell = new PackModell(this);
     tabelle_ = new PackRaster(*ui->Tabelle, *modell, *this);
+    berechnung_ = new Berechnung(*dokument_, *modell, *tabelle_, [this] { return typFilter(); }, this);
+    connect(berechnung_, &Berechnung::hinweis, this, &THauptfenster::hinweisZeigen);
     connect(tabelle_, &PackRaster::losgelassen, this, &THauptfenster::Tabelle_OnMouseUp);
     ui->et_minSpannung->installEventFilter(this);
     ui->et_maxSpannung->installEventFilter(this);
@@ -118,8 +118,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(weitere_, &WeitereSpalten::geaendert, this, [this] { tabelle_->weitereSpaltenSetzen(weitere_->spalten()); });
     tabelle_->weitereSpaltenSetzen(weitere_->spalten());
 
-    // Labels and menu items follow the document; the grid follows the kind
-    // of change.
+    // Labels and menu items follow the document.
     connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenGeaendert);
     connect(dokument_, &Dokument::packsGeaendert, this, &THauptfenster::packsAnzeigen);
     connect(modell, &PackModell::aktualisiert, this, &THauptfenster::menusSetzen);
@@ -187,24 +186,25 @@ void THauptfenster::et_maxSpannung_OnEnter()
 void THauptfenster::calculate_OnClick()
 {
     geschuetzt([&] {
-        const Generierung eingabe{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
-                                  trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
-                                  dokument_->annahmen()};
+        const Generierung eingabe = eingabeAusFeldern();
         // What was typed is now in use: Ctrl+Z in a field goes back to these
         // values, never to older ones.
         for (QLineEdit* feld : {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom}) verlaufAbschliessen(feld);
-        berechnen(eingabe);
+        berechnung_->berechnen(eingabe);
     });
 }
 
-void THauptfenster::berechnen(const Generierung& eingabe) { lauf_->starten(eingabe); }
-
-void THauptfenster::berechnet(bool voll)
+Generierung THauptfenster::eingabeAusFeldern() const
 {
-    // New results start at the top, wherever the user had scrolled.
-    ui->Tabelle->scrollToTop();
-    tabelleFuellen();
-    if (voll) zeigeHinweis(Meldung::von(MeldungsArt::packtabelleVoll));
+    return {Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
+            trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())), dokument_->annahmen()};
+}
+
+TypFilter THauptfenster::typFilter() const
+{
+    TypFilter f;
+    f.an = {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(), ui->cb_andere->isChecked()};
+    return f;
 }
 
 void THauptfenster::Tabelle_OnMouseUp(int spalte, int zeile)
@@ -233,66 +233,15 @@ void THauptfenster::keyPressEvent(QKeyEvent* ereignis)
     if (!gesperrteTasteMelden(taste)) QMainWindow::keyPressEvent(ereignis);
 }
 
-bool THauptfenster::gesperrteTasteMelden(const QKeySequence& taste)
-{
-    // A disabled command's key says why it does nothing.
-    const struct {
-        QAction* aktion;
-        const char* grund;
-    } gesperrt[] = {
-        {ui->exportieren1, QT_TR_NOOP("Keine Packs zum Exportieren – erst „Berechne“.")},
-        {ui->drucken1, QT_TR_NOOP("Keine Packs zum Drucken – erst „Berechne“.")},
-        {ui->speichern1, QT_TR_NOOP("Keine Zellen zum Speichern.")},
-        {ui->rueckgaengig1, QT_TR_NOOP("Nichts rückgängig zu machen.")},
-        {ui->wiederherstellen1, QT_TR_NOOP("Nichts wiederherzustellen.")},
-    };
-    for (const auto& g : gesperrt) {
-        if (!g.aktion->isEnabled() && g.aktion->shortcuts().contains(taste)) {
-            hinweisZeigen(tr(g.grund));
-            return true;
-        }
-    }
-    return false;
-}
+void THauptfenster::tabelleLoeschen() { berechnung_->leeren(); }
 
-void THauptfenster::tabelleLoeschen() { modell->leeren(); }
+void THauptfenster::tabelleFuellen() { berechnung_->fuellen(); }
 
 void THauptfenster::zellenGeaendert(Dokument::Aenderung art)
 {
-    using enum Dokument::Aenderung;
-    switch (art) {
-    case Geladen:
-        // The packs stay: the next click over the grid shows them again.
-        ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
-        tabelleLoeschen();
-        break;
-    case Bearbeitet:
-    case Geloescht:
-        tabelleLoeschen();
-        break;
-    case Schritt:
-        // An undo or redo while the grid shows packs runs the last
-        // "Berechne" again on the cells it left, so that packs, counts and
-        // views match them; an emptied grid stays empty.
-        geschuetzt([this] {
-            if (modell->gefuellt() || lauf_->laeuft()) berechnen(lauf_->eingabe());
-        });
-        break;
-    case Hinzugefuegt:
-    case Importiert:
-    case Sortiert:
-    case Wiederhergestellt:
-        break;
-    }
+    // After a load the packs stay: the next click over the grid shows them again.
+    if (art == Dokument::Aenderung::Geladen) ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
     zellenAnzeigen();
-}
-
-void THauptfenster::tabelleFuellen()
-{
-    tabelle_->fuellen(bestand(), {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
-                                  ui->cb_andere->isChecked()});
-    // A field left empty for a zero divisor says which cell caused it.
-    if (const auto& leer = modell->ansicht().leer) hinweisZeigen(meldungsText(*leer));
 }
 
 void THauptfenster::zellenAnzeigen()
@@ -318,11 +267,8 @@ void THauptfenster::packsAnzeigen()
 Modell THauptfenster::modellStand() const
 {
     Modell m;
-    m.eingabe = Generierung{Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
-                            trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())),
-                            dokument_->annahmen()};
-    m.typen.an = {ui->cb_NiCd->isChecked(), ui->cb_NiMH->isChecked(), ui->cb_LiPo->isChecked(),
-                  ui->cb_andere->isChecked()};
+    m.eingabe = eingabeAusFeldern();
+    m.typen = typFilter();
     m.bedingungen = dokument_->bedingungen();
     m.weitereSpalten = weitere_->spalten();
     return m;
@@ -335,9 +281,7 @@ void THauptfenster::modellAnwenden(const Modell& m)
     ui->et_maxStrom->setText(QString::number(m.eingabe.maxStrom));
     const std::array<QCheckBox*, chemieAnzahl> typen{ui->cb_NiCd, ui->cb_NiMH, ui->cb_LiPo, ui->cb_andere};
     for (std::size_t i = 0; i < typen.size(); ++i) typen[i]->setChecked(m.typen.an[i]);
-    const Bedingungsanzeige::Offen offen = bedingungen_->modellUebernehmen(m.bedingungen, m.eingabe.annahmen);
-    if (offen.bedingungen) bedingungen1Click();
-    if (offen.profil) flugprofil1Click();
+    fenster_->modellUebernehmen(m.bedingungen, m.eingabe.annahmen);
     weitere_->spaltenSetzen(m.weitereSpalten);
     titelSetzen();
     calculate_OnClick();
@@ -347,6 +291,10 @@ void THauptfenster::titelSetzen()
 {
     setWindowTitle(fensterTitel(dokument_->datei(), dokument_->geaendert(), modelle_ ? modelle_->gewaehlt() : QString()));
 }
+
+TVergleich* THauptfenster::vergleichsfenster() const { return fenster_->vergleichsfenster(); }
+
+TFlugverlauf* THauptfenster::flugverlaufsfenster() const { return fenster_->flugverlaufsfenster(); }
 
 std::vector<int> THauptfenster::sichtbareSpalten() const { return tabelle_->sichtbareSpalten(); }
 

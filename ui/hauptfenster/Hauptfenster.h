@@ -5,8 +5,11 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "core/packs/generierung.h"
+#include "core/tabelle/ergebnis.h"
 #include "ui/dokument/Dokument.h"
 
 QT_BEGIN_NAMESPACE
@@ -16,24 +19,22 @@ class THauptfenster;
 QT_END_NAMESPACE
 
 class Bedingungsanzeige;
-class Berechnungslauf;
+class Berechnung;
 class Modellbefehle;
+class Nebenfenster;
 class WeitereSpalten;
 struct Modell;
 class DateiBefehle;
 class PackModell;
 class PackRaster;
-class TBedingungen;
 class TFlugverlauf;
 class TVergleich;
 class ZellBefehle;
-class Zellenliste;
 class ZellCsvBefehle;
 class Zellbestand;
 class QCheckBox;
 class QKeyEvent;
 class QKeySequence;
-struct Generierung;
 
 class THauptfenster : public QMainWindow {
     Q_OBJECT
@@ -62,14 +63,14 @@ public:
     // Selects a row of the shown packs in the grid and scrolls it into view.
     void packZeigen(int zeile);
     // The comparison window, once its menu item has made it.
-    TVergleich* vergleichsfenster() const { return vergleich_; }
+    TVergleich* vergleichsfenster() const;
     // Sets every input a model holds and runs "Berechne"; the caption and
     // the status bar name it.
     void modellAnwenden(const Modell& modell);
     // The inputs now, as "Als Modell speichern..." keeps them (no name).
     Modell modellStand() const;
     // The flight window, once its menu item has made it.
-    TFlugverlauf* flugverlaufsfenster() const { return flugverlauf_; }
+    TFlugverlauf* flugverlaufsfenster() const;
 
 public slots:
     void et_maxStrom_OnChange();
@@ -119,23 +120,25 @@ private:
     // Shows or hides the grid column of a box of "Spalten-Darstellung".
     void spalteUmschalten(const QCheckBox* box);
 
-    // The grid's two refreshes: emptied, or refilled from the document.
+    // The grid's two refreshes, by Berechnung's rules: emptied, or refilled
+    // from the document.
     void tabelleLoeschen();
-    // The grid's rules for a change of the cells: a load, an edit and a
-    // delete empty it (also when cancelled), an undo or redo recomputes a
-    // filled grid, anything else keeps it.
-    void zellenGeaendert(Dokument::Aenderung art);
     void tabelleFuellen();
-    // Generates the packs for these inputs and refills the grid.
-    void berechnen(const Generierung& eingabe);
-    // A run's complete result is the document's: the grid shows it.
-    void berechnet(bool voll);
+    // The labels' side of a change of the cells.
+    void zellenGeaendert(Dokument::Aenderung art);
+    // The inputs of "Berechne" as the fields hold them now, and the ticked
+    // cell types.
+    Generierung eingabeAusFeldern() const;
+    TypFilter typFilter() const;
     // Labels that follow the document, and the one place that enables the
     // menu items by the cells and the packs shown.
     void zellenAnzeigen();
     void packsAnzeigen();
     void menusSetzen();
 
+    // The menu items and their commands (Hauptfenster_befehle.cpp).
+    struct Befehl;
+    static std::span<const Befehl> befehle();
     // The reason in the status bar when `taste` is the key of a disabled
     // export, print, save, undo or redo; false for any other key.
     bool gesperrteTasteMelden(const QKeySequence& taste);
@@ -145,8 +148,6 @@ private:
     void hinweisZeigen(const QString& text);
     // Keys, Return in the inputs, drops and the commands' wiring.
     void befehleEinrichten();
-    // A non-modal window offers the main window's undo, redo and save keys.
-    void tastenAnbieten(QWidget& fenster) const;
     // Return or F9: the focused voltage field applies its exit rule first,
     // as a click on "Berechne" makes it do.
     void berechnenPerTaste();
@@ -155,17 +156,14 @@ private:
     Dokument* dokument_ = nullptr;
     PackModell* modell = nullptr;
     PackRaster* tabelle_ = nullptr;
+    Berechnung* berechnung_ = nullptr;
     DateiBefehle* dateien_ = nullptr;
     ZellBefehle* zellBefehle_ = nullptr;
     ZellCsvBefehle* zellCsv_ = nullptr;
     Bedingungsanzeige* bedingungen_ = nullptr;
     WeitereSpalten* weitere_ = nullptr;
     Modellbefehle* modelle_ = nullptr;
-    // Made on first use: start-up does not pay for them.
-    TVergleich* vergleich_ = nullptr;
-    TFlugverlauf* flugverlauf_ = nullptr;
-    Zellenliste* zellenliste_ = nullptr;
-    Berechnungslauf* lauf_ = nullptr;
+    Nebenfenster* fenster_ = nullptr;
 };
 
 extern THauptfenster* Hauptfenster;

@@ -11,23 +11,19 @@
 
 #include "core/tabelle/csv.h"
 #include "ui/packs/Ausgabe.h"
-#include "ui/packs/Bedingungen.h"
 #include "ui/packs/Bedingungsanzeige.h"
+#include "ui/packs/Berechnung.h"
 #include "ui/dokument/DateiBefehle.h"
-#include "ui/profil/Flugprofil.h"
-#include "ui/flug/Flugverlauf.h"
 #include "ui/dokument/Modellbefehle.h"
 #include "core/modell.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/hauptfenster/Hauptfenster.h"
-#include "ui/packs/PackDruck.h"
+#include "ui/hauptfenster/Nebenfenster.h"
 #include "ui/packs/packmodell.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/dokument/Schritte.h"
-#include "ui/packs/Vergleich.h"
 #include "ui/zellen/ZellBefehle.h"
 #include "ui/zellen/ZellCsvBefehle.h"
-#include "ui/zellen/Zellenliste.h"
 #include "ui_Hauptfenster.h"
 
 namespace {
@@ -42,6 +38,54 @@ void tasteSetzen(QAction* aktion, QKeySequence::StandardKey standard, const QKey
 }
 
 }  // namespace
+
+// Each menu item, its command, and why its key does nothing while it is
+// disabled. The command does the refresh of the grid and the labels that it
+// calls for; undo and redo follow the document's steps (ui/dokument/Schritte.h).
+struct THauptfenster::Befehl {
+    QAction* Ui::THauptfenster::*aktion;
+    void (THauptfenster::*befehl)();
+    const char* gesperrt;
+};
+
+std::span<const THauptfenster::Befehl> THauptfenster::befehle()
+{
+    static const Befehl tabelle[] = {
+    {&Ui::THauptfenster::berZellomat1, &THauptfenster::berZellomat1Click, nullptr},
+    {&Ui::THauptfenster::laden1, &THauptfenster::laden_OnClick, nullptr},
+    {&Ui::THauptfenster::speichern1, &THauptfenster::speichern1Click, QT_TRANSLATE_NOOP("THauptfenster", "Keine Zellen zum Speichern.")},
+    {&Ui::THauptfenster::speichernunter1, &THauptfenster::speichernunter1Click, nullptr},
+    {&Ui::THauptfenster::zelleHinzufuegen, &THauptfenster::zelleHinzufuegenClick, nullptr},
+    {&Ui::THauptfenster::ZelleEditieren, &THauptfenster::zelleEditierenOnClick, nullptr},
+    {&Ui::THauptfenster::ZelleLoeschen, &THauptfenster::ZelleLoeschenClick, nullptr},
+    {&Ui::THauptfenster::exportieren1, &THauptfenster::exportieren1Click,
+     QT_TRANSLATE_NOOP("THauptfenster", "Keine Packs zum Exportieren – erst „Berechne“.")},
+    {&Ui::THauptfenster::drucken1, &THauptfenster::drucken1Click,
+     QT_TRANSLATE_NOOP("THauptfenster", "Keine Packs zum Drucken – erst „Berechne“.")},
+    {&Ui::THauptfenster::vergleich1, &THauptfenster::vergleich1Click, nullptr},
+    {&Ui::THauptfenster::bedingungen1, &THauptfenster::bedingungen1Click, nullptr},
+    {&Ui::THauptfenster::flugprofil1, &THauptfenster::flugprofil1Click, nullptr},
+    {&Ui::THauptfenster::flugverlauf1, &THauptfenster::flugverlauf1Click, nullptr},
+    {&Ui::THauptfenster::zellen1, &THauptfenster::zellen1Click, nullptr},
+    {&Ui::THauptfenster::importieren1, &THauptfenster::importieren1Click, nullptr},
+    {&Ui::THauptfenster::zellenExportieren1, &THauptfenster::zellenExportieren1Click, nullptr},
+    {&Ui::THauptfenster::rueckgaengig1, nullptr, QT_TRANSLATE_NOOP("THauptfenster", "Nichts rückgängig zu machen.")},
+    {&Ui::THauptfenster::wiederherstellen1, nullptr, QT_TRANSLATE_NOOP("THauptfenster", "Nichts wiederherzustellen.")},
+    };
+    return tabelle;
+}
+
+bool THauptfenster::gesperrteTasteMelden(const QKeySequence& taste)
+{
+    for (const Befehl& b : befehle()) {
+        const QAction* aktion = ui.get()->*b.aktion;
+        if (b.gesperrt != nullptr && !aktion->isEnabled() && aktion->shortcuts().contains(taste)) {
+            hinweisZeigen(tr(b.gesperrt));
+            return true;
+        }
+    }
+    return false;
+}
 
 void THauptfenster::befehleEinrichten()
 {
@@ -62,27 +106,9 @@ void THauptfenster::befehleEinrichten()
         feld->setAcceptDrops(false);
     }
 
-    // Each menu item and its command; the command does the refresh of the
-    // grid and the labels that it calls for.
-    const std::pair<QAction*, void (THauptfenster::*)()> befehle[] = {
-        {ui->berZellomat1, &THauptfenster::berZellomat1Click},
-        {ui->laden1, &THauptfenster::laden_OnClick},
-        {ui->speichern1, &THauptfenster::speichern1Click},
-        {ui->speichernunter1, &THauptfenster::speichernunter1Click},
-        {ui->zelleHinzufuegen, &THauptfenster::zelleHinzufuegenClick},
-        {ui->ZelleEditieren, &THauptfenster::zelleEditierenOnClick},
-        {ui->ZelleLoeschen, &THauptfenster::ZelleLoeschenClick},
-        {ui->exportieren1, &THauptfenster::exportieren1Click},
-        {ui->drucken1, &THauptfenster::drucken1Click},
-        {ui->vergleich1, &THauptfenster::vergleich1Click},
-        {ui->bedingungen1, &THauptfenster::bedingungen1Click},
-        {ui->flugprofil1, &THauptfenster::flugprofil1Click},
-        {ui->flugverlauf1, &THauptfenster::flugverlauf1Click},
-        {ui->zellen1, &THauptfenster::zellen1Click},
-        {ui->importieren1, &THauptfenster::importieren1Click},
-        {ui->zellenExportieren1, &THauptfenster::zellenExportieren1Click},
-    };
-    for (const auto& [aktion, befehl] : befehle) connect(aktion, &QAction::triggered, this, befehl);
+    for (const Befehl& b : befehle()) {
+        if (b.befehl != nullptr) connect(ui.get()->*b.aktion, &QAction::triggered, this, b.befehl);
+    }
     connect(ui->beenden1, &QAction::triggered, this, &QWidget::close);
 
     dateien_ = new DateiBefehle(*dokument_, *ui->zuletzt1, *this);
@@ -110,16 +136,12 @@ void THauptfenster::befehleEinrichten()
     // Conditions apply at once, like the column boxes: a grid that shows
     // packs shows the new selection; an emptied grid stays empty.
     bedingungen_ = new Bedingungsanzeige(*modell, *dokument_, *this);
-    connect(bedingungen_, &Bedingungsanzeige::geaendert, this, [this] {
-        geschuetzt([this] {
-            if (modell->vorBedingungen() > 0) tabelleFuellen();
-        });
-    });
-}
-
-void THauptfenster::tastenAnbieten(QWidget& fenster) const
-{
-    fenster.addActions({ui->rueckgaengig1, ui->wiederherstellen1, ui->speichern1, ui->speichernunter1});
+    connect(bedingungen_, &Bedingungsanzeige::geaendert, berechnung_, &Berechnung::bedingungenGeaendert);
+    fenster_ = new Nebenfenster({*dokument_, *modell, *bedingungen_, *zellBefehle_, *zellCsv_, *ui->Tabelle->selectionModel(),
+                                 *ui->et_maxStrom, {ui->rueckgaengig1, ui->wiederherstellen1, ui->speichern1, ui->speichernunter1}},
+                                *this);
+    connect(fenster_, &Nebenfenster::packGewaehlt, this, &THauptfenster::packZeigen);
+    connect(fenster_, &Nebenfenster::hinweis, this, &THauptfenster::hinweisZeigen);
 }
 
 void THauptfenster::berechnenPerTaste()
@@ -205,72 +227,27 @@ void THauptfenster::drucken1Click()
 
 void THauptfenster::vergleich1Click()
 {
-    geschuetzt([this] {
-        if (vergleich_ == nullptr) {
-            vergleich_ = new TVergleich(*modell, this);
-            tastenAnbieten(*vergleich_);
-            connect(vergleich_, &TVergleich::packGewaehlt, this, &THauptfenster::packZeigen);
-            vergleich_->eingabenQuelle([this] {
-                return PackDruck::eingabenZeile(bestand().eingabe(), modell->filter(), modell->bedingungen());
-            });
-            vergleich_->auswahlFolgen(*ui->Tabelle->selectionModel());
-        }
-        nachVorn(*vergleich_);
-    });
+    geschuetzt([this] { fenster_->vergleich(); });
 }
 
 void THauptfenster::bedingungen1Click()
 {
-    geschuetzt([this] { nachVorn(bedingungen_->fenster([this](QWidget& neu) { tastenAnbieten(neu); })); });
+    geschuetzt([this] { fenster_->bedingungen(); });
 }
 
 void THauptfenster::flugprofil1Click()
 {
-    geschuetzt([this] {
-        nachVorn(bedingungen_->profilfenster([this](TFlugprofil& neu) {
-            // Its own undo and redo; saving stays the cells'.
-            neu.addActions({ui->speichern1, ui->speichernunter1});
-            const auto strom = [this, &neu] { neu.maxStromSetzen(ui->et_maxStrom->text().trimmed().toInt()); };
-            connect(ui->et_maxStrom, &QLineEdit::textChanged, &neu, strom);
-            strom();
-        }));
-    });
+    geschuetzt([this] { fenster_->flugprofil(); });
 }
 
 void THauptfenster::flugverlauf1Click()
 {
-    geschuetzt([this] {
-        if (flugverlauf_ == nullptr) {
-            flugverlauf_ = new TFlugverlauf(*modell, *dokument_, this);
-            tastenAnbieten(*flugverlauf_);
-            connect(flugverlauf_, &TFlugverlauf::hinweis, this, &THauptfenster::hinweisZeigen);
-            flugverlauf_->eingabenQuelle([this] {
-                return PackDruck::eingabenZeile(bestand().eingabe(), modell->filter(), modell->bedingungen());
-            });
-            flugverlauf_->auswahlFolgen(*ui->Tabelle->selectionModel());
-        }
-        nachVorn(*flugverlauf_);
-    });
+    geschuetzt([this] { fenster_->flugverlauf(); });
 }
 
 void THauptfenster::zellen1Click()
 {
-    geschuetzt([this] {
-        if (zellenliste_ == nullptr) {
-            zellenliste_ = new Zellenliste(this);
-            const auto zeigen = [this] { zellenliste_->zellenZeigen(bestand().zellen()); };
-            connect(dokument_, &Dokument::zellenGeaendert, zellenliste_, zeigen);
-            connect(zellenliste_, &Zellenliste::bearbeiten, this,
-                    [this](int zelle) { geschuetzt([&] { zellBefehle_->editieren(zelle); }); });
-            connect(zellenliste_, &Zellenliste::loeschen, this,
-                    [this](int zelle) { geschuetzt([&] { zellBefehle_->loeschen(zelle); }); });
-            connect(zellenliste_, &Zellenliste::einfuegen, this,
-                    [this](const QString& text) { geschuetzt([&] { zellCsv_->einfuegen(text); }); });
-            tastenAnbieten(*zellenliste_);
-            zeigen();
-        }
-        nachVorn(*zellenliste_);
-    });
+    geschuetzt([this] { fenster_->zellen(); });
 }
 
 void THauptfenster::importieren1Click()

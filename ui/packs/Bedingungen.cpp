@@ -8,74 +8,56 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-
-#include "datei/einstellungen.h"
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QLocale>
 #include <array>
 #include <functional>
 #include <cmath>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "core/flug/flugprofil.h"
 #include "core/text/zahlen_lesen.h"
+#include "ui/dokument/Gemerkt.h"
 #include "ui/gemeinsam/Sprache.h"
 #include "ui/gemeinsam/plattform.h"
 
 namespace {
 
 
-const QString zeilenSchluessel = QStringLiteral("bedingungen/zeilen");
-
-// The settings key of a type's heat capacity: "annahmen/waermeNiCd", ...
-QString waermeSchluessel(Chemie c)
-{
-    return QStringLiteral("annahmen/waerme") + QLatin1String(chemieName(c).data(), static_cast<qsizetype>(chemieName(c).size()));
-}
-
-// One flight input: its object name (also its settings key after
-// "annahmen/"), where it lives in the assumptions, its label, and whether a
-// negative number is valid (the start temperature).
+// One flight input of the window: the remembered value and its label.
 struct FlugEingabe {
     QString name;
     std::function<double&(Annahmen&)> wert;
     QString beschriftung;
-    bool negativ = false;
 };
 
-QString typName(Chemie c) { return QLatin1String(chemieName(c).data(), static_cast<qsizetype>(chemieName(c).size())); }
-
-// The first three are for every type; per type follow the cut-offs, then the
-// temperature limits. The profile and the planned flight time are the
-// profile window's.
+// The first three are for every type; the per-type ones follow.
 constexpr std::size_t allgemeineFlugEingaben = 3;
 
 std::vector<FlugEingabe> flugEingaben()
 {
-    std::vector<FlugEingabe> e = {
-        {QStringLiteral("flugStart"), [](Annahmen& a) -> double& { return a.flug.startTemperatur; },
-         TBedingungen::tr("Start- und Umgebungstemperatur [°C]"), true},
-        {QStringLiteral("flugKuehlung"), [](Annahmen& a) -> double& { return a.flug.kuehlung; },
-         TBedingungen::tr("Kühlung je Zelle [W/K] (0: keine)")},
-        {QStringLiteral("flugSpitzenzeit"), [](Annahmen& a) -> double& { return a.flug.spitzenzeit; },
-         TBedingungen::tr("Spitzenzeit über Idauer [s]")},
+    // In the order of gemerkt::flugWerte: three for every type, then the
+    // cut-offs per type, then the temperature limits. The profile and the
+    // planned flight time are the profile window's.
+    QStringList beschriftungen = {
+        TBedingungen::tr("Start- und Umgebungstemperatur [°C]"),
+        TBedingungen::tr("Kühlung je Zelle [W/K] (0: keine)"),
+        TBedingungen::tr("Spitzenzeit über Idauer [s]"),
     };
-    // cppcheck takes the returned reference for a read: the accessors below write
-    // through it.
     for (const Chemie c : alleChemien) {
-        e.push_back({QStringLiteral("abschaltung") + typName(c),
-                     // cppcheck-suppress constParameter
-                     [c](Annahmen& a) -> double& { return a.flug.abschaltung[c]; },
-                     c == Chemie::andere ? TBedingungen::tr("Abschaltung %1 [V je Zelle] (0: keine)").arg(chemieAnzeige(c))
-                                         : TBedingungen::tr("Abschaltung %1 [V je Nennzelle] (0: keine)").arg(chemieAnzeige(c))});
+        beschriftungen << (c == Chemie::andere
+                               ? TBedingungen::tr("Abschaltung %1 [V je Zelle] (0: keine)").arg(chemieAnzeige(c))
+                               : TBedingungen::tr("Abschaltung %1 [V je Nennzelle] (0: keine)").arg(chemieAnzeige(c)));
     }
-    for (const Chemie c : alleChemien) {
-        // cppcheck-suppress constParameter
-        e.push_back({QStringLiteral("tmax") + typName(c), [c](Annahmen& a) -> double& { return a.flug.tMax[c]; },
-                     TBedingungen::tr("Tmax %1 [°C] (0: keine Grenze)").arg(chemieAnzeige(c))});
-    }
+    for (const Chemie c : alleChemien) beschriftungen << TBedingungen::tr("Tmax %1 [°C] (0: keine Grenze)").arg(chemieAnzeige(c));
+    std::vector<FlugEingabe> e;
+    const std::vector<FlugWert>& werte = gemerkt::flugWerte();
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        e.push_back({werte[i].name, werte[i].wert, beschriftungen.at(static_cast<qsizetype>(i))});
     return e;
 }
 
@@ -101,16 +83,6 @@ std::optional<double> zahlLesen(const QString& text, QString& grund)
     return std::nullopt;
 }
 
-// A remembered assumption; junk or out of range gives the default.
-double gespeicherteZahl(const QSettings& s, const QString& schluessel, double vorgabe, bool nullErlaubt,
-                        bool negativErlaubt = false)
-{
-    bool ok = false;
-    const double wert = s.value(schluessel).toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || (wert < 0 && !negativErlaubt) || (wert == 0 && !nullErlaubt)) return vorgabe;
-    return wert;
-}
-
 }  // namespace
 
 QString zahlImFormat(double wert)
@@ -118,75 +90,6 @@ QString zahlImFormat(double wert)
     QString s = QString::number(wert, 'g', 15);
     s.replace(QLatin1Char('.'), QLatin1Char(dezimaltrenner()));
     return s;
-}
-
-std::vector<BedingungsZeile> gespeicherteZeilen()
-{
-    QSettings s = Einstellungen::oeffnen();
-    std::vector<BedingungsZeile> zeilen;
-    const int n = s.beginReadArray(zeilenSchluessel);
-    for (int i = 0; i < std::min(n, 100); ++i) {
-        s.setArrayIndex(i);
-        bool ok = false;
-        const int spalte = s.value(QStringLiteral("spalte")).toInt(&ok);
-        if (!ok || !istBedingungsSpalte(spalte)) continue;
-        const QString vergleich = s.value(QStringLiteral("vergleich")).toString();
-        if (vergleich != QLatin1String("mindestens") && vergleich != QLatin1String("hoechstens")) continue;
-        zeilen.push_back({spalte,
-                          vergleich == QLatin1String("mindestens") ? Vergleich::mindestens : Vergleich::hoechstens,
-                          s.value(QStringLiteral("wert")).toString().left(100)});
-    }
-    s.endArray();
-    return zeilen;
-}
-
-Annahmen gespeicherteAnnahmen()
-{
-    QSettings s = Einstellungen::oeffnen();
-    Annahmen a;
-    a.verbindungMilliohm = gespeicherteZahl(s, QStringLiteral("annahmen/verbindungMilliohm"), 0.0, true);
-    a.zusatzGewichtGramm = gespeicherteZahl(s, QStringLiteral("annahmen/zusatzGewichtGramm"), 0.0, true);
-    for (const Chemie c : alleChemien)
-        a.waerme[c] = gespeicherteZahl(s, waermeSchluessel(c), Waermekapazitaeten::vorgabe, false);
-    for (const FlugEingabe& e : flugEingaben()) {
-        double& wert = e.wert(a);
-        wert = gespeicherteZahl(s, QStringLiteral("annahmen/") + e.name, wert, true, e.negativ);
-    }
-    // The profile window's inputs; "flugLandung" is the key the planned time
-    // had in the conditions window, so a remembered value stays.
-    a.flug.landungMinuten = gespeicherteZahl(s, QStringLiteral("annahmen/flugLandung"), 0.0, true);
-    const std::string profil = s.value(QStringLiteral("annahmen/flugProfil")).toString().toStdString();
-    Meldung grund;
-    if (const auto gelesen = profil.empty() ? std::nullopt : profilLesen(profil, grund)) a.flug.profil = *gelesen;
-    return a;
-}
-
-void bedingungenMerken(const std::vector<Bedingung>& bedingungen)
-{
-    QSettings s = Einstellungen::oeffnen();
-    s.remove(zeilenSchluessel);
-    s.beginWriteArray(zeilenSchluessel);
-    int i = 0;
-    for (const Bedingung& b : bedingungen) {
-        s.setArrayIndex(i++);
-        s.setValue(QStringLiteral("spalte"), b.spalte);
-        s.setValue(QStringLiteral("vergleich"), b.vergleich == Vergleich::mindestens ? QStringLiteral("mindestens")
-                                                                                   : QStringLiteral("hoechstens"));
-        s.setValue(QStringLiteral("wert"), zahlImFormat(b.grenze));
-    }
-    s.endArray();
-}
-
-void annahmenMerken(const Annahmen& a)
-{
-    QSettings s = Einstellungen::oeffnen();
-    s.setValue(QStringLiteral("annahmen/verbindungMilliohm"), a.verbindungMilliohm);
-    s.setValue(QStringLiteral("annahmen/zusatzGewichtGramm"), a.zusatzGewichtGramm);
-    for (const Chemie c : alleChemien) s.setValue(waermeSchluessel(c), a.waerme[c]);
-    Annahmen kopie = a;
-    for (const FlugEingabe& e : flugEingaben()) s.setValue(QStringLiteral("annahmen/") + e.name, e.wert(kopie));
-    s.setValue(QStringLiteral("annahmen/flugProfil"), QString::fromStdString(profilText(a.flug.profil)));
-    s.setValue(QStringLiteral("annahmen/flugLandung"), a.flug.landungMinuten);
 }
 
 QString flugAbweichungen(const FlugAnnahmen& flug)
@@ -254,7 +157,7 @@ TBedingungen::TBedingungen(QWidget* parent) : QWidget(parent, Qt::Window)
     // The assumptions: inputs of the next generation.
     auto* annahmenGruppe = new QGroupBox(tr("Annahmen (gelten ab dem nächsten „Berechne“)"), this);
     auto* form = new QFormLayout(annahmenGruppe);
-    annahmen_ = gespeicherteAnnahmen();
+    annahmen_ = gemerkt::annahmen();
     const auto feld = [&](const char* name, double wert, const QString& beschriftung) {
         auto* f = new QLineEdit(zahlImFormat(wert), annahmenGruppe);
         f->setObjectName(QLatin1String(name));
@@ -304,7 +207,7 @@ TBedingungen::TBedingungen(QWidget* parent) : QWidget(parent, Qt::Window)
     haupt->addWidget(flugGruppe);
     haupt->addStretch();
 
-    for (const BedingungsZeile& z : gespeicherteZeilen()) zeileHinzufuegen(z);
+    for (const BedingungsZeile& z : gemerkt::bedingungen()) zeileHinzufuegen(z);
     resize(560, 660);
 }
 
@@ -426,17 +329,7 @@ void TBedingungen::wegfallZeigen(const std::vector<Bedingung>& angewandt, const 
 
 void TBedingungen::geaendert()
 {
-    QSettings s = Einstellungen::oeffnen();
-    s.beginWriteArray(zeilenSchluessel);
-    int i = 0;
-    for (const BedingungsZeile& z : zeilenStand()) {
-        s.setArrayIndex(i++);
-        s.setValue(QStringLiteral("spalte"), z.spalte);
-        s.setValue(QStringLiteral("vergleich"), z.vergleich == Vergleich::mindestens ? QStringLiteral("mindestens")
-                                                                                     : QStringLiteral("hoechstens"));
-        s.setValue(QStringLiteral("wert"), z.wert);
-    }
-    s.endArray();
+    gemerkt::zeilenMerken(zeilenStand());
     emit bedingungenGeaendert();
 }
 
@@ -457,11 +350,7 @@ void TBedingungen::annahmeGeaendert()
     for (const Chemie c : alleChemien) lesen(waerme_[chemieIndex(c)], annahmen_.waerme[c], false);
     const std::vector<FlugEingabe> eingaben = flugEingaben();
     for (std::size_t i = 0; i < eingaben.size() && i < flug_.size(); ++i)
-        lesen(flug_[i], eingaben[i].wert(annahmen_), true, eingaben[i].negativ);
-    QSettings s = Einstellungen::oeffnen();
-    s.setValue(QStringLiteral("annahmen/verbindungMilliohm"), annahmen_.verbindungMilliohm);
-    s.setValue(QStringLiteral("annahmen/zusatzGewichtGramm"), annahmen_.zusatzGewichtGramm);
-    for (const Chemie c : alleChemien) s.setValue(waermeSchluessel(c), annahmen_.waerme[c]);
-    for (const FlugEingabe& e : eingaben) s.setValue(QStringLiteral("annahmen/") + e.name, e.wert(annahmen_));
+        lesen(flug_[i], eingaben[i].wert(annahmen_), true, gemerkt::flugWerte()[i].negativ);
+    gemerkt::werteMerken(annahmen_);
     emit annahmenGeaendert();
 }

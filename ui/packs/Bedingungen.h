@@ -11,32 +11,18 @@
 
 #include "core/packs/annahmen.h"
 #include "core/tabelle/bedingungen.h"
+#include "ui/dokument/Gemerkt.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
-// One row as the user left it: the number as typed, valid or not.
-struct BedingungsZeile {
-    int spalte = spalteEntladezeit;
-    Vergleich vergleich = Vergleich::mindestens;
-    QString wert;
-};
-
-// What the settings remember; junk there gives the defaults.
-std::vector<BedingungsZeile> gespeicherteZeilen();
-Annahmen gespeicherteAnnahmen();
 // A number with the user's decimal separator, shortest form.
 QString zahlImFormat(double wert);
 // The flight inputs that differ from their defaults, as the user reads
 // them: "Abschaltung LiPo 3,30 V, Kühlung 0,50 W/K"; empty at the defaults.
 QString flugAbweichungen(const FlugAnnahmen& flug);
-// Remembers these conditions and assumptions (with the profile and the
-// planned time) as the windows would: a chosen model's, for the next start
-// and the next window.
-void bedingungenMerken(const std::vector<Bedingung>& bedingungen);
-void annahmenMerken(const Annahmen& annahmen);
 // The conditions among rows whose number reads in the user's format.
 std::vector<Bedingung> gueltigeBedingungen(const std::vector<BedingungsZeile>& zeilen);
 

@@ -242,6 +242,8 @@ void PackRaster::weitereSpaltenSetzen(const std::vector<int>& spalten)
     breitenVerteilen();
 }
 
+void PackRaster::nachOben() { tabelle_.scrollToTop(); }
+
 void PackRaster::packZeigen(int zeile)
 {
     if (zeile < 0 || zeile >= modell_.ansicht().zeilen()) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The grid of packs as a user handles it: its header, mouse releases over
 // it, copying from it with its context menu, which columns it shows and the
-// row it brings into view. The window keeps the refresh rules; this keeps
+// row it brings into view. The refresh rules are Berechnung's; this keeps
 // the grid's own behaviour out of the window.
 
 #include <QObject>
@@ -35,6 +35,8 @@ public:
     void weitereSpaltenSetzen(const std::vector<int>& spalten);
     // Selects a row of the shown packs and scrolls it into view.
     void packZeigen(int zeile);
+    // Scrolls back to the first row.
+    void nachOben();
     // Copies the selected rows, or all of them, with a header line.
     void kopieren(bool alles);
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
@@ -20,15 +19,16 @@
 #include "core/flug/flugprofil.h"
 #include "core/text/zahlen_lesen.h"
 #include "datei/dateizugriff.h"
-#include "datei/einstellungen.h"
+#include "ui/dokument/Dokument.h"
+#include "ui/dokument/Gemerkt.h"
+#include "ui/dokument/Schritte.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/gemeinsam/Fensterplatz.h"
+#include "ui/gemeinsam/Sprache.h"
+#include "ui/gemeinsam/plattform.h"
 #include "ui/profil/ProfilBild.h"
 #include "ui/profil/Profilvorlagen.h"
 #include "ui/profil/ProtokollImport.h"
-#include "ui/gemeinsam/Sprache.h"
-#include "ui/dokument/Schritte.h"
-#include "ui/gemeinsam/plattform.h"
 
 namespace {
 
@@ -93,6 +93,16 @@ private:
     int zeileVorher_;
     int zeileNachher_;
 };
+
+TFlugprofil::TFlugprofil(Dokument& dokument, QWidget* parent) : TFlugprofil(dokument.annahmen().flug, parent)
+{
+    connect(this, &TFlugprofil::geaendert, &dokument, [this, &dokument] {
+        Annahmen a = dokument.annahmen();
+        a.flug.profil = profil();
+        a.flug.landungMinuten = landungMinuten();
+        dokument.annahmenSetzen(a);
+    });
+}
 
 TFlugprofil::TFlugprofil(const FlugAnnahmen& start, QWidget* parent)
     : QWidget(parent, Qt::Window), modell_(new ProfilModell(this)), schritte_(new QUndoStack(this)),
@@ -288,9 +298,7 @@ void TFlugprofil::landungGeaendert()
 
 void TFlugprofil::merken() const
 {
-    QSettings s = Einstellungen::oeffnen();
-    s.setValue(QStringLiteral("annahmen/flugProfil"), QString::fromStdString(profilText(profil_)));
-    s.setValue(QStringLiteral("annahmen/flugLandung"), landung_);
+    gemerkt::profilMerken(profil_, landung_);
 }
 
 void TFlugprofil::einfuegen()

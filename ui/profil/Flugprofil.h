@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class Dokument;
 class QUndoStack;
 
 class TFlugprofil : public QWidget {
@@ -28,6 +29,9 @@ class TFlugprofil : public QWidget {
 public:
     // Shows this profile and planned time (the assumptions in force).
     explicit TFlugprofil(const FlugAnnahmen& start, QWidget* parent = nullptr);
+    // Starts from the document's profile and planned time, and puts every
+    // change of them into the document.
+    TFlugprofil(Dokument& dokument, QWidget* parent);
     ~TFlugprofil() override;
 
     // The profile in force: the valid rows of the last table that lasted

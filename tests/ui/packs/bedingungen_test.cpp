@@ -276,7 +276,7 @@ private slots:
         s.sync();
         f = std::make_unique<FensterFixture>();
         QVERIFY(f->fenster->packModell().bedingungen().empty());
-        QCOMPARE(gespeicherteAnnahmen(), Annahmen{});
+        QCOMPARE(gemerkt::annahmen(), Annahmen{});
     }
 
     // Assumptions at 0 leave every text of the sample as it is; others give
@@ -355,7 +355,7 @@ private slots:
         // A number that does not read is marked and changes nothing.
         f->tippeUeber(abschaltung, QStringLiteral("abc"));
         QVERIFY(abschaltung->property("ungueltig").toBool());
-        QCOMPARE(gespeicherteAnnahmen().flug.abschaltung[Chemie::liPo], 3.5);
+        QCOMPARE(gemerkt::annahmen().flug.abschaltung[Chemie::liPo], 3.5);
 
         f.reset();
         f = std::make_unique<FensterFixture>();

@@ -4,6 +4,7 @@
 // that the command line reads, and a profile taken from a flight log.
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
