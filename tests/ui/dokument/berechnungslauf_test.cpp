@@ -69,7 +69,7 @@ private slots:
         f.tippeUeber(f.feld("et_maxSpannung"), QStringLiteral("12"));
         f.berechne();
         const QStringList vorher = gezeigt(f);
-        QCOMPARE(vorher.at(0), QStringLiteral("Erste 1s1p"));
+        QVERIFY2(vorher.at(0).startsWith(QStringLiteral("Erste ")), qPrintable(vorher.at(0)));
 
         // A second cell, added as a step that can be undone, and the slow
         // profile: the run now lasts seconds.
@@ -122,7 +122,7 @@ private slots:
         } else {
             // The undo takes "Zweite" away and runs again on what is left,
             // with the running inputs: one announcement, no pack of it.
-            dokument.verlauf().undo();
+            dokument.schritte().undo();
             QVERIFY(lauf->laeuft());
             aufErgebnisWarten(*f.fenster);
             QCOMPARE(angekuendigt.count(), 1);

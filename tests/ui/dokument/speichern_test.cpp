@@ -380,6 +380,7 @@ void SpeichernTest::rueckgaengig()
     };
     f.Tabelle_OnMouseUp(-1, -1);  // the grid shows the packs
     zurueck->trigger();
+    aufErgebnisWarten(f);
     QCOMPARE(zellenVon(f), vorher);
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QString::number(vorher.size()));
     QCOMPARE(gridZeilen(f), zeilen);
@@ -389,6 +390,7 @@ void SpeichernTest::rueckgaengig()
     QVERIFY(!d.geaendert());
 
     wieder->trigger();
+    aufErgebnisWarten(f);
     QCOMPARE(zellenVon(f), nachher);
     wieNeuBerechnet();
     QVERIFY(d.geaendert());
