@@ -40,6 +40,7 @@
 #include "core/tabelle/pareto.h"
 #include "core/text/spalten.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/packs/PackDruck.h"
 #include "ui/packs/packmodell.h"
 #include "ui/gemeinsam/Sprache.h"
@@ -718,5 +719,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DiagrammTest)
+ZELLOMAT_QTEST(DiagrammTest)
 #include "diagramm_test.moc"

@@ -18,6 +18,7 @@
 #include "datei/dateizugriff.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/plattform.h"
 
 using namespace zellhilfe;
@@ -346,7 +347,7 @@ QString DateienTest::kindAusfuehren(const QStringList& davor, const QString& zie
     env.insert("XDG_RUNTIME_DIR", pfad("kind"));
     p.setProcessEnvironment(env);
     QStringList befehl = davor;
-    befehl << kind;
+    befehl << kind << QStringLiteral(ZELLOMAT_TESTNAME);
     p.start(befehl.takeFirst(), befehl);
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -388,7 +389,7 @@ void DateienTest::speichernGroessenGrenze()
     const QByteArray alt = datensatz("alt");
     QVERIFY(dateiSchreiben(datei, alt));
     // 100 cells need about 8 KiB; the limit allows 2 KiB at most.
-    const QString ausgabe = kindAusfuehren({"sh", "-c", "ulimit -f 2 && exec \"$0\""}, datei);
+    const QString ausgabe = kindAusfuehren({"sh", "-c", "ulimit -f 2 && exec \"$0\" \"$@\""}, datei);
     QCOMPARE(ausgabe, QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden: Die Datei ist zu groß.").arg(datei));
     QCOMPARE(dateiInhalt(datei), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList("akkus.txt"));
@@ -432,7 +433,7 @@ void DateienTest::speichernDateisystemVoll()
     QCOMPARE(zellNamen(f)[2], QStringLiteral("Voll10"));
 }
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

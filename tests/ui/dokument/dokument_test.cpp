@@ -7,6 +7,7 @@
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/packs/packmodell.h"
 
@@ -104,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DokumentTest)
+ZELLOMAT_QTEST(DokumentTest)
 #include "dokument_test.moc"

@@ -13,6 +13,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 
 using namespace zellhilfe;
 
@@ -150,5 +151,5 @@ void FremdaenderungTest::vorgabeIstAbbrechen()
     QVERIFY(f.dokument().geaendert());
 }
 
-QTEST_MAIN(FremdaenderungTest)
+ZELLOMAT_QTEST(FremdaenderungTest)
 #include "fremdaenderung_test.moc"

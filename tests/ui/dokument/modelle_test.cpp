@@ -12,6 +12,7 @@
 #include "core/modell.h"
 #include "datei/einstellungen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/dokument/ModellVerwaltung.h"
 #include "ui/dokument/Modellbefehle.h"
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ModelleTest)
+ZELLOMAT_QTEST(ModelleTest)
 #include "modelle_test.moc"

@@ -20,6 +20,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/dokument/Rettung.h"
 
 using namespace zellhilfe;
@@ -142,7 +143,7 @@ void RettungTest::nachAbsturz()
     env.insert("QT_QPA_PLATFORM", "offscreen");
     kind.setProcessEnvironment(env);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    kind.start(QCoreApplication::applicationFilePath(), {});
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral(ZELLOMAT_TESTNAME)});
     QVERIFY(kind.waitForStarted());
     // Until the copy holds every step; the child never ends by itself.
     QTRY_VERIFY_WITH_TIMEOUT(einzigeKopie(ordner) && einzigeKopie(ordner)->zellen == erwartet, 20000);
@@ -298,7 +299,7 @@ void RettungTest::vorDemDateidialog()
     QCOMPARE(beimDialog->zellen, zellenVon(f));
 }
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

@@ -17,6 +17,7 @@
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/packs/Bedingungen.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/dokument/Dokument.h"
@@ -497,5 +498,5 @@ void SpeichernTest::tastenInAnderenFenstern()
     QVERIFY(!f.fenster->dokument().geaendert());
 }
 
-QTEST_MAIN(SpeichernTest)
+ZELLOMAT_QTEST(SpeichernTest)
 #include "speichern_test.moc"

@@ -21,6 +21,7 @@
 #include "core/flug/flugverlauf.h"
 #include "datei/einstellungen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/flug/Flugverlauf.h"
 #include "ui/gemeinsam/Sprache.h"
@@ -340,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FlugverlaufTest)
+ZELLOMAT_QTEST(FlugverlaufTest)
 #include "flugverlauf_test.moc"

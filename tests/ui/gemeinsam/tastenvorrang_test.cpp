@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 
 namespace {
 
@@ -413,5 +414,5 @@ void TastenvorrangTest::gesperrteTasteSagtWarum()
     if (auto* feld = qobject_cast<QLineEdit*>(ziel)) QCOMPARE(feld->text(), vorher);
 }
 
-QTEST_MAIN(TastenvorrangTest)
+ZELLOMAT_QTEST(TastenvorrangTest)
 #include "tastenvorrang_test.moc"

@@ -11,6 +11,7 @@
 #include "core/zellen/zelldatei.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 
 
 class AblaufTest : public QObject {
@@ -85,5 +86,5 @@ void AblaufTest::typischeSitzung()
     QVERIFY2(meldungen.hinweise.isEmpty(), qPrintable(meldungen.hinweise.join('\n')));
 }
 
-QTEST_MAIN(AblaufTest)
+ZELLOMAT_QTEST(AblaufTest)
 #include "ablauf_test.moc"

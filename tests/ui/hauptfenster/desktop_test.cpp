@@ -20,6 +20,7 @@
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/hauptfenster/Befehlszeile.h"
 #include "datei/einstellungen.h"
 #include "ui/dokument/ZuletztGeoeffnet.h"
@@ -504,7 +505,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

@@ -15,6 +15,7 @@
 #include "core/text/fehler.h"
 #include "tests/ui/testhilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/gemeinsam/Rueckfrage.h"
 #include "ui/zellen/ZelleEditieren.h"
@@ -488,7 +489,7 @@ void DialogeTest::loeschenDialog()
     QCOMPARE(namen, danach);
 }
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

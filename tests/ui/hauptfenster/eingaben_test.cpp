@@ -12,6 +12,7 @@
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication app(argc, argv);
     EingabenTest test;

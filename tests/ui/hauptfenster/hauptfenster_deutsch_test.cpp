@@ -3,6 +3,7 @@
 // and neither separator is a whole number in the inputs.
 
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 
 class HauptfensterDeutschTest : public QObject {
     Q_OBJECT
@@ -50,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HauptfensterDeutschTest)
+ZELLOMAT_QTEST(HauptfensterDeutschTest)
 #include "hauptfenster_deutsch_test.moc"

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/hauptfenster/AboutBox.h"
 
 namespace {
@@ -679,5 +680,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HauptfensterTest)
+ZELLOMAT_QTEST(HauptfensterTest)
 #include "hauptfenster_test.moc"

@@ -37,6 +37,7 @@
 #include "core/zellen/zellcsv.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/hauptfenster/AboutBox.h"
 #include "ui/packs/Bedingungen.h"
 #include "ui/gemeinsam/DateiDialog.h"
@@ -589,7 +590,7 @@ private:
     QTemporaryDir ordner_;
 };
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

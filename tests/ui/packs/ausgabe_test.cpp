@@ -27,6 +27,7 @@
 #include "datei/dateizugriff.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/packs/PackDruck.h"
 #include "ui/packs/packmodell.h"
@@ -290,7 +291,7 @@ private slots:
         QStringList befehl;
         // Root writes anyway: run the child as the user nobody.
         if (geteuid() == 0) befehl << "setpriv" << "--reuid=65534" << "--regid=65534" << "--clear-groups";
-        befehl << kind;
+        befehl << kind << QStringLiteral(ZELLOMAT_TESTNAME);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kindVariable, datei);
@@ -502,7 +503,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

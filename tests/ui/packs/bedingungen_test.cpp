@@ -17,6 +17,7 @@
 
 #include "datei/einstellungen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/packs/Bedingungen.h"
 #include "ui/packs/PackDruck.h"
 #include "ui/packs/Vergleich.h"
@@ -366,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BedingungenTest)
+ZELLOMAT_QTEST(BedingungenTest)
 #include "bedingungen_test.moc"

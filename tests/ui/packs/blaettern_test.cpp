@@ -9,6 +9,7 @@
 
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/zellen/ZelleEditieren.h"
 
 using namespace zellhilfe;
@@ -293,5 +294,5 @@ void BlaetternTest::positionPasst()
     QCOMPARE(ueberdeckt, QStringList());
 }
 
-QTEST_MAIN(BlaetternTest)
+ZELLOMAT_QTEST(BlaetternTest)
 #include "blaettern_test.moc"

@@ -21,6 +21,7 @@
 #include "datei/einstellungen.h"
 #include "core/tabelle/pareto.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/packs/packmodell.h"
 #include "ui/packs/Vergleich.h"
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VergleichTest)
+ZELLOMAT_QTEST(VergleichTest)
 #include "vergleich_test.moc"

@@ -14,6 +14,7 @@
 #include "core/tabelle/csv.h"
 #include "core/tabelle/packwerte.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/packs/PackDruck.h"
 #include "datei/einstellungen.h"
 #include "ui/dokument/ZuletztGeoeffnet.h"
@@ -217,7 +218,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

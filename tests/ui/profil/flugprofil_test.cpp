@@ -17,6 +17,7 @@
 #include "core/flug/flugprofil.h"
 #include "datei/einstellungen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/packs/Bedingungen.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/profil/Flugprofil.h"
@@ -561,5 +562,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FlugprofilTest)
+ZELLOMAT_QTEST(FlugprofilTest)
 #include "flugprofil_test.moc"

@@ -12,6 +12,7 @@
 #include "core/text/fehler.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/zellen/ZellBefehle.h"
 #include "ui/zellen/ZelleEditieren.h"
@@ -428,7 +429,7 @@ void ZellbefehleTest::ausDerZellenliste()
     QCOMPARE(labelText(*f, "verfuegbareZellenLabel"), QString::number(danach.size()));
 }
 
-int main(int argc, char** argv)
+ZELLOMAT_TESTMAIN(int argc, char** argv)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);

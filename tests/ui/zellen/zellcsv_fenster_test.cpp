@@ -12,6 +12,7 @@
 #include "core/zellen/zellcsv.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/zellhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/zellen/ZellImport.h"
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ZellcsvFensterTest)
+ZELLOMAT_QTEST(ZellcsvFensterTest)
 #include "zellcsv_fenster_test.moc"

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "tests/ui/testhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/zellen/Zellenliste.h"
 
 namespace {
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ZellenlisteTest)
+ZELLOMAT_QTEST(ZellenlisteTest)
 #include "zellenliste_test.moc"

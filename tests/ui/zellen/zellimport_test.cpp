@@ -14,6 +14,7 @@
 
 #include "core/zellen/zellcsv.h"
 #include "tests/ui/testhilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/zellen/ZellImport.h"
 #include "ui/zellen/ZellImportDialog.h"
 
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ZellImportTest)
+ZELLOMAT_QTEST(ZellImportTest)
 #include "zellimport_test.moc"
