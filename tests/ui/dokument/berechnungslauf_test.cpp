@@ -14,6 +14,7 @@
 
 #include "core/packs/flugannahmen.h"
 #include "tests/ui/hauptfenster_hilfe.h"
+#include "tests/ui/testprogramm.h"
 #include "ui/dokument/Berechnungslauf.h"
 #include "ui/dokument/Dokument.h"
 
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BerechnungslaufTest)
+ZELLOMAT_QTEST(BerechnungslaufTest)
 #include "berechnungslauf_test.moc"
