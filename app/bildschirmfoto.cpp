@@ -131,7 +131,7 @@ bool flugUndModelle(THauptfenster& fenster, const QString& ordner)
     fenster.dokument().bedingungenSetzen(beispiel);
 
     for (const char* name : {"Easy Glider", "Kunstflug"}) {
-        imNaechstenDialog([name](QDialog& d) {
+        dialogVorgeben([name](QDialog& d) {
             if (auto* frage = qobject_cast<QInputDialog*>(&d)) frage->setTextValue(QLatin1String(name));
             d.accept();
         });
@@ -298,7 +298,7 @@ int main(int argc, char** argv)
     // A picture for the documentation leaves the user's settings alone.
     QStandardPaths::setTestModeEnabled(true);
     if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--fenster")) {
-        anzeigenSetzen({[](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); },
+        anzeigenVorgeben({[](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); },
                         [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); }});
         beispielBedingungen();
         THauptfenster fenster;
@@ -313,7 +313,7 @@ int main(int argc, char** argv)
     // Messages go to the terminal instead of boxes; an error ends the run.
     bool fehler = false;
     const auto melden = [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
-    anzeigenSetzen({[&](const QString& m) {
+    anzeigenVorgeben({[&](const QString& m) {
                         melden(m);
                         fehler = true;
                     },
@@ -331,7 +331,7 @@ int main(int argc, char** argv)
     if (argc >= 4) {
         // The preview is modal: grab it once its first page is laid out.
         bool gespeichert = false;
-        imNaechstenDialog([&](QDialog& vorschau) {
+        dialogVorgeben([&](QDialog& vorschau) {
             vorschau.resize(900, 680);
             QEventLoop warten;
             QTimer::singleShot(500, &warten, &QEventLoop::quit);

@@ -23,7 +23,7 @@ QString Einstellungen::pfad()
            QStringLiteral("/zellomat/zellomat.conf");
 }
 
-void Einstellungen::pfadSetzen(const QString& pfad) { gesetzterPfad() = pfad; }
+void Einstellungen::pfadVorgeben(const QString& pfad) { gesetzterPfad() = pfad; }
 
 QSettings Einstellungen::oeffnen() { return QSettings(pfad(), QSettings::IniFormat); }
 

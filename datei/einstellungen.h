@@ -9,12 +9,12 @@
 
 class Einstellungen {
 public:
-    // The file in use: the one set by pfadSetzen, else the standard one
+    // The file in use: the one set by pfadVorgeben, else the standard one
     // (a private one while QStandardPaths' test mode is on).
     static QString pfad();
     // Points every later QSettings at another file; an empty path goes back
     // to the standard one. For tests.
-    static void pfadSetzen(const QString& pfad);
+    static void pfadVorgeben(const QString& pfad);
 
     // The settings file, ready to read and write.
     static QSettings oeffnen();

@@ -57,7 +57,7 @@ TEST_P(Uebernahme, KopiertFehlendeSchluesselEinmal)
     ASSERT_TRUE(ordner.isValid());
     const QString neu = ordner.filePath(QStringLiteral("zellomat/zellomat.conf"));
     const QString alt = ordner.filePath(QStringLiteral("Zellomat/Zellomat.conf"));
-    Einstellungen::pfadSetzen(neu);
+    Einstellungen::pfadVorgeben(neu);
     if (f.alt == Alt::vorhanden) schreiben(alt, f.altWerte);
     // A folder where the file should be: nothing to read.
     if (f.alt == Alt::unlesbar) {
@@ -77,7 +77,7 @@ TEST_P(Uebernahme, KopiertFehlendeSchluesselEinmal)
         EXPECT_EQ(Einstellungen::altesUebernehmen(alt), 0);
         EXPECT_EQ(lesen(neu), f.erwartet);
     }
-    Einstellungen::pfadSetzen({});
+    Einstellungen::pfadVorgeben({});
 }
 
 const Schluessel altStand = {{"annahmen/verbindungMilliohm", "2"}, {"Vergleich/namen", "false"}};
@@ -107,14 +107,14 @@ TEST(Einstellungen, UnlesbareAlteDateiWirdBeimNaechstenStartUebernommen)
     ASSERT_TRUE(ordner.isValid());
     const QString neu = ordner.filePath(QStringLiteral("neu.conf"));
     const QString alt = ordner.filePath(QStringLiteral("alt.conf"));
-    Einstellungen::pfadSetzen(neu);
+    Einstellungen::pfadVorgeben(neu);
     ASSERT_TRUE(QDir().mkpath(alt));
     EXPECT_EQ(Einstellungen::altesUebernehmen(alt), 0);
     ASSERT_TRUE(QDir(alt).removeRecursively());
     schreiben(alt, altStand);
     EXPECT_EQ(Einstellungen::altesUebernehmen(alt), 2);
     EXPECT_EQ(lesen(neu).at("einstellungen/version"), "2");
-    Einstellungen::pfadSetzen({});
+    Einstellungen::pfadVorgeben({});
 }
 
 TEST(Einstellungen, JedeEinstellungGehtInDieEineDatei)
@@ -122,11 +122,11 @@ TEST(Einstellungen, JedeEinstellungGehtInDieEineDatei)
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("z.conf"));
-    Einstellungen::pfadSetzen(pfad);
+    Einstellungen::pfadVorgeben(pfad);
     EXPECT_EQ(Einstellungen::pfad(), pfad);
     Einstellungen::oeffnen().setValue(QStringLiteral("a/b"), 3);
     EXPECT_EQ(lesen(pfad), (Schluessel{{"a/b", "3"}}));
-    Einstellungen::pfadSetzen({});
+    Einstellungen::pfadVorgeben({});
     EXPECT_TRUE(Einstellungen::pfad().endsWith(QStringLiteral("/zellomat/zellomat.conf")));
 }
 

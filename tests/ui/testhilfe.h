@@ -140,9 +140,9 @@ class MeldungsRekorder {
 public:
     MeldungsRekorder()
     {
-        anzeigenSetzen({[this](const QString& m) { fehler << m; }, [this](const QString& m) { hinweise << m; }});
+        anzeigenVorgeben({[this](const QString& m) { fehler << m; }, [this](const QString& m) { hinweise << m; }});
     }
-    ~MeldungsRekorder() { anzeigenSetzen({}); }
+    ~MeldungsRekorder() { anzeigenVorgeben({}); }
     MeldungsRekorder(const MeldungsRekorder&) = delete;
     MeldungsRekorder& operator=(const MeldungsRekorder&) = delete;
 
@@ -158,7 +158,7 @@ inline void mitZellDialog(const std::function<void(QDialog*)>& handeln, const st
                           int wartezeitMs = 20000)
 {
     bool bearbeitet = false;
-    imNaechstenDialog([&](QDialog& dialog) {
+    dialogVorgeben([&](QDialog& dialog) {
         bearbeitet = true;
         QTimer::singleShot(wartezeitMs, &dialog, &QDialog::reject);
         handeln(&dialog);
@@ -173,7 +173,7 @@ inline void mitZellDialog(const std::function<void(QDialog*)>& handeln, const st
 inline void antwortGeben(const QString& knopf, bool* gefragt = nullptr, const QString& frageEnthaelt = {},
                          QString* frage = nullptr)
 {
-    naechsteAntwort([knopf, gefragt, frageEnthaelt, frage](const QString& text) {
+    rueckfrageVorgeben([knopf, gefragt, frageEnthaelt, frage](const QString& text) {
         if (gefragt != nullptr) *gefragt = frageEnthaelt.isEmpty() || text.contains(frageEnthaelt);
         if (frage != nullptr) *frage = text;
         return knopf;
@@ -208,12 +208,12 @@ inline QString pdfText(const QString& pdf, bool layout = false)
 inline void mitModalemDialog(const std::function<void(QDialog*)>& handeln, const std::function<void()>& ausloesen)
 {
     bool bearbeitet = false;
-    imNaechstenDialog([&](QDialog& dialog) {
+    dialogVorgeben([&](QDialog& dialog) {
         bearbeitet = true;
         handeln(&dialog);
         if (QTest::currentTestFailed() && dialog.isVisible()) dialog.reject();
     });
     ausloesen();
-    imNaechstenDialog({});
+    dialogVorgeben({});
     QVERIFY2(bearbeitet, "no modal dialog appeared");
 }

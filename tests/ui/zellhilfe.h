@@ -130,7 +130,7 @@ inline void mitZelldatei(const QString& pfad, const std::function<void()>& befeh
                          const QString& vorschlag = QStringLiteral("akkus.txt"))
 {
     bool gezeigt = false;
-    DateiDialog::naechsteAntwort(zelldateiAntwort(pfad, &gezeigt, vorschlag));
+    DateiDialog::antwortVorgeben(zelldateiAntwort(pfad, &gezeigt, vorschlag));
     befehl();
     QVERIFY2(gezeigt, "no file dialog was run");
 }
@@ -161,12 +161,12 @@ inline bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 inline int mitDateiAusfuehren(const QString& pfad, const std::function<void()>& befehl)
 {
     QStringList meldungen;
-    anzeigenSetzen({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
-    DateiDialog::naechsterDateiname(pfad);
+    anzeigenVorgeben({[&](const QString& m) { meldungen << m; }, [&](const QString& m) { meldungen << m; }});
+    DateiDialog::dateinameVorgeben(pfad);
     if (QFileInfo::exists(pfad)) ersetzenBejahen();
     befehl();
     QTextStream(stdout) << meldungen.join(QLatin1Char('\n'));
-    anzeigenSetzen({});
+    anzeigenVorgeben({});
     return 0;
 }
 

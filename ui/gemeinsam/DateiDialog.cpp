@@ -94,7 +94,7 @@ QString DateiDialog::waehlen()
     return gewaehlt_.isEmpty() ? selectedFiles().constFirst() : gewaehlt_;
 }
 
-void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort)
+void DateiDialog::antwortVorgeben(std::function<QString(DateiDialog&)> antwort)
 {
     if (antwort)
         vorbereiteteDateien().push_back(std::move(antwort));
@@ -102,9 +102,9 @@ void DateiDialog::naechsteAntwort(std::function<QString(DateiDialog&)> antwort)
         vorbereiteteDateien().clear();
 }
 
-void DateiDialog::naechsterDateiname(const QString& pfad)
+void DateiDialog::dateinameVorgeben(const QString& pfad)
 {
-    naechsteAntwort([pfad](DateiDialog&) { return pfad; });
+    antwortVorgeben([pfad](DateiDialog&) { return pfad; });
 }
 
 std::optional<GeoeffneteDatei> csvOeffnen(QWidget* parent, const QString& titel)

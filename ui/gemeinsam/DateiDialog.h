@@ -37,9 +37,9 @@ public:
     // question is answered "Nein", the next queued answer is the user's next
     // try, and without one the dialog counts as cancelled. An empty answer
     // takes back those not used.
-    static void naechsteAntwort(std::function<QString(DateiDialog&)> antwort);
+    static void antwortVorgeben(std::function<QString(DateiDialog&)> antwort);
     // The same for a plain answer.
-    static void naechsterDateiname(const QString& pfad);
+    static void dateinameVorgeben(const QString& pfad);
 
 public slots:
     void accept() override;

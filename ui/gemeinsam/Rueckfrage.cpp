@@ -41,7 +41,7 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
     return knoepfe.at(abbruch).rolle;
 }
 
-void naechsteAntwort(std::function<QString(const QString& frage)> antwort)
+void rueckfrageVorgeben(std::function<QString(const QString& frage)> antwort)
 {
     if (antwort)
         vorbereiteteAntworten().push_back(std::move(antwort));

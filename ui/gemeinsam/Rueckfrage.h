@@ -21,4 +21,4 @@ QMessageBox::ButtonRole rueckfrage(QWidget* parent, const QString& frage, const 
 // names the button to click by its caption. A caption the box does not have
 // counts as Escape. Answers queue up, one for each question in turn; an
 // empty one takes back those not used.
-void naechsteAntwort(std::function<QString(const QString& frage)> antwort);
+void rueckfrageVorgeben(std::function<QString(const QString& frage)> antwort);

@@ -78,7 +78,7 @@ int dialogAusfuehren(QDialog& dialog)
     return dialog.exec();
 }
 
-void imNaechstenDialog(std::function<void(QDialog&)> handeln)
+void dialogVorgeben(std::function<void(QDialog&)> handeln)
 {
     if (handeln)
         wartendeHandler().push_back(std::move(handeln));
@@ -134,7 +134,7 @@ void zeigeHinweis(const Meldung& meldung) { zeigeHinweis(meldungsText(meldung));
 
 QString boxTitel() { return QStringLiteral("Zellomat"); }
 
-void anzeigenSetzen(Anzeigen a) { anzeigen() = std::move(a); }
+void anzeigenVorgeben(Anzeigen a) { anzeigen() = std::move(a); }
 
 namespace {
 std::function<void()>& vorDialogHaken()

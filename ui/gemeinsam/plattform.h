@@ -46,7 +46,7 @@ struct Anzeigen {
     std::function<void(const QString&)> fehler;
     std::function<void(const QString&)> hinweis;
 };
-void anzeigenSetzen(Anzeigen anzeigen);
+void anzeigenVorgeben(Anzeigen anzeigen);
 
 // Runs a modal dialog (exec) and returns its result. Every modal dialog of
 // the program runs through here: the cell dialogs, the file dialog, the
@@ -55,7 +55,7 @@ int dialogAusfuehren(QDialog& dialog);
 // Test seam: `handeln` runs on the next dialog once it is shown, one queued
 // handler per dialog; the dialog stays real, so the handler works it as a
 // user would and closes it. An empty function takes back those not used.
-void imNaechstenDialog(std::function<void(QDialog&)> handeln);
+void dialogVorgeben(std::function<void(QDialog&)> handeln);
 
 // The "before a dialog" hook: a dialog that works with the desktop's file
 // system can hang or crash, so whoever keeps work safe (the recovery copy)

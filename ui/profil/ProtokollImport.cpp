@@ -155,7 +155,7 @@ void ProtokollImportDialog::neuLesen()
     knoepfe_->button(QDialogButtonBox::Ok)->setEnabled(ergebnis_.has_value());
 }
 
-void protokollVorschauSetzen(std::function<bool(ProtokollImportDialog&)> antwort)
+void protokollVorschauVorgeben(std::function<bool(ProtokollImportDialog&)> antwort)
 {
     protokollAntwort() = std::move(antwort);
 }

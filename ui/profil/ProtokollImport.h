@@ -60,4 +60,4 @@ std::optional<ProtokollImportErgebnis> protokollImportieren(ZellCsv csv, QWidget
 
 // Test seam: runs instead of the preview's exec() and says whether the user
 // took the profile. An empty function restores the dialog.
-void protokollVorschauSetzen(std::function<bool(ProtokollImportDialog&)> antwort);
+void protokollVorschauVorgeben(std::function<bool(ProtokollImportDialog&)> antwort);

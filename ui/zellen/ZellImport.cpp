@@ -17,7 +17,7 @@ std::function<bool(ZellImportDialog&)>& vorschauAntwort()
 
 }  // namespace
 
-void importVorschauSetzen(std::function<bool(ZellImportDialog&)> antwort) { vorschauAntwort() = std::move(antwort); }
+void importVorschauVorgeben(std::function<bool(ZellImportDialog&)> antwort) { vorschauAntwort() = std::move(antwort); }
 
 std::optional<ZellImportErgebnis> zellenImportieren(ZellCsv csv, std::span<const zelle> bestand, QWidget* owner)
 {

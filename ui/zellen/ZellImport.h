@@ -26,7 +26,7 @@ std::optional<ZellImportErgebnis> zellenImportieren(ZellCsv csv, std::span<const
 
 // Test seam: runs instead of the preview's exec() and says whether the user
 // imported. An empty function restores the dialog.
-void importVorschauSetzen(std::function<bool(ZellImportDialog&)> antwort);
+void importVorschauVorgeben(std::function<bool(ZellImportDialog&)> antwort);
 
 // Rows skipped: failing rows, duplicates left out and cells beyond the limit.
 QString importStatus(int importiert, int uebersprungen);

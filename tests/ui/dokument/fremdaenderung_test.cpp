@@ -107,7 +107,7 @@ void FremdaenderungTest::speichern()
 
     QStringList gefragt;
     for (const QString& antwort : antworten) {
-        naechsteAntwort([&gefragt, antwort](const QString& frage) {
+        rueckfrageVorgeben([&gefragt, antwort](const QString& frage) {
             gefragt << frage;
             return antwort;
         });
@@ -116,7 +116,7 @@ void FremdaenderungTest::speichern()
         mitZelldatei(datei(), [&] { aktion(f, "speichernunter1")->trigger(); });
     else
         aktion(f, "speichern1")->trigger();
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
 
     QCOMPARE(gefragt, fragen);
     QCOMPARE(dateiInhalt(datei()), dateiDanach);

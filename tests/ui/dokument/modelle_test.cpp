@@ -26,7 +26,7 @@ const QString programm = QStringLiteral("Zellomat 1.2 (19.01.04)");
 // Answers the next name question with this name.
 void nameGeben(const QString& name)
 {
-    imNaechstenDialog([name](QDialog& d) {
+    dialogVorgeben([name](QDialog& d) {
         auto* frage = qobject_cast<QInputDialog*>(&d);
         QVERIFY(frage != nullptr);
         frage->setTextValue(name);
@@ -113,7 +113,7 @@ private slots:
     }
     void cleanup()
     {
-        imNaechstenDialog({});
+        dialogVorgeben({});
         f.reset();
     }
 
@@ -224,7 +224,7 @@ private slots:
         const QString pfad = ordner.filePath(QStringLiteral("glider.modell"));
         verwalten([&](ModellVerwaltung& v) {
             waehlen(v, 0);
-            DateiDialog::naechsterDateiname(pfad);
+            DateiDialog::dateinameVorgeben(pfad);
             knopf(v, "pb_exportieren");
         });
         const std::string erwartet = modellText(Modellbefehle::gespeicherte().front());
@@ -245,7 +245,7 @@ private slots:
         MeldungsRekorder rekorder;
         verwalten([&](ModellVerwaltung& v) {
             for (const QString& p : {pfad, ohneName, falsch}) {
-                DateiDialog::naechsterDateiname(p);
+                DateiDialog::dateinameVorgeben(p);
                 knopf(v, "pb_importieren");
             }
         });

@@ -60,7 +60,7 @@ int kindBearbeiten(const QString& auftrag)
             aktion(f, "rueckgaengig1")->trigger();
             continue;
         }
-        imNaechstenDialog([schritt](QDialog& d) {
+        dialogVorgeben([schritt](QDialog& d) {
             felderFuellen(&d, eingabe(schritt));
             if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("pb_okHinzufuegen"))) ok->click();
         });
@@ -159,7 +159,7 @@ void RettungTest::nachAbsturz()
     QString frage;
     antwortGeben(antwort, nullptr, {}, &frage);
     QCOMPARE(rettung.anbieten(), antwort == QStringLiteral("Ja"));
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     QCOMPARE(frage, QStringLiteral("Zellomat wurde nicht ordnungsgemäß beendet. Ungespeicherte Änderungen an „%1“ "
                                    "von %2 wiederherstellen?")
                         .arg(mitDatei ? QStringLiteral("akkus.txt") : QStringLiteral("Unbenannt"),
@@ -184,7 +184,7 @@ void RettungTest::nachAbsturz()
     bool gefragt = false;
     antwortGeben(QStringLiteral("Abbrechen"), &gefragt);
     aktion(f, "speichern1")->trigger();
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     QVERIFY(!gefragt);
     QVERIFY(!f.dokument().geaendert());
     QCOMPARE(zelldateiLaden(datei, '.').gelesen->zellen.size(), erwartet.size());
@@ -237,7 +237,7 @@ void RettungTest::laufendeProgrammeBehaltenIhreKopie()
     bool gefragt = false;
     antwortGeben(QStringLiteral("Nein"), &gefragt);
     QVERIFY(!r3.anbieten());
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     QVERIFY(!gefragt);
     QVERIFY(QFileInfo::exists(r1.kopie()) && QFileInfo::exists(r2.kopie()));
 }
@@ -288,7 +288,7 @@ void RettungTest::vorDemDateidialog()
     QTRY_VERIFY(QFileInfo::exists(rettung.kopie()));
     f.dokument().zelleAnhaengen(testzelle("Zwei"));
     std::optional<Rettungskopie> beimDialog;
-    DateiDialog::naechsteAntwort([&](DateiDialog&) {
+    DateiDialog::antwortVorgeben([&](DateiDialog&) {
         std::string bytes;
         Meldung grund;
         if (dateiLesen(rettung.kopie(), bytes, grund)) beimDialog = rettungskopieLesen(bytes);

@@ -37,13 +37,13 @@ const QString programm = QStringLiteral("Zellomat 1.2 (19.01.04)");
 bool mitDialog(const std::function<void()>& befehl, const QString& ziel = {}, QString* vorschlag = nullptr)
 {
     bool gezeigt = false;
-    DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+    DateiDialog::antwortVorgeben([&](DateiDialog& d) {
         gezeigt = true;
         if (vorschlag != nullptr) *vorschlag = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         return ziel;
     });
     befehl();
-    DateiDialog::naechsteAntwort({});
+    DateiDialog::antwortVorgeben({});
     return gezeigt;
 }
 
@@ -53,7 +53,7 @@ bool mitFrage(const std::function<void()>& befehl, const QString& antwort)
     bool gefragt = false;
     antwortGeben(antwort, &gefragt);
     befehl();
-    naechsteAntwort({});
+    rueckfrageVorgeben({});
     return gefragt;
 }
 
@@ -181,14 +181,14 @@ void SpeichernTest::ersetzenFrage()
     THauptfenster& f = *fx.fenster;
     f.dokument().zelleAnhaengen(testzelle("Neu"));
     QString frage;
-    naechsteAntwort([&](const QString& text) {
+    rueckfrageVorgeben([&](const QString& text) {
         frage = text;
         return antwort;
     });
     mitZelldatei(pfad(getippt), [&] { f.speichernunter1Click(); });
     if (antwort.isEmpty()) {
         QCOMPARE(frage, QString());
-        naechsteAntwort({});
+        rueckfrageVorgeben({});
     } else {
         QCOMPARE(frage, QStringLiteral("„da.txt“ gibt es schon.\nSoll die Datei ersetzt werden?"));
     }
@@ -262,7 +262,7 @@ void SpeichernTest::bildAlsSvg()
     TVergleich* v = f.fenster->vergleichsfenster();
     QVERIFY(v != nullptr);
     QFile::remove(pfad("vergleich.svg"));
-    DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+    DateiDialog::antwortVorgeben([&](DateiDialog& d) {
         d.selectNameFilter(d.nameFilters().at(1));
         return pfad("vergleich");
     });

@@ -326,7 +326,7 @@ private slots:
         // Two packs: the pack column first, the header in the UI language,
         // the separator that goes with the decimal mark.
         const QString csv = ordner.filePath(QStringLiteral("flug.csv"));
-        DateiDialog::naechsterDateiname(csv);
+        DateiDialog::dateinameVorgeben(csv);
         v->findChild<QPushButton*>(QStringLiteral("pb_datenExportieren"))->click();
         const QByteArray bytes = dateiBytes(csv);
         const char t = dezimaltrenner() == ',' ? ';' : ',';

@@ -168,7 +168,7 @@ private slots:
         mitZellDialog(
             [&](QDialog* d) {
                 feldSetzen(d, QStringLiteral("et_gewicht"), QStringLiteral("9"));
-                naechsteAntwort([&](const QString& text) {
+                rueckfrageVorgeben([&](const QString& text) {
                     frage = text;
                     return englisch() ? QStringLiteral("No") : QStringLiteral("Nein");
                 });

@@ -111,9 +111,9 @@ class DialogSchliesser {
 public:
     DialogSchliesser()
     {
-        for (int i = 0; i < 256; ++i) imNaechstenDialog([](QDialog& d) { d.reject(); });
+        for (int i = 0; i < 256; ++i) dialogVorgeben([](QDialog& d) { d.reject(); });
     }
-    ~DialogSchliesser() { imNaechstenDialog({}); }
+    ~DialogSchliesser() { dialogVorgeben({}); }
     DialogSchliesser(const DialogSchliesser&) = delete;
     DialogSchliesser& operator=(const DialogSchliesser&) = delete;
 };

@@ -296,7 +296,7 @@ private slots:
         QString gezeigt;
         for (auto befehl : {&THauptfenster::laden_OnClick, &THauptfenster::speichernunter1Click}) {
             gezeigt.clear();
-            DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+            DateiDialog::antwortVorgeben([&](DateiDialog& d) {
                 gezeigt = d.directory().absolutePath();
                 return QString();
             });
@@ -433,12 +433,12 @@ private slots:
             // Shortcuts reach the window once it is active again.
             aktivieren();
             bool gesehen = false;
-            DateiDialog::naechsteAntwort([&](DateiDialog&) {
+            DateiDialog::antwortVorgeben([&](DateiDialog&) {
                 gesehen = true;
                 return QString();
             });
             QTest::keySequence(&f, taste);
-            DateiDialog::naechsteAntwort({});
+            DateiDialog::antwortVorgeben({});
             QVERIFY2(gesehen, name);
         };
         const auto zellDialog = [&](const QKeySequence& taste, const char* name) {

@@ -437,14 +437,14 @@ void DialogeTest::boxTitel()
     QFETCH(QString, art);
     QFETCH(QString, titel);
     QString gesehen;
-    imNaechstenDialog([&](QDialog& box) {
+    dialogVorgeben([&](QDialog& box) {
         gesehen = box.windowTitle();
         box.reject();
     });
     if (art == "hinweis") zeigeHinweis(QStringLiteral("Hinweis"));
     if (art == "frage") rueckfrage(nullptr, QStringLiteral("Frage?"), {{QStringLiteral("Ja"), QMessageBox::YesRole}}, 0, 0);
     if (art == "fehler") zeigeFehler(QStringLiteral("Fehler"));
-    imNaechstenDialog({});
+    dialogVorgeben({});
     QCOMPARE(gesehen, titel);
 }
 

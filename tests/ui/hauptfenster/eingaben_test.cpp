@@ -172,7 +172,7 @@ private slots:
             schliessen();
         } else {
             antwortGeben(antwort, &gefragt, {}, &frage);
-            if (!datei.isEmpty()) DateiDialog::naechsteAntwort(zellhilfe::zelldateiAntwort(datei == "-" ? QString() : pfad));
+            if (!datei.isEmpty()) DateiDialog::antwortVorgeben(zellhilfe::zelldateiAntwort(datei == "-" ? QString() : pfad));
             schliessen();
         }
         QCOMPARE(gefragt, !antwort.isEmpty());

@@ -215,7 +215,7 @@ private slots:
     }
     void cleanup()
     {
-        anzeigenSetzen({});
+        anzeigenVorgeben({});
         f.reset();
     }
 
@@ -451,19 +451,19 @@ private:
                  datei.open(QIODevice::WriteOnly);
                  datei.write("Time;Current;Voltage\n0;10;12\n1;;12\n2;5;12\n");
                  datei.close();
-                 protokollVorschauSetzen([&aus](ProtokollImportDialog& d) {
+                 protokollVorschauVorgeben([&aus](ProtokollImportDialog& d) {
                      aus << widgetTexte(&d);
                      d.spalteZuordnen(0, ProtokollFeld::keines);
                      aus << widgetTexte(&d);
                      d.spalteZuordnen(0, ProtokollFeld::zeitS);
                      return true;
                  });
-                 DateiDialog::naechsteAntwort([&aus, log](DateiDialog& d) {
+                 DateiDialog::antwortVorgeben([&aus, log](DateiDialog& d) {
                      aus << d.windowTitle() << d.nameFilters();
                      return log;
                  });
                  p->findChild<QPushButton*>(QStringLiteral("ausProtokoll"))->click();
-                 protokollVorschauSetzen({});
+                 protokollVorschauVorgeben({});
                  aus << widgetTexte(p);
                  p->close();
                  return aus;
@@ -488,11 +488,11 @@ private:
                          return datei;
                      };
                  };
-                 DateiDialog::naechsteAntwort(antwort(pfad(QStringLiteral("packs.csv"))));
+                 DateiDialog::antwortVorgeben(antwort(pfad(QStringLiteral("packs.csv"))));
                  f.w<QAction>("exportieren1")->trigger();
                  aus << f.fenster->statusBar()->currentMessage();
                  aus << ersteZeile(pfad(QStringLiteral("packs.csv")));
-                 DateiDialog::naechsteAntwort(antwort(pfad(QStringLiteral("cells.csv"))));
+                 DateiDialog::antwortVorgeben(antwort(pfad(QStringLiteral("cells.csv"))));
                  f.w<QAction>("zellenExportieren1")->trigger();
                  aus << f.fenster->statusBar()->currentMessage();
                  aus << ersteZeile(pfad(QStringLiteral("cells.csv")));
@@ -513,18 +513,18 @@ private:
                                        "Foxtrot;-1;1,2;2000;0,01;20;40;3;Shop;NiMH\nGolf;30;1,2;2000;0,01;20;40;3;Shop;\n");
                  dateiSchreiben(pfad(QStringLiteral("partial.csv")), "Name;Weight [g]\nAlpha;30\n");
                  const auto importieren = [&](const QString& datei, bool annehmen) {
-                     DateiDialog::naechsteAntwort([&aus, datei](DateiDialog& d) {
+                     DateiDialog::antwortVorgeben([&aus, datei](DateiDialog& d) {
                          aus << d.windowTitle() << d.nameFilters();
                          return datei;
                      });
                      bool gezeigt = false;
-                     importVorschauSetzen([&](ZellImportDialog& d) {
+                     importVorschauVorgeben([&](ZellImportDialog& d) {
                          gezeigt = true;
                          aus << widgetTexte(&d);
                          return annehmen;
                      });
                      f.w<QAction>("importieren1")->trigger();
-                     importVorschauSetzen({});
+                     importVorschauVorgeben({});
                      if (!gezeigt) aus << QStringLiteral("<!no import dialog for %1>").arg(datei);
                  };
                  importieren(pfad(QStringLiteral("partial.csv")), false);
@@ -558,7 +558,7 @@ private:
                  f.fenster->dateiLaden(pfad(QStringLiteral("broken.txt")));
                  // A changed table asks before another file is loaded.
                  f.fenster->dokument().zelleAnhaengen(zellen().front());
-                 naechsteAntwort([&aus](const QString& frage) {
+                 rueckfrageVorgeben([&aus](const QString& frage) {
                      aus << frage;
                      return englisch() ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen");
                  });

@@ -257,7 +257,7 @@ private slots:
         vierPacksZeigen();
         const QStringList vorher = QDir(dir.path()).entryList(QDir::Files);
         bool gezeigt = false;
-        DateiDialog::naechsteAntwort([&](DateiDialog& fd) {
+        DateiDialog::antwortVorgeben([&](DateiDialog& fd) {
             gezeigt = true;
             csvDialogPruefen(fd);
             return QString();

@@ -36,7 +36,7 @@ class BlaetternTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { naechsteAntwort({}); }
+    void cleanup() { rueckfrageVorgeben({}); }
     void frage_data();
     void frage();
     void unveraendertFragtNicht_data();
@@ -107,7 +107,7 @@ void BlaetternTest::frage()
             getippt = feldTexte(d);
             getippt[feld] = text;
             feldSetzen(felder(d).value(feld), text);
-            naechsteAntwort([&](const QString& frage) {
+            rueckfrageVorgeben([&](const QString& frage) {
                 fragen << frage;
                 return antwort;
             });
@@ -156,7 +156,7 @@ void BlaetternTest::unveraendertFragtNicht()
     const auto fx = fensterMitDrei();
     const auto& f = fx->fenster;
     bool gefragt = false;
-    naechsteAntwort([&](const QString&) {
+    rueckfrageVorgeben([&](const QString&) {
         gefragt = true;
         return QStringLiteral("Abbrechen");
     });

@@ -335,7 +335,7 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("dialog.svg"));
         bool gezeigt = false;
-        DateiDialog::naechsteAntwort([&](DateiDialog& d) {
+        DateiDialog::antwortVorgeben([&](DateiDialog& d) {
             gezeigt = true;
             auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             [&] {

@@ -103,8 +103,8 @@ private slots:
     void cleanup()
     {
         f.reset();
-        DateiDialog::naechsteAntwort({});
-        protokollVorschauSetzen({});
+        DateiDialog::antwortVorgeben({});
+        protokollVorschauVorgeben({});
     }
 
     // "Ansicht" → "Flugprofil..." (Ctrl+G) opens one window; the key raises
@@ -404,7 +404,7 @@ private slots:
         vorlage(p, 2);
         bearbeiten(p, 3, 2, QStringLiteral("A"));
         bearbeiten(p, 3, 1, mitTrenner(QStringLiteral("12#25")));
-        DateiDialog::naechsterDateiname(ordner.filePath(QStringLiteral("kunstflug")));
+        DateiDialog::dateinameVorgeben(ordner.filePath(QStringLiteral("kunstflug")));
         p->findChild<QPushButton*>(QStringLiteral("profilSpeichern"))->click();
         QCOMPARE(lesen(datei), QByteArray("\"Dauer[s]\";\"Last\"\r\n10;100%\r\n20;60%\r\n10;90%\r\n20;12.25A\r\n"));
         QCOMPARE(labelText(*p, "status"), QStringLiteral("Profil nach „%1“ gespeichert.").arg(datei));
@@ -435,7 +435,7 @@ private slots:
         bool gefragt = false;
         ersetzenBejahen(&gefragt);
         vorlage(p, 3);
-        DateiDialog::naechsterDateiname(datei);
+        DateiDialog::dateinameVorgeben(datei);
         p->findChild<QPushButton*>(QStringLiteral("profilSpeichern"))->click();
         QVERIFY(gefragt);
         QCOMPARE(lesen(datei), QByteArray("\"Dauer[s]\";\"Last\"\r\n15;100%\r\n45;10%\r\n"));
@@ -443,7 +443,7 @@ private slots:
         // Loaded: the rows of the file, one step; every number exactly as
         // the file has it (this one reads 1 ulp off through a long double).
         schreiben(datei, "Duration[s],Load\n10,35.5A\n60,488.3653625685902 W\n");
-        DateiDialog::naechsterDateiname(datei);
+        DateiDialog::dateinameVorgeben(datei);
         p->findChild<QPushButton*>(QStringLiteral("profilLaden"))->click();
         QCOMPARE(zeilen(p), (QStringList{mitTrenner(QStringLiteral("10 35#5 A")),
                                          mitTrenner(QStringLiteral("60 488#3653625685902 W"))}));
@@ -454,7 +454,7 @@ private slots:
         // A file that does not read changes nothing and says why.
         MeldungsRekorder rekorder;
         schreiben(datei, "Dauer[s];Last\n10;viel\n");
-        DateiDialog::naechsterDateiname(datei);
+        DateiDialog::dateinameVorgeben(datei);
         p->findChild<QPushButton*>(QStringLiteral("profilLaden"))->click();
         QCOMPARE(rekorder.fehler.size(), 1);
         QVERIFY2(rekorder.fehler.front().contains(QStringLiteral("Zeile 2: Profilabschnitt „10@viel“")),
@@ -515,14 +515,14 @@ private slots:
         TFlugprofil* p = oeffnen();
         vorlage(p, 3);
         bool gezeigt = false;
-        protokollVorschauSetzen([&](ProtokollImportDialog& d) {
+        protokollVorschauVorgeben([&](ProtokollImportDialog& d) {
             gezeigt = true;
             auto* alsLeistung = d.findChild<QRadioButton*>(QStringLiteral("alsLeistung"));
             if (alsLeistung->isEnabled() != leistungMoeglich) return false;
             if (leistung) QTest::mouseClick(alsLeistung, Qt::LeftButton);
             return true;
         });
-        DateiDialog::naechsterDateiname(datei);
+        DateiDialog::dateinameVorgeben(datei);
         p->findChild<QPushButton*>(QStringLiteral("ausProtokoll"))->click();
         QVERIFY(gezeigt);
         QCOMPARE(alsText(p->profil()), profil);

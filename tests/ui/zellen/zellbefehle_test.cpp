@@ -248,12 +248,12 @@ void ZellbefehleTest::hinzufuegenVoll()
     // Should a dialog open after all, it is closed so the test fails
     // instead of hanging.
     bool dialogOffen = false;
-    imNaechstenDialog([&](QDialog& d) {
+    dialogVorgeben([&](QDialog& d) {
         dialogOffen = true;
         d.reject();
     });
     f.zelleHinzufuegenClick();
-    imNaechstenDialog({});
+    dialogVorgeben({});
     QVERIFY(!dialogOffen);
     QCOMPARE(rekorder.hinweise, QStringList(ausCp1252(meldung::zelltabelleVoll)));
     QCOMPARE(rekorder.fehler, QStringList());

@@ -120,10 +120,10 @@ private slots:
         THauptfenster& f = *fx.fenster;
         zellenSetzen(f, {testzelle("a")});
         QVERIFY(!f.dokument().geaendert());
-        DateiDialog::naechsterDateiname(pfad);
-        importVorschauSetzen([](ZellImportDialog&) { return true; });  // "Ersetzen" is preset
+        DateiDialog::dateinameVorgeben(pfad);
+        importVorschauVorgeben([](ZellImportDialog&) { return true; });  // "Ersetzen" is preset
         aktion(f, "importieren1")->trigger();
-        importVorschauSetzen({});
+        importVorschauVorgeben({});
         const std::vector<zelle> zellen = zellenVon(f);
         QCOMPARE(zellen.size(), std::size_t{2});
         QCOMPARE(zellen[0].getPreis(), 3.5F);
@@ -155,11 +155,11 @@ private slots:
         FensterFixture fx;
         THauptfenster& f = *fx.fenster;
         bool vorschau = false;
-        importVorschauSetzen([&](ZellImportDialog&) { return vorschau = true; });
+        importVorschauVorgeben([&](ZellImportDialog&) { return vorschau = true; });
         MeldungsRekorder rekorder;
-        DateiDialog::naechsterDateiname(pfad);
+        DateiDialog::dateinameVorgeben(pfad);
         aktion(f, "importieren1")->trigger();
-        importVorschauSetzen({});
+        importVorschauVorgeben({});
         QVERIFY(!vorschau);
         QCOMPARE(rekorder.fehler, QStringList{meldung});
         QVERIFY(!f.dokument().geaendert());
@@ -173,7 +173,7 @@ private slots:
         THauptfenster& f = *fx.fenster;
         const std::vector<zelle> zellen = {testzelle("a"), testzelle("b")};
         zellenSetzen(f, zellen);
-        DateiDialog::naechsterDateiname(pfad);
+        DateiDialog::dateinameVorgeben(pfad);
         aktion(f, "zellenExportieren1")->trigger();
         QCOMPARE(dateiInhalt(pfad),
                  QByteArray::fromStdString(zellenAlsCsv(zellen, dezimaltrenner(), Sprache::deutsch)));
@@ -187,10 +187,10 @@ private slots:
         zellenSetzen(f, {testzelle("a")});
         Zellenliste& l = listeOeffnen(f);
         QApplication::clipboard()->setText(QStringLiteral("p\t1.5\t1.2\t1000\t0.01\t10\t20\t3\tL\tLiPo\n"));
-        importVorschauSetzen([](ZellImportDialog&) { return true; });
+        importVorschauVorgeben([](ZellImportDialog&) { return true; });
         zeileWaehlen(l, 0);
         QTest::keyClick(l.findChild<QTableView*>(QStringLiteral("zellenTabelle")), Qt::Key_V, Qt::ControlModifier);
-        importVorschauSetzen({});
+        importVorschauVorgeben({});
         QCOMPARE(namenInDerListe(l), (QStringList{"a", "p"}));
         QCOMPARE(f.statusBar()->currentMessage(), QStringLiteral("1 Zelle importiert, 0 Zeilen übersprungen."));
     }

@@ -141,7 +141,7 @@ private slots:
         QFETCH(QStringList, namen);
         QFETCH(QString, status);
         const std::vector<zelle> bestand = {testzelle("A"), testzelle("B")};
-        importVorschauSetzen([wahl](ZellImportDialog& d) {
+        importVorschauVorgeben([wahl](ZellImportDialog& d) {
             const char* const knoepfe[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
             d.findChild<QRadioButton*>(QLatin1String(knoepfe[wahl]))->click();
             return true;
@@ -150,7 +150,7 @@ private slots:
             zellCsvZerlegen("Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n"
                             "B;1;1;1;1;1;1;1;L;NiMH\nC;1;1;1;1;1;1;1;L;NiMH\nD;1;1;x;1;1;1;1;L;NiMH\n"),
             bestand, nullptr);
-        importVorschauSetzen({});
+        importVorschauVorgeben({});
         QVERIFY(e);
         QStringList ist;
         for (const zelle& z : e->zellen) ist << QString::fromStdString(z.nameRef());
@@ -186,7 +186,7 @@ private slots:
         std::string datei = "Name;Gewicht;U;Kapazitaet;Ri;Idauer;Ikurz;Preis;Anbieter;Typ\n";
         for (int i = 1; i <= 91; ++i) datei += "N" + std::to_string(i) + ";1;1;1;1;1;1;1;L;NiMH\n";
         QString vorschau;
-        importVorschauSetzen([&](ZellImportDialog& d) {
+        importVorschauVorgeben([&](ZellImportDialog& d) {
             auto* grenze = d.findChild<QLabel*>(QStringLiteral("grenze"));
             const bool vorher = grenze->isHidden();
             const char* const knoepfe[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
@@ -195,7 +195,7 @@ private slots:
             return true;
         });
         const auto e = zellenImportieren(zellCsvZerlegen(datei), bestand, nullptr);
-        importVorschauSetzen({});
+        importVorschauVorgeben({});
         QVERIFY(e);
         QCOMPARE(vorschau, hinweis);
         QCOMPARE(e->zellen.size(), std::size_t{100});
@@ -273,9 +273,9 @@ private slots:
 
     void abbrechenAendertNichts()
     {
-        importVorschauSetzen([](ZellImportDialog&) { return false; });
+        importVorschauVorgeben([](ZellImportDialog&) { return false; });
         const auto e = zellenImportieren(zellCsvZerlegen("Name\nA\n"), {}, nullptr);
-        importVorschauSetzen({});
+        importVorschauVorgeben({});
         QVERIFY(!e);
     }
 };
