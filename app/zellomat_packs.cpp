@@ -16,6 +16,7 @@
 
 #include "app/packs_aufruf.h"
 #include "app/packs_ausgabe.h"
+#include "app/packs_fortschritt.h"
 #include "core/tabelle/csv.h"
 #include "core/text/fehler.h"
 #include "core/flug/anpassung.h"
@@ -225,7 +226,7 @@ int ausfuehren(Aufruf a)
         const int rc = lernenAusgeben(bestand, a, trenner);
         return rc != 0 ? rc : speichern(bestand, a);
     }
-    if (bestand.generieren(a.eingabe)) melde(Meldung::von(MeldungsArt::packtabelleVoll));
+    if (generierenMitFortschritt(bestand, a.eingabe)) melde(Meldung::von(MeldungsArt::packtabelleVoll));
     if (a.sortierSpalte) bestand.sortieren(*a.sortierSpalte);
     if (a.verlauf) {
         schreibe(stdout, verlaufCsv(verlaufFliegen(bestand, a), trenner, packsSprache()));

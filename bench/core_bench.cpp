@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -471,6 +472,75 @@ void BM_Berechne1000MitLogProfil(benchmark::State& state)
     state.counters["packs"] = b.anzahlPacks();
 }
 BENCHMARK(BM_Berechne1000MitLogProfil)->ArgName("leistung")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+
+// --- Real-shaped logs, kept as logged ---
+// Two logs of the shape real flights leave, made here from a seeded
+// sequence: a 2s wing over 13.7 min at 10 rows a second (8224 rows, about
+// 48 W on average: full-throttle climbs, cruise, glides), and a glider over
+// 12 min at about 20 rows a second (14 172 rows, about 4.4 W on average:
+// three short climbs, then gliding with the receiver's small draw).
+std::string echtesLog(bool segler)
+{
+    std::mt19937 zufall(segler ? 12U : 137U);
+    std::uniform_real_distribution<double> rauschen(-1.0, 1.0);
+    const int zeilen = segler ? 14172 : 8224;
+    std::string text = "Time [ms];Current [A];Voltage [V]\r\n";
+    char zeile[64];
+    double spannung = segler ? 12.5 : 8.35;
+    for (int i = 0; i < zeilen; ++i) {
+        // The glider's rows come 50 or 51 ms apart, the wing's every 100 ms.
+        const int ms = segler ? static_cast<int>(static_cast<long long>(i) * 720000 / zeilen) : i * 100;
+        const double s = ms / 1000.0;
+        double strom = 0;
+        if (segler) {
+            // Climbs of 7 s at about 9 A at 0, 240 and 480 s, else 0.1 A.
+            const double inPhase = std::fmod(s, 240.0);
+            strom = inPhase < 7.0 ? 9.0 + 1.0 * rauschen(zufall) : 0.1 + 0.02 * rauschen(zufall);
+        } else {
+            // A minute's pattern: 12 s climbing near 15 A, 36 s cruising at
+            // 3 to 7 A, 12 s gliding at idle.
+            const double inPhase = std::fmod(s, 60.0);
+            strom = inPhase < 12.0   ? 15.0 + 2.0 * rauschen(zufall)
+                    : inPhase < 48.0 ? 5.0 + 2.0 * rauschen(zufall)
+                                     : 0.3 + 0.2 * rauschen(zufall);
+        }
+        spannung -= (segler ? 2e-5 : 1.2e-4) * strom / 10.0;
+        const double u = spannung - strom * (segler ? 0.03 : 0.025);
+        const int n = std::snprintf(zeile, sizeof zeile, "%d;%.2f;%.3f\r\n", ms, strom, u);
+        text.append(zeile, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+std::vector<FlugAbschnitt> echtesProfil(bool segler, ProtokollLast last)
+{
+    const ZellCsv csv = zellCsvZerlegen(echtesLog(segler));
+    Meldung fehler;
+    return protokollLesen(csv, protokollZuordnung(csv), last, fehler)->profil;
+}
+
+// A whole "Berechne" of the sample file at 12 A through a real-shaped log
+// as power or current: 0 the wing as power (1 to 60 V), 1 the wing as
+// current (1 to 60 V), 2 the glider as power (1 to 48 V). Wall time: the
+// flights use every core.
+void BM_BeispielMitEchtemLog(benchmark::State& state)
+{
+    const std::int64_t fall = state.range(0);
+    const bool segler = fall == 2;
+    Generierung g(1, segler ? 48 : 60, 12, Annahmen{});
+    g.annahmen.flug.profil = echtesProfil(segler, fall == 1 ? ProtokollLast::strom : ProtokollLast::leistung);
+    Zellbestand b;
+    b.zellenUebernehmen(beispielZellen());
+    for (auto _ : state) {
+        b.generieren(g);
+        const PackAnsicht a = b.ansicht({true, true, true, true});
+        benchmark::DoNotOptimize(flugTextZeichen(a));
+    }
+    state.counters["packs"] = b.anzahlPacks();
+    state.counters["abschnitte"] = static_cast<double>(g.annahmen.flug.profil.size());
+}
+BENCHMARK(BM_BeispielMitEchtemLog)->ArgName("fall")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

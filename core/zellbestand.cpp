@@ -1,6 +1,8 @@
 #include "core/zellbestand.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "core/flug/fluege.h"
 #include "core/tabelle/sortierung.h"
@@ -63,6 +65,35 @@ std::string Zellbestand::zelldateiErstellen()
 std::span<const zelle> Zellbestand::packs() const
 {
     return {tabellen_->packs.data(), static_cast<std::size_t>(anzahlPacks_)};
+}
+
+std::optional<PackErgebnis> packsBerechnen(std::span<const zelle> zellen, const Generierung& eingabe,
+                                           FlugFortschritt* fortschritt)
+{
+    PackErgebnis e;
+    e.eingabe = eingabe;
+    auto tabelle = std::make_unique<PackTabelle>();
+    std::int32_t anzahl = 0;
+    try {
+        e.voll = packsGenerieren(zellen, eingabe, *tabelle, anzahl);
+    } catch (const Fehler& f) {
+        e.fehler = f.meldung();
+    }
+    e.packs.assign(tabelle->begin(), tabelle->begin() + anzahl);
+    auto fluege = std::make_shared<const Fluege>(e.packs, eingabe.maxStrom, eingabe.annahmen, fortschritt);
+    if (fortschritt && fortschritt->abbruch.load()) return std::nullopt;
+    e.fluege = std::move(fluege);
+    return e;
+}
+
+void Zellbestand::uebernehmen(PackErgebnis ergebnis)
+{
+    eingabe_ = std::move(ergebnis.eingabe);
+    const std::size_t n = std::min(ergebnis.packs.size(), tabellen_->packs.size());
+    std::copy_n(ergebnis.packs.begin(), n, tabellen_->packs.begin());
+    anzahlPacks_ = static_cast<std::int32_t>(n);
+    fluege_ = ergebnis.fluege ? std::move(ergebnis.fluege)
+                              : std::make_shared<const Fluege>(packs(), eingabe_.maxStrom, eingabe_.annahmen);
 }
 
 bool Zellbestand::generieren(const Generierung& eingabe)

@@ -16,7 +16,25 @@
 #include "core/tabelle/ergebnis.h"
 #include "core/tabelle/packansicht.h"
 #include "core/text/fehler.h"
+#include "core/text/meldung.h"
 #include "core/zellen/zelle.h"
+
+// A generation worked out apart from the tables, on another thread: the
+// packs, their flights and how it ended. Zellbestand::uebernehmen makes it
+// the document's.
+struct PackErgebnis {
+    Generierung eingabe;
+    std::vector<zelle> packs;
+    bool voll = false;
+    std::shared_ptr<const Fluege> fluege;
+    // A generation error; the packs made before it are kept and flown.
+    std::optional<Meldung> fehler;
+};
+
+// Generates and flies as Zellbestand::generieren does, reporting the
+// flights through `fortschritt`. Nothing when it was cancelled there.
+std::optional<PackErgebnis> packsBerechnen(std::span<const zelle> zellen, const Generierung& eingabe,
+                                           FlugFortschritt* fortschritt = nullptr);
 
 class Zellbestand {
 public:
@@ -55,6 +73,8 @@ public:
     bool generieren(const Generierung& eingabe);
     // Replaces the pack table (at most maxPacks), keeping the inputs.
     void packsUebernehmen(std::span<const zelle> neu);
+    // Takes a result of packsBerechnen as generieren would have left it.
+    void uebernehmen(PackErgebnis ergebnis);
     // Sorts the packs by the key of a column; a column without a key leaves
     // them as they are.
     void sortieren(int spalte);

@@ -59,12 +59,14 @@ std::uint64_t packHash(const zelle& p)
 
 }  // namespace
 
-Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen)
+Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen,
+               FlugFortschritt* fortschritt)
 {
     struct Geteilt {
         FlugZelle zelle;
         Flug flug;
         std::vector<std::pair<double, double>> punkte;
+        std::size_t packs = 0;
     };
     const bool rv = annahmen.verbindungMilliohm != 0;
     const Profil profil = profilAufloesen(annahmen.flug, maxStrom);
@@ -79,17 +81,25 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
         const auto z = flugZelle(packs[i], annahmen);
         if (!z) continue;
         auto [it, neu] = nummer.try_emplace(flugSchluessel(*z, !nurStrom), fluege.size());
-        if (neu) fluege.push_back({*z, {}, {}});
+        if (neu) fluege.push_back({*z, {}, {}, 0});
+        ++fluege[it->second].packs;
         zuPack[i] = {*z, it->second};
         fliegt[i] = true;
     }
 
+    if (fortschritt) {
+        fortschritt->gesamt = packs.size();
+        // A pack without a circuit has no flight to wait for.
+        fortschritt->fertig = static_cast<std::size_t>(std::count(fliegt.begin(), fliegt.end(), false));
+    }
     // The flights are independent: on several cores, each takes every n-th.
     const auto fliegenAb = [&](std::size_t start, std::size_t schritt) {
         for (std::size_t k = start; k < fluege.size(); k += schritt) {
+            if (fortschritt && fortschritt->abbruch.load(std::memory_order_relaxed)) return;
             Geteilt& g = fluege[k];
             g.flug = fliegenModell(modellBauen(g.zelle, annahmen, profil), nullptr, {},
                                    rv && nurStrom ? &g.punkte : nullptr);
+            if (fortschritt) fortschritt->fertig += g.packs;
         }
     };
     // Below this many flights a thread costs more than it saves.
@@ -115,12 +125,13 @@ Fluege::Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahm
             // voltage scales.
             const double s = z.s;
             const double r = (s - 1) * annahmen.verbindungMilliohm / 1000.0;
+            e.umin.reset();
             if (!rv) {
-                e.umin = g.flug.vMin == unendlich ? 0.0 : s * g.flug.vMin;
+                if (g.flug.vMin != unendlich) e.umin = s * g.flug.vMin;
             } else {
                 double u = unendlich;
                 for (const auto& [v, strom] : g.punkte) u = std::min(u, s * v - strom * r);
-                e.umin = u == unendlich ? 0.0 : u;
+                if (u != unendlich) e.umin = u;
             }
         }
         Werte w{pack.schaltungRef(),   pack.akkutypRef(),      pack.getKapazitaet(),   pack.getGewicht(),

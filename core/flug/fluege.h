@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,6 +11,14 @@
 #include "core/packs/annahmen.h"
 #include "core/zellen/zelle.h"
 
+// How far the flights of a table are, read from another thread, and a
+// request to stop them.
+struct FlugFortschritt {
+    std::atomic<std::size_t> gesamt{0};  // packs
+    std::atomic<std::size_t> fertig{0};  // packs whose flight is known
+    std::atomic<bool> abbruch{false};
+};
+
 // The flights of a pack table, computed once per generation. A pack finds
 // its flight by its stored values, so the store follows the packs through
 // every sort and filter; packs with equal values share one flight.
@@ -18,7 +27,10 @@ public:
     Fluege() = default;
     // Packs that share a cell and p share one trajectory when the profile
     // has no power segment (the series count then only scales the voltage).
-    Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen);
+    // With `fortschritt`, each flight counts its packs there, and a request
+    // to stop leaves the flights not yet begun out.
+    Fluege(std::span<const zelle> packs, std::int32_t maxStrom, const Annahmen& annahmen,
+           FlugFortschritt* fortschritt = nullptr);
     const FlugErgebnis* fuer(const zelle& pack) const;
     std::size_t anzahl() const { return ergebnisse_.size(); }
 

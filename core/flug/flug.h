@@ -23,6 +23,7 @@
 //   interpolated linearly within it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -51,6 +52,10 @@ inline constexpr double flugR0Anteil = 0.4;
 inline constexpr double flugR1Anteil = 0.6;
 inline constexpr double flugTau = 30.0;               // s
 inline constexpr double flugHoechstdauer = 86400.0;   // s: 24 h
+// The longest steps of the fast way through a profile (flug.cpp): across
+// several short segments, and within one long segment.
+inline constexpr double flugBlock = 4.0;   // s
+inline constexpr double flugStueck = 10.0; // s
 
 // The step rule: the longest step in a current segment and in a power
 // segment. Tests halve them to show that the results do not depend on them.
@@ -61,6 +66,11 @@ struct FlugSchritt {
     // temperature can only move one way, are taken in one closed-form jump
     // that lands where the steps would; off, every step is taken.
     bool springen = true;
+    // The fast way: away from every limit, runs of short segments of one
+    // kind are crossed in one step with their mean load (charge stays
+    // exact), and long segments in steps of up to flugStueck, power with
+    // the current at the step's middle. Near a limit, and off, the steps above.
+    bool bloecke = true;
 };
 
 // The limits in the order that decides between limits binding in one step.
@@ -72,8 +82,9 @@ struct FlugErgebnis {
     double grenzZeit = 0.0;              // s: when that limit bound
     double grenzWert = 0.0;              // its threshold: V per cell, °C, A per cell
     double rest = 0.0;                   // % of the charge left at landing
-    double umin = 0.0;                   // V: lowest pack voltage until landing
-    std::optional<double> tmax;          // °C: highest cell temperature until landing; nothing without mass or c
+    std::optional<double> umin;          // V: lowest pack voltage until landing; nothing when nothing was flown
+    std::optional<double> tmax;          // °C: highest cell temperature until landing; nothing without mass or c,
+                                         // or when nothing was flown
 };
 
 // One row of the series: every whole second, and the moment the flight ends.

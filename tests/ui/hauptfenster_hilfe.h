@@ -18,6 +18,8 @@
 
 #include "core/text/zahlen.h"
 #include "tests/ui/testhilfe.h"
+#include "ui/dokument/Berechnungslauf.h"
+#include "ui/hauptfenster/Hauptfenster.h"
 
 // The grid tests' cells: light, cheap, a peak current twice the steady one
 // and a supplier named after the cell.
@@ -33,6 +35,15 @@ inline zelle testZelle(const std::string& name, float spannung, std::int32_t kap
                             .preis = preis,
                             .anbieter = "Anbieter " + name,
                             .typ = typ});
+}
+
+// "Berechne" runs away from the window's thread: waits until its run ended,
+// with the document's announcement of the result when it completed.
+inline void aufErgebnisWarten(THauptfenster& fenster)
+{
+    auto* lauf = fenster.findChild<Berechnungslauf*>();
+    QVERIFY(lauf != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!lauf->laeuft(), 60000);
 }
 
 // One window per test, shown and active so that focus moves like on screen.
@@ -86,7 +97,12 @@ public:
     // Clicks the box itself: Qt takes clicks beside a short caption as
     // beside the box.
     static void ankreuzen(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
-    void berechne() { w<QPushButton>("calculate")->click(); }
+    // Clicks "Berechne" and waits for its result.
+    void berechne()
+    {
+        w<QPushButton>("calculate")->click();
+        aufErgebnisWarten(*fenster);
+    }
 
     // Row 0 is the header, as the grid counts.
     QString text(int zeile, int spalte) const

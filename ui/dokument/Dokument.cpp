@@ -4,6 +4,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "ui/gemeinsam/plattform.h"
 
@@ -185,6 +186,13 @@ void Dokument::packsUebernehmen(std::span<const zelle> neu)
 {
     bestand_.packsUebernehmen(neu);
     emit packsGeaendert();
+}
+
+void Dokument::ergebnisUebernehmen(PackErgebnis ergebnis)
+{
+    const bool fehler = ergebnis.fehler.has_value();
+    bestand_.uebernehmen(std::move(ergebnis));
+    if (!fehler) emit packsGeaendert();
 }
 
 void Dokument::sortieren(int spalte) { bestand_.sortieren(spalte); }

@@ -87,6 +87,10 @@ public:
     // As Zellbestand::generieren; announced only when it completes.
     bool generieren(const Generierung& eingabe);
     void packsUebernehmen(std::span<const zelle> neu);
+    // A result computed apart (packsBerechnen), complete: announced once.
+    // One that ended in a generation error keeps the packs made before it
+    // unannounced, as generieren leaves them.
+    void ergebnisUebernehmen(PackErgebnis ergebnis);
     // The same packs in another order: nothing to announce, the grid shows
     // the order when the window refreshes it.
     void sortieren(int spalte);

@@ -1,23 +1,28 @@
 #include "ui/packs/Berechnung.h"
 
+#include <QMainWindow>
 #include <utility>
 
 #include "core/packs/generierung.h"
 #include "core/text/meldung.h"
+#include "ui/dokument/Berechnungslauf.h"
 #include "ui/gemeinsam/plattform.h"
 #include "ui/packs/PackRaster.h"
 #include "ui/packs/packmodell.h"
 
 Berechnung::Berechnung(Dokument& dokument, PackModell& modell, PackRaster& raster, std::function<TypFilter()> filter,
-                       QObject* parent)
-    : QObject(parent), dokument_(dokument), modell_(modell), raster_(raster), filter_(std::move(filter))
+                       QMainWindow* fenster)
+    : QObject(fenster), dokument_(dokument), modell_(modell), raster_(raster), filter_(std::move(filter))
 {
+    lauf_ = new Berechnungslauf(dokument_, *fenster);
+    connect(lauf_, &Berechnungslauf::fertig, this, &Berechnung::berechnet);
     connect(&dokument_, &Dokument::zellenGeaendert, this, &Berechnung::zellenGeaendert);
 }
 
-void Berechnung::berechnen(const Generierung& eingabe)
+void Berechnung::berechnen(const Generierung& eingabe) { lauf_->starten(eingabe); }
+
+void Berechnung::berechnet(bool voll)
 {
-    const bool voll = dokument_.generieren(eingabe);
     // New results start at the top, wherever the user had scrolled.
     raster_.nachOben();
     fuellen();
@@ -50,9 +55,10 @@ void Berechnung::zellenGeaendert(Dokument::Aenderung art)
     case Schritt:
         // An undo or redo while the grid shows packs runs the last
         // "Berechne" again on the cells it left, so that packs, counts and
-        // views match them; an emptied grid stays empty.
+        // views match them (a running one starts again with its inputs);
+        // an emptied grid stays empty.
         geschuetzt([this] {
-            if (modell_.gefuellt()) berechnen(dokument_.bestand().eingabe());
+            if (modell_.gefuellt() || lauf_->laeuft()) berechnen(lauf_->eingabe());
         });
         break;
     case Hinzugefuegt:

@@ -183,7 +183,8 @@ TEST(Flug, LeistungGegenHandrechnung)
     ASSERT_TRUE(e.grenze.has_value());
     EXPECT_EQ(*e.grenze, FlugGrenze::kapazitaet);
     EXPECT_NEAR(e.flugzeit, 7200.0 / (100.0 / 12.0), 0.01);
-    EXPECT_NEAR(e.umin, 12.0, 1e-6);
+    ASSERT_TRUE(e.umin.has_value());
+    EXPECT_NEAR(*e.umin, 12.0, 1e-6);
 
     // With resistance, the first current is the smaller root of
     // P = I (E - R I), E = s U, R = s x 0.4 Ri / p.
@@ -219,13 +220,15 @@ class FlugSchrittweite : public ::testing::TestWithParam<HalbFall> {};
 TEST_P(FlugSchrittweite, HalbierenAendertWenigerAlsEinHalbesProzent)
 {
     const HalbFall& f = GetParam();
-    const FlugErgebnis grob = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25});
-    const FlugErgebnis fein = flug(f.pack, f.strom, f.annahmen, nullptr, {0.5, 0.125});
+    // The step rule itself: the fast way off.
+    const FlugErgebnis grob = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, true, false});
+    const FlugErgebnis fein = flug(f.pack, f.strom, f.annahmen, nullptr, {0.5, 0.125, true, false});
     ASSERT_EQ(grob.grenze, fein.grenze);
     const auto nah = [](double a, double b) { return std::fabs(a - b) <= 0.005 * std::max(std::fabs(a), std::fabs(b)); };
     EXPECT_TRUE(nah(grob.flugzeit, fein.flugzeit)) << grob.flugzeit << " " << fein.flugzeit;
     EXPECT_TRUE(nah(grob.rest, fein.rest) || std::fabs(grob.rest - fein.rest) < 0.05) << grob.rest << " " << fein.rest;
-    EXPECT_TRUE(nah(grob.umin, fein.umin)) << grob.umin << " " << fein.umin;
+    ASSERT_TRUE(grob.umin && fein.umin);
+    EXPECT_TRUE(nah(*grob.umin, *fein.umin)) << *grob.umin << " " << *fein.umin;
     ASSERT_EQ(grob.tmax.has_value(), fein.tmax.has_value());
     if (grob.tmax) {
         EXPECT_TRUE(nah(*grob.tmax, *fein.tmax)) << *grob.tmax << " " << *fein.tmax;
@@ -286,13 +289,14 @@ TEST(Flug, SprungGleichSchritten)
              {"NiCdSpannung", pack("NiCd", 8, 1, 1.2F, 1700, 0.006F, 52.0F, 30.0F, 60.0F), 20, {}},
          }) {
         SCOPED_TRACE(f.name);
-        const FlugErgebnis mit = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, true});
-        const FlugErgebnis ohne = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, false});
+        const FlugErgebnis mit = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, true, false});
+        const FlugErgebnis ohne = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, false, false});
         EXPECT_EQ(mit.grenze, ohne.grenze);
         EXPECT_NEAR(mit.flugzeit, ohne.flugzeit, 1e-6 * ohne.flugzeit);
         EXPECT_NEAR(mit.grenzZeit, ohne.grenzZeit, 1e-6 * ohne.grenzZeit);
         EXPECT_NEAR(mit.rest, ohne.rest, 1e-6);
-        EXPECT_NEAR(mit.umin, ohne.umin, 1e-9 * ohne.umin);
+        ASSERT_TRUE(mit.umin && ohne.umin);
+        EXPECT_NEAR(*mit.umin, *ohne.umin, 1e-9 * *ohne.umin);
         ASSERT_EQ(mit.tmax.has_value(), ohne.tmax.has_value());
         if (mit.tmax) {
             EXPECT_NEAR(*mit.tmax, *ohne.tmax, 1e-9 * *ohne.tmax);
@@ -327,7 +331,8 @@ TEST(Flug, OhneInnenwiderstandKeinAbfallUndKeineWaerme)
     const FlugErgebnis e = flug(p, 10, a);
     // After 60 s at 10 A, 1/6 of the charge is gone: the curve at 83.3 %.
     const double ocv = (1.266 + (1.299 - 1.266) * (8.3333333333 - 8)) * static_cast<double>(1.2F) / 1.2;
-    EXPECT_NEAR(e.umin, 5 * ocv, 1e-6);
+    ASSERT_TRUE(e.umin.has_value());
+    EXPECT_NEAR(*e.umin, 5 * ocv, 1e-6);
     ASSERT_TRUE(e.tmax.has_value());
     EXPECT_EQ(*e.tmax, 25.0);
     EXPECT_NEAR(e.rest, 100.0 - 100.0 / 6.0, 1e-9);
@@ -387,7 +392,8 @@ TEST(Flug, GeteilteFluegeGleichEinzelnen)
                 const FlugErgebnis allein = flug(p, 20, a);
                 EXPECT_EQ(geteilt->grenze, allein.grenze);
                 EXPECT_DOUBLE_EQ(geteilt->flugzeit, allein.flugzeit);
-                EXPECT_NEAR(geteilt->umin, allein.umin, 1e-9);
+                ASSERT_TRUE(geteilt->umin && allein.umin);
+                EXPECT_NEAR(*geteilt->umin, *allein.umin, 1e-9);
                 EXPECT_EQ(geteilt->tmax, allein.tmax);
             }
         }

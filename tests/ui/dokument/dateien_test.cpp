@@ -35,6 +35,7 @@ void fensterVorbereiten(THauptfenster& f, int anzahl)
     for (int i = 0; i < anzahl; ++i) alt.push_back(testzelle("Alt" + std::to_string(i)));
     zellenSetzen(f, alt);
     f.calculate_OnClick();
+    aufErgebnisWarten(f);
     f.findChild<QLabel*>("verfuegbareZellenLabel")->setText("Marke1");
     f.findChild<QLabel*>("AnzahlPacksLabel")->setText("Marke2");
     for (const char* n : {"ZelleLoeschen", "ZelleEditieren", "speichernunter1"}) aktion(f, n)->setEnabled(true);
@@ -117,6 +118,7 @@ void DateienTest::abbrechen()
     std::swap(getauscht[0], getauscht[1]);  // out of name order
     zellenSetzen(f, getauscht);
     f.calculate_OnClick();  // taking over the cells as a load emptied the grid
+    aufErgebnisWarten(f);
     const Zustand vorher = zustand(f);
     QVERIFY(vorher.zeilen > 0);
     MeldungsRekorder rekorder;

@@ -137,6 +137,7 @@ private slots:
         QVERIFY(!(f->fenster->modellStand() == vorher));
 
         modellAktion(QStringLiteral("Easy Glider"))->trigger();
+        aufErgebnisWarten(*f->fenster);
         Modell nachher = f->fenster->modellStand();
         nachher.name = vorher.name;
         QCOMPARE(modellText(nachher), modellText(vorher));
@@ -209,6 +210,7 @@ private slots:
         });
         QCOMPARE(modellNamen(), (QStringList{"Zwei (2)", "Segler"}));
         modellAktion(QStringLiteral("Segler"))->trigger();
+        aufErgebnisWarten(*f->fenster);
         QVERIFY(f->fenster->windowTitle().startsWith(QStringLiteral("Segler – ")));
     }
 

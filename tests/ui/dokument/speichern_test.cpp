@@ -344,6 +344,7 @@ void SpeichernTest::rueckgaengig()
     THauptfenster& f = *fx.fenster;
     zellenSetzen(f, {testzelle("A"), testzelle("B"), testzelle("C")});
     f.calculate_OnClick();
+    aufErgebnisWarten(f);
     const int zeilen = gridZeilen(f);
     QVERIFY(zeilen > 0);
     const auto vorher = zellenVon(f);
@@ -374,11 +375,13 @@ void SpeichernTest::rueckgaengig()
         const int gezeigt = gridZeilen(f);
         const QString anzahl = labelText(f, "AnzahlPacksLabel");
         f.calculate_OnClick();
+        aufErgebnisWarten(f);
         QCOMPARE(gridZeilen(f), gezeigt);
         QCOMPARE(labelText(f, "AnzahlPacksLabel"), anzahl);
     };
     f.Tabelle_OnMouseUp(-1, -1);  // the grid shows the packs
     zurueck->trigger();
+    aufErgebnisWarten(f);
     QCOMPARE(zellenVon(f), vorher);
     QCOMPARE(labelText(f, "verfuegbareZellenLabel"), QString::number(vorher.size()));
     QCOMPARE(gridZeilen(f), zeilen);
@@ -388,6 +391,7 @@ void SpeichernTest::rueckgaengig()
     QVERIFY(!d.geaendert());
 
     wieder->trigger();
+    aufErgebnisWarten(f);
     QCOMPARE(zellenVon(f), nachher);
     wieNeuBerechnet();
     QVERIFY(d.geaendert());

@@ -162,6 +162,7 @@ std::unique_ptr<FensterFixture> TastenvorrangTest::fenster(Zustand zustand)
     if (zustand != leer) {
         fx->zellenSetzen({testzelle("A"), testzelle("B", {.spannung = 3.7F, .typ = "LiPo"})});
         f.calculate_OnClick();
+        aufErgebnisWarten(f);
         if (gridZeilen(f) <= 0) return nullptr;
     }
     if (zustand == gesperrt) {

@@ -495,6 +495,7 @@ private slots:
         fx.tippeUeber(f, text);
         QCOMPARE(f->text(), text);
         QTest::keyClick(f, static_cast<Qt::Key>(taste));
+        aufErgebnisWarten(*fx.fenster);
         QCOMPARE((*fx.fenster).bestand().eingabe().minSpannung, min);
         QCOMPARE((*fx.fenster).bestand().eingabe().maxSpannung, max);
         QCOMPARE((*fx.fenster).bestand().eingabe().maxStrom, strom);

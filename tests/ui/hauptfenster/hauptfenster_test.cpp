@@ -194,6 +194,7 @@ private slots:
         f->tippeUeber(f->feld("et_maxStrom"), QStringLiteral("20"));
         f->tippeUeber(f->feld("et_maxSpannung"), QStringLiteral("10"));
         QTest::mouseClick(f->w<QPushButton>("calculate"), Qt::LeftButton);
+        aufErgebnisWarten(*f->fenster);
         QCOMPARE(f->fenster->bestand().eingabe().maxStrom, 20);
         QCOMPARE(f->fenster->bestand().eingabe().maxSpannung, 10);
         QCOMPARE(f->spalte(1, 3), (QStringList{"7s4p", "8s4p", ""}));

@@ -51,6 +51,7 @@ std::unique_ptr<FensterFixture> ZellbefehleTest::fensterMitPacks(int anzahl)
     for (int i = 0; i < anzahl; ++i) zellen.push_back(testzelle(std::string(1, static_cast<char>('A' + i))));
     fx->zellenSetzen(zellen);
     fx->fenster->calculate_OnClick();
+    aufErgebnisWarten(*fx->fenster);
     return fx;
 }
 
@@ -304,6 +305,7 @@ void ZellbefehleTest::editierenBefehl()
     }
     zellenSetzen(*f, zellen);
     f->calculate_OnClick();  // taking over the cells as a load emptied the grid
+    aufErgebnisWarten(*f);
     const std::vector<zelle> vorher = zellen;
     QVERIFY(gridZeilen(*f) > 0);
     const QString label = labelText(*f, "verfuegbareZellenLabel");
