@@ -81,6 +81,24 @@
     </message>
 </context>
 <context>
+    <name>Berechnungslauf</name>
+    <message>
+        <location filename="../ui/dokument/Berechnungslauf.cpp" line="+43"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Berechnung abgebrochen.</source>
+        <translation>Calculation cancelled.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Flüge: %1 von %2</source>
+        <translation>Flights: %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>DateiBefehle</name>
     <message>
         <location filename="../ui/dokument/DateiBefehle.cpp" line="+27"/>
@@ -171,7 +189,7 @@ Do you want to replace it?</translation>
 <context>
     <name>Dokument</name>
     <message>
-        <location filename="../ui/dokument/Dokument.cpp" line="+111"/>
+        <location filename="../ui/dokument/Dokument.cpp" line="+112"/>
         <source>Zelle „%1“ hinzufügen</source>
         <translation>Add Cell “%1”</translation>
     </message>
@@ -230,6 +248,19 @@ Do you want to replace it?</translation>
         <location line="+21"/>
         <source>Abschaltung</source>
         <translation>Cut-off</translation>
+    </message>
+</context>
+<context>
+    <name>ImportVorschau</name>
+    <message>
+        <location filename="../ui/gemeinsam/ImportVorschau.cpp" line="+31"/>
+        <source>Spalte %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -565,7 +596,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilBild</name>
     <message>
-        <location filename="../ui/profil/ProfilBild.cpp" line="+60"/>
+        <location filename="../ui/profil/ProfilBild.cpp" line="+71"/>
         <source>%1 s je Runde</source>
         <translation>%1 s per round</translation>
     </message>
@@ -573,7 +604,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProfilModell</name>
     <message>
-        <location filename="../ui/profil/ProfilModell.cpp" line="+21"/>
+        <location filename="../ui/profil/ProfilModell.cpp" line="+22"/>
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
@@ -665,7 +696,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ProtokollImportDialog</name>
     <message>
-        <location filename="../ui/profil/ProtokollImport.cpp" line="+28"/>
+        <location filename="../ui/profil/ProtokollImport.cpp" line="+35"/>
         <source>Zeit [s]</source>
         <translation>Time [s]</translation>
     </message>
@@ -673,6 +704,11 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <location line="+1"/>
         <source>Zeit [ms]</source>
         <translation>Time [ms]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeit [µs]</source>
+        <translation>Time [µs]</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -695,6 +731,11 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Voltage [mV]</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>nicht übernehmen</source>
         <translation>do not import</translation>
@@ -715,17 +756,17 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>%1, %2 skipped</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Profil aus Flugprotokoll</source>
         <translation>Profile from flight log</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>Inhalt</source>
         <translation>Content</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+16"/>
         <source>als Strom</source>
         <translation>as current</translation>
     </message>
@@ -745,17 +786,47 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Voltage × current: carries over to another pack better. Needs a voltage column.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+7"/>
+        <source>Sekunden je Zeile:</source>
+        <translation>Seconds per row:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Für ein Protokoll ohne Zeitspalte: der Abstand der Zeilen in s.</source>
+        <translation>For a log without a time column: the interval between rows in s.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Die Flüge des Protokolls: der gewählte wird das Profil.</source>
+        <translation>The log&apos;s flights: the chosen one becomes the profile.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Boden behalten</source>
+        <translation>Keep ground</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zeilen am Anfang und Ende mit weniger als 5 % der Spitze bleiben im Profil.</source>
+        <translation>The rows at the start and end with less than 5 % of the peak stay in the profile.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wie geloggt</source>
+        <translation>as logged</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jede Messung ein Abschnitt statt einer je Sekunde.</source>
+        <translation>Every sample a segment instead of one per second.</translation>
+    </message>
+    <message>
+        <location line="-54"/>
         <source>Übernehmen</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location line="+172"/>
         <source>%1 (%2 Abschnitte)</source>
         <translation>%1 (%2 segments)</translation>
     </message>
@@ -1010,7 +1081,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugprofil</name>
     <message>
-        <location filename="../ui/profil/Flugprofil.cpp" line="+112"/>
+        <location filename="../ui/profil/Flugprofil.cpp" line="+92"/>
         <source>Zellomat – Flugprofil</source>
         <translation>Zellomat – Flight profile</translation>
     </message>
@@ -1031,12 +1102,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+146"/>
+        <location line="+148"/>
         <source>Zeile einfügen</source>
         <translation>Insert row</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-147"/>
         <source>Zeile entfernen</source>
         <translation>Remove row</translation>
     </message>
@@ -1071,7 +1142,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>From flight log...</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Ein Profil von 0 s gilt nicht: es bleibt das letzte gültige (%1).</source>
         <translation>A profile of 0 s does not apply: the last valid one stays (%1).</translation>
     </message>
@@ -1121,7 +1192,17 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+18"/>
+        <source>Flugprotokoll %1</source>
+        <translation>Flight log %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Geplante Flugzeit: %1 min (Länge des Flugs).</source>
+        <translation>Planned flight time: %1 min (length of the flight).</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <location line="+8"/>
         <source>Profil laden</source>
         <translation>Load profile</translation>
@@ -1148,7 +1229,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Aus Flugprotokoll</source>
         <translation>From flight log</translation>
     </message>
@@ -1300,7 +1381,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>THauptfenster</name>
     <message>
-        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+67"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+54"/>
         <source>Keine Packs zum Exportieren – erst „Berechne“.</source>
         <translation>No packs to export – “Calculate” first.</translation>
     </message>
@@ -1621,7 +1702,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Load Sample Data</translation>
     </message>
     <message>
-        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+112"/>
+        <location filename="../ui/hauptfenster/Hauptfenster_befehle.cpp" line="+104"/>
         <source>Die Zellen wurden geändert. Vor dem Beenden speichern?</source>
         <translation>The cells have been changed. Save before quitting?</translation>
     </message>
@@ -2115,7 +2196,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>ZellImportDialog</name>
     <message>
-        <location filename="../ui/zellen/ZellImportDialog.cpp" line="+31"/>
+        <location filename="../ui/zellen/ZellImportDialog.cpp" line="+32"/>
         <source>Zellen importieren</source>
         <translation>Import cells</translation>
     </message>
@@ -2135,17 +2216,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Point (1.5)</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>Spalte %1</source>
-        <translation>Column %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Feld</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>nicht übernehmen</source>
         <translation>do not import</translation>
     </message>
@@ -2155,7 +2231,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Unit of the numbers in this column</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+39"/>
         <source>Ersetzen</source>
         <translation>Replace</translation>
     </message>
@@ -2170,17 +2246,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Skip</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-50"/>
         <source>Importieren</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location line="+71"/>
+        <location line="+132"/>
         <source>Keine Spalte für: %1. Bitte zuordnen.</source>
         <translation>No column for: %1. Please assign one.</translation>
     </message>
