@@ -515,9 +515,13 @@ std::string echtesLog(bool segler)
 
 std::vector<FlugAbschnitt> echtesProfil(bool segler, ProtokollLast last)
 {
-    const ZellCsv csv = zellCsvZerlegen(echtesLog(segler));
+    const ProtokollDatei d = protokollZerlegen(echtesLog(segler));
+    ProtokollOptionen o;
+    o.last = last;
+    o.wieGeloggt = true;
+    o.bodenBehalten = true;
     Meldung fehler;
-    return protokollLesen(csv, protokollZuordnung(csv), last, fehler)->profil;
+    return protokollLesen(d, protokollZuordnung(d.csv), o, fehler)->profil;
 }
 
 // A whole "Berechne" of the sample file at 12 A through a real-shaped log

@@ -24,10 +24,14 @@ std::optional<LernProtokoll> lernProtokollLesen(std::string_view datei, const Le
     o.flug = optionen.flug;
     o.bodenBehalten = true;
     o.wieGeloggt = true;
-    auto zeilen = protokollFlugZeilen(d, zuordnung, o, fehler);
-    if (!zeilen) return std::nullopt;
+    const auto a = protokollAuswerten(d, zuordnung, o, fehler);
+    if (!a) return std::nullopt;
+    const std::vector<ProtokollZeile> zeilen = protokollGeflogen(*a, true);
     LernProtokoll p;
-    p.zeilen.reserve(zeilen->size());
-    for (const ProtokollZeile& z : *zeilen) p.zeilen.push_back({z.t, z.strom, z.spannung});
+    p.unlesbar = static_cast<int>(a->uebersprungen.size());
+    p.zeilen.reserve(zeilen.size());
+    // Time from the flight's first row.
+    const double t0 = zeilen.empty() ? 0.0 : zeilen.front().t;
+    for (const ProtokollZeile& z : zeilen) p.zeilen.push_back({z.t - t0, z.strom, z.spannung});
     return p;
 }

@@ -19,7 +19,7 @@ struct LernZeile {
 
 struct LernProtokoll {
     std::vector<LernZeile> zeilen;
-    int unlesbar = 0;  // rows whose time or current did not read
+    int unlesbar = 0;  // rows skipped: unreadable or implausible
 };
 
 struct LernOptionen {

@@ -176,12 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "der Strom je Zelle \xC3\xBC" "bersteigt nie 1 % des Dauerstroms der Zelle: das Protokoll sagt nichts "
                    "\xC3\xBC" "ber Ri"},
         FehlerFall{"Schaltung", zeilen(60, 10), "3x", "die Schaltung \xE2\x80\x9E" "3x\xE2\x80\x9C liest sich nicht als NsMp"},
+        // Time running backwards starts a new flight; the fit takes the one
+        // that draws the most charge, here two rows.
         FehlerFall{"Rueckwaerts", "Zeit;Strom;Spannung\n0;5;11\n2;5;11\n1;5;11\n", "3s1p",
-                   "Zeile 4: die Zeit l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts (1 nach 2)"}),
+                   "nur 2 Zeilen mit Strom und Spannung (mindestens 30)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The rows as logged: units by header, rows without a voltage kept (they
-// carry the current), unreadable rows counted.
+// carry the current), unreadable rows skipped and counted.
 TEST(Lernen, ZeilenMitEinheiten)
 {
     Meldung fehler;
@@ -191,7 +193,8 @@ TEST(Lernen, ZeilenMitEinheiten)
     ASSERT_EQ(p->zeilen.size(), 3U);
     EXPECT_EQ(p->unlesbar, 1);
     EXPECT_DOUBLE_EQ(p->zeilen[1].t, 0.5);
-    EXPECT_DOUBLE_EQ(p->zeilen[1].strom, -0.2);
+    // The log reader takes a negative current (charging) as 0.
+    EXPECT_DOUBLE_EQ(p->zeilen[1].strom, 0.0);
     EXPECT_FALSE(p->zeilen[1].spannung.has_value());
     EXPECT_DOUBLE_EQ(p->zeilen[2].strom, 3.0);
     EXPECT_DOUBLE_EQ(*p->zeilen[2].spannung, 12.4);

@@ -69,7 +69,7 @@ const QSet<QString> gleicheWoerter = {
     // The flight columns' symbols are the same in both languages.
     "umin",     "tmax",
     // A preset's name and the units of a flight log's columns.
-    "hotliner", "ms",      "ma",   "mv",
+    "hotliner", "ms",      "ma",   "mv",   "µs",
 };
 
 QStringList woerter(const QString& text)
@@ -446,7 +446,7 @@ private:
                  aus << widgetTexte(p);
                  // The log's preview, with a row that is skipped and one
                  // without a column.
-                 const QString log = pfad(QStringLiteral("flug.csv"));
+                 const QString log = pfad(QStringLiteral("log.csv"));
                  QFile datei(log);
                  datei.open(QIODevice::WriteOnly);
                  datei.write("Time;Current;Voltage\n0;10;12\n1;;12\n2;5;12\n");
