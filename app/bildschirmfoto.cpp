@@ -286,7 +286,7 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
     // 3s1p with 16 mOhm, 1850 mAh and a start at 95 %.
     DateiDialog::dateinameVorgeben(ordner + QStringLiteral("/lernprotokoll.csv"));
     protokollVorschauVorgeben([](ProtokollImportDialog&) { return true; });
-    lernPackVorgeben([](TLernPackDialog& d) {
+    lernPackVorgeben([](TLernPackDialog& d) {  // cppcheck-suppress constParameter
         d.zellWahl()->setCurrentIndex(d.zellWahl()->findText(QStringLiteral("Adler 2200")));
         d.schaltungsFeld()->setText(QStringLiteral("3s1p"));
         return true;

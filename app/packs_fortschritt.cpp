@@ -32,7 +32,15 @@ bool generierenMitFortschritt(Zellbestand& bestand, const Generierung& eingabe)
         if (std::chrono::steady_clock::now() - anfang < zeigenAb) continue;
         const std::string fertig = std::to_string(fortschritt.fertig.load());
         const std::string gesamt = std::to_string(fortschritt.gesamt.load());
-        std::string zeile = tx("Flüge: " + fertig + " von " + gesamt, "Flights: " + fertig + " of " + gesamt);
+        std::string deutsch = "Flüge: ";
+        deutsch += fertig;
+        deutsch += " von ";
+        deutsch += gesamt;
+        std::string englisch = "Flights: ";
+        englisch += fertig;
+        englisch += " of ";
+        englisch += gesamt;
+        std::string zeile = tx(deutsch, englisch);
         breite = std::max(breite, zeile.size());
         zeile.resize(breite, ' ');
         schreibe(stderr, "\r" + zeile);

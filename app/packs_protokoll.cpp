@@ -19,7 +19,7 @@
 
 namespace {
 
-void melde(const Meldung& m) { meldeUtf8(meldungsText(m, packsSprache())); }
+void protokollMelden(const Meldung& m) { meldeUtf8(meldungsText(m, packsSprache())); }
 
 [[noreturn]] void spaltenFehler(const std::string& text, const std::string& grund)
 {
@@ -142,12 +142,12 @@ bool protokollLaden(const ProtokollAufruf& p, FlugAnnahmen& flug, bool landungFr
                         meldungsText(fehler, packsSprache()) + ".");
     const bool en = packsSprache() == Sprache::englisch;
     if (e->fluege.size() > 1 || p.flugGewaehlt) {
-        for (const Meldung& f : e->fluege) melde(f);
+        for (const Meldung& f : e->fluege) protokollMelden(f);
     }
-    for (const Meldung& z : e->zeilen) melde(z);
-    for (const Meldung& h : e->hinweise) melde(h);
-    if (e->boden >= 0.5) melde({MeldungsArt::protokollBoden, {}, {std::llround(e->boden)}, {}});
-    melde(e->zusammenfassung);
+    for (const Meldung& z : e->zeilen) protokollMelden(z);
+    for (const Meldung& h : e->hinweise) protokollMelden(h);
+    if (e->boden >= 0.5) protokollMelden({MeldungsArt::protokollBoden, {}, {std::llround(e->boden)}, {}});
+    protokollMelden(e->zusammenfassung);
     flug.profil = e->profil;
     flug.profilName = (en ? "Flight log " : "Flugprotokoll ") + QFileInfo(pfad).completeBaseName().toStdString();
     if (landungFrei) {

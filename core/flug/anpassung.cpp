@@ -142,7 +142,7 @@ struct Suche {
             double sse, u, v;
         };
         std::vector<Punkt> gitter;
-        gitter.reserve(static_cast<std::size_t>(nu * nv));
+        gitter.reserve(static_cast<std::size_t>(nu) * static_cast<std::size_t>(nv));
         for (int i = 0; i < nu; ++i) {
             for (int j = 0; j < nv; ++j) {
                 const double u = nu > 1 ? static_cast<double>(i) / (nu - 1) : 0.0;

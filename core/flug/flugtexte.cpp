@@ -14,9 +14,9 @@ namespace {
 // Code page 1252, as the grid's texts are.
 std::string in1252(const Meldung& m, Sprache sprache)
 {
-    const std::string utf8 = meldungsText(m, sprache);
-    auto cp = utf8ZuCp1252(utf8);
-    return cp ? std::move(*cp) : utf8;
+    std::string utf8 = meldungsText(m, sprache);
+    if (auto cp = utf8ZuCp1252(utf8)) return std::move(*cp);
+    return utf8;
 }
 
 // A voltage per cell with two places (cut-offs differ by hundredths).

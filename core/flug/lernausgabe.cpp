@@ -12,7 +12,7 @@ std::string lernZahl(double wert, int stellen, char dezimaltrenner)
 {
     const double faktor = std::pow(10.0, stellen);
     double gerundet = std::round(wert * faktor) / faktor;  // std::round: half away from zero
-    if (gerundet == 0) gerundet = 0;                          // never "-0.0"
+    gerundet += 0.0;                                          // never "-0.0": -0 + 0 is +0
     char puffer[64];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, gerundet, std::chars_format::fixed, stellen);
     std::string text(puffer, r.ptr);

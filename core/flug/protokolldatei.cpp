@@ -100,6 +100,7 @@ int erkannteNamen(const std::vector<std::string>& felder)
 std::vector<std::string> formen(const std::vector<std::string>& felder)
 {
     std::vector<std::string> aus;
+    aus.reserve(felder.size());
     for (const std::string& f : felder) aus.push_back(kopfForm(f, Einheit::behalten));
     while (!aus.empty() && aus.back().empty()) aus.pop_back();
     return aus;

@@ -92,7 +92,7 @@ std::string ampere(double a)
 }
 
 // Skips the implausible rows of a flight, then marks its ground and charge.
-ProtokollFlug pruefen(std::vector<ProtokollZeile> zeilen, std::vector<Meldung>& uebersprungen, int& gelesen)
+ProtokollFlug pruefen(const std::vector<ProtokollZeile>& zeilen, std::vector<Meldung>& uebersprungen, int& gelesen)
 {
     ProtokollFlug f;
     std::vector<double> stroeme;
@@ -229,8 +229,8 @@ std::optional<ProtokollAuswertung> protokollAuswerten(const ProtokollDatei& date
         ++a.gelesen;
     }
 
-    for (std::vector<ProtokollZeile>& b : bloecke) {
-        ProtokollFlug f = pruefen(std::move(b), a.uebersprungen, a.gelesen);
+    for (const std::vector<ProtokollZeile>& b : bloecke) {
+        ProtokollFlug f = pruefen(b, a.uebersprungen, a.gelesen);
         if (f.zeilen.size() >= 2 && f.dauer() > 0) a.fluege.push_back(std::move(f));
     }
     std::stable_sort(a.uebersprungen.begin(), a.uebersprungen.end(),

@@ -24,10 +24,10 @@ std::optional<double> PackAnsicht::wert(int zeile, int spalte) const
     if (spalte >= spaltenAnzahl) {
         // Grenze is a name: no number to compare.
         if (!istSpalte(spalte) || spalte == spalteGrenze || !sichtbar(zeile)) return std::nullopt;
-        const auto wert = packWert(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom,
+        const auto w = packWert(packs[static_cast<std::size_t>(zeile)], spalte, maxStrom,
                                    annahmen, fluege.get());
-        if (!wert) return std::nullopt;
-        return gerundetWieAngezeigt(*wert);
+        if (!w) return std::nullopt;
+        return gerundetWieAngezeigt(*w);
     }
     if (!sichtbar(zeile)) return std::nullopt;
     const zelle& p = packs[static_cast<std::size_t>(zeile)];
@@ -39,15 +39,15 @@ std::optional<double> PackAnsicht::wert(int zeile, int spalte) const
     case spalteIdauer: return gerundetWieAngezeigt(p.getMaxStromDauer());
     case spalteIkurz: return gerundetWieAngezeigt(p.getMaxStromKurz());
     case spalteEntladezeit: {
-        const auto wert = entladezeit(p, maxStrom);
-        if (!wert) return std::nullopt;
-        return gerundetWieAngezeigt(*wert);
+        const auto w = entladezeit(p, maxStrom);
+        if (!w) return std::nullopt;
+        return gerundetWieAngezeigt(*w);
     }
     case spaltePreis: return gerundetWieAngezeigt(p.getPreis());
     case spaltePreisProAh: {
-        const auto wert = preisProAh(p);
-        if (!wert) return std::nullopt;
-        return gerundetWieAngezeigt(*wert);
+        const auto w = preisProAh(p);
+        if (!w) return std::nullopt;
+        return gerundetWieAngezeigt(*w);
     }
     default: return std::nullopt;
     }

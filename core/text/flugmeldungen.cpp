@@ -42,7 +42,7 @@ std::string groesse(long long g, bool en)
 
 std::string uebersprungen(const Meldung& m, bool en)
 {
-    const std::string zeile = (en ? "Line " : "Zeile ") + std::to_string(zahl(m, 0)) + ": ";
+    std::string zeile = (en ? "Line " : "Zeile ") + std::to_string(zahl(m, 0)) + ": ";
     const std::string was = groesse(zahl(m, 2), en);
     switch (static_cast<ProtokollGrund>(zahl(m, 1))) {
     case ProtokollGrund::keineZahl:

@@ -153,11 +153,11 @@ void Berechnungslauf::anzeigen()
 {
     if (!aktuell_ || dauer_.elapsed() < zeigenAbMs) return;
     const auto gesamt = static_cast<int>(aktuell_->fortschritt.gesamt.load());
-    const auto fertig = static_cast<int>(aktuell_->fortschritt.fertig.load());
+    const auto geflogen = static_cast<int>(aktuell_->fortschritt.fertig.load());
     // Until the packs are generated their number is unknown: a busy bar.
     fortschritt_->setRange(0, gesamt);
-    fortschritt_->setValue(fertig);
-    fortschritt_->setFormat(tr("Flüge: %1 von %2").arg(fertig).arg(gesamt));
+    fortschritt_->setValue(geflogen);
+    fortschritt_->setFormat(tr("Flüge: %1 von %2").arg(geflogen).arg(gesamt));
     fortschritt_->show();
     abbrechen_->show();
 }

@@ -133,6 +133,7 @@ void bedingungenMerken(const std::vector<Bedingung>& bedingungen)
 {
     Einstellungen::oeffnen().remove(zeilenSchluessel);
     std::vector<BedingungsZeile> zeilen;
+    zeilen.reserve(bedingungen.size());
     for (const Bedingung& b : bedingungen) zeilen.push_back({b.spalte, b.vergleich, imFormat(b.grenze)});
     zeilenMerken(zeilen);
 }

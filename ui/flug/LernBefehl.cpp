@@ -104,7 +104,7 @@ void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::option
         zeigeFehler(fehler);
         return;
     }
-    const zelle alt = zellen[static_cast<std::size_t>(index)];
+    const zelle& alt = zellen[static_cast<std::size_t>(index)];
     std::optional<LernErgebnis> e;
     {
         // A long log takes a moment.

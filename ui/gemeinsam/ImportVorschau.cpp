@@ -20,13 +20,13 @@ ImportVorschau::ImportVorschau(const ZellCsv& csv, const QString& wahlZeile, con
     layout->setContentsMargins(0, 0, 0, 0);
 
     // Row 0 holds the choices, the rows below the first records.
-    const int spalten = csv.spalten;
+    const int anzahl = csv.spalten;
     const int zeilen = std::min(vorschauZeilen, static_cast<int>(csv.saetze.size()));
-    tabelle_ = new QTableWidget(zeilen + 1, spalten, this);
+    tabelle_ = new QTableWidget(zeilen + 1, anzahl, this);
     tabelle_->setObjectName(QStringLiteral("vorschau"));
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList koepfe;
-    for (int s = 0; s < spalten; ++s) {
+    for (int s = 0; s < anzahl; ++s) {
         const bool kopf = csv.kopfzeile && static_cast<std::size_t>(s) < csv.kopf.size();
         koepfe << (kopf ? QString::fromStdString(csv.kopf[static_cast<std::size_t>(s)]) : tr("Spalte %1").arg(s + 1));
     }
@@ -36,14 +36,14 @@ ImportVorschau::ImportVorschau(const ZellCsv& csv, const QString& wahlZeile, con
     tabelle_->setVerticalHeaderLabels(zeilenKoepfe);
     for (int r = 0; r < zeilen; ++r) {
         const CsvSatz& satz = csv.saetze[static_cast<std::size_t>(r)];
-        for (int s = 0; s < spalten; ++s) {
+        for (int s = 0; s < anzahl; ++s) {
             const bool da = static_cast<std::size_t>(s) < satz.felder.size();
             tabelle_->setItem(r + 1, s,
                               new QTableWidgetItem(da ? QString::fromStdString(satz.felder[static_cast<std::size_t>(s)])
                                                       : QString()));
         }
     }
-    boxen_.assign(static_cast<std::size_t>(spalten), nullptr);
+    boxen_.assign(static_cast<std::size_t>(anzahl), nullptr);
     layout->addWidget(tabelle_, 3);
 
     mitte_ = new QVBoxLayout;

@@ -52,7 +52,7 @@ QString status(const ProtokollErgebnis& e)
 }
 
 // The mapping remembered for this header, if it fits.
-std::optional<std::vector<ProtokollFeld>> gemerkt(const ZellCsv& csv)
+std::optional<std::vector<ProtokollFeld>> gemerkteZuordnung(const ZellCsv& csv)
 {
     const QList<int> felder = Einstellungen::protokollZuordnung(protokollKopfSchluessel(csv));
     if (felder.size() != csv.spalten || csv.spalten == 0) return std::nullopt;
@@ -72,7 +72,7 @@ ProtokollImportDialog::ProtokollImportDialog(ProtokollDatei datei, QWidget* owne
     setObjectName(QStringLiteral("ProtokollImportDialog"));
     setWindowTitle(tr("Profil aus Flugprotokoll"));
     nachKopf_ = protokollZuordnung(datei_.csv);
-    zuordnung_ = gemerkt(datei_.csv).value_or(nachKopf_);
+    zuordnung_ = gemerkteZuordnung(datei_.csv).value_or(nachKopf_);
     auto* layout = new QVBoxLayout(this);
 
     vorschau_ = new ImportVorschau(datei_.csv, tr("Inhalt"), tr("Übernehmen"), this);

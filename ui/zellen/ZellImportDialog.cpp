@@ -102,10 +102,10 @@ ZellImportDialog::ZellImportDialog(ZellCsv csv, std::vector<zelle> bestand, QWid
         {Doppelte::ueberspringen, tr("Überspringen")},
     };
     const char* const namenDerWahl[] = {"ersetzen", "zusaetzlich", "ueberspringen"};
-    for (const auto& [wahl, text] : wahlen) {
+    for (const auto& [art, text] : wahlen) {
         auto* knopf = new QRadioButton(text, doppelteGruppe_);
-        knopf->setObjectName(QLatin1String(namenDerWahl[static_cast<int>(wahl)]));
-        doppelteWahl_->addButton(knopf, static_cast<int>(wahl));
+        knopf->setObjectName(QLatin1String(namenDerWahl[static_cast<int>(art)]));
+        doppelteWahl_->addButton(knopf, static_cast<int>(art));
         wahlLayout->addWidget(knopf);
     }
     doppelteWahl_->button(static_cast<int>(Doppelte::ersetzen))->setChecked(true);
