@@ -37,14 +37,15 @@
 
 #include "core/tabelle/ergebnis.h"
 #include "core/tabelle/sortierung.h"
-#include "ui/profil/Flugprofil.h"
+#include "testhilfen/testzelle.h"
+#include "ui/dokument/Berechnungslauf.h"
 #include "ui/flug/Flugverlauf.h"
+#include "ui/gemeinsam/plattform.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 #include "ui/packs/PackDruck.h"
-#include "ui/packs/packmodell.h"
-#include "ui/gemeinsam/plattform.h"
 #include "ui/packs/Vergleich.h"
-#include "testhilfen/testzelle.h"
+#include "ui/packs/packmodell.h"
+#include "ui/profil/Flugprofil.h"
 
 namespace {
 
@@ -356,6 +357,9 @@ void BM_Flugverlauf_Neuzeichnen(benchmark::State& state)
     fenster.show();
     fenster.dateiLaden(QStringLiteral(ZELLOMAT_BEISPIELDATEI));
     fenster.calculate_OnClick();
+    // "Berechne" runs beside the window: the packs come when it is done.
+    const auto* lauf = fenster.findChild<Berechnungslauf*>();
+    (void)QTest::qWaitFor([lauf] { return lauf != nullptr && !lauf->laeuft(); }, 60000);
     fenster.findChild<QAction*>(QStringLiteral("flugverlauf1"))->trigger();
     TFlugverlauf* flug = fenster.flugverlaufsfenster();
     const int angeheftet = static_cast<int>(state.range(0));
