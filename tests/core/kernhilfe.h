@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the core tests.
 
+#include <cstdint>
 #include <iomanip>
 #include <optional>
 #include <ostream>
@@ -17,6 +18,23 @@ inline void PrintTo(const zelle& z, std::ostream* os)
     *os << std::setprecision(9) << z.getName() << '|' << z.getGewicht() << '|' << z.getSpannung() << '|'
         << z.getKapazitaet() << '|' << z.getRi() << '|' << z.getMaxStromDauer() << '|' << z.getMaxStromKurz() << '|'
         << z.getPreis() << '|' << z.getAnbieter() << '|' << z.getAkkutyp() << '|' << z.getSchaltung();
+}
+
+// A pack as the generation stores it: s x p cells of the given own values.
+inline zelle flugPack(const char* typ, int s, int p, float u, std::int32_t mah, float ri, float gramm,
+                      float idauer, float ikurz)
+{
+    zelle z;
+    z.setName("Testzelle");
+    z.setAkkutyp(typ);
+    z.setSchaltung(std::to_string(s) + "s" + std::to_string(p) + "p");
+    z.setSpannung(u * static_cast<float>(s));
+    z.setKapazitaet(mah * p);
+    z.setRi(ri / static_cast<float>(p) * static_cast<float>(s));
+    z.setGewicht(gramm * static_cast<float>(s * p));
+    z.setMaxStromDauer(idauer * static_cast<float>(p));
+    z.setMaxStromKurz(ikurz * static_cast<float>(p));
+    return z;
 }
 
 // The message of the Fehler that f throws, or nothing.

@@ -15,25 +15,9 @@
 #include "core/packs/annahmen.h"
 #include "core/packs/flugannahmen.h"
 #include "core/zellen/zelle.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
-
-// A pack as the generation stores it: s x p cells of the given own values.
-zelle pack(const char* typ, int s, int p, float u, std::int32_t mah, float ri, float gramm, float idauer,
-           float ikurz)
-{
-    zelle z;
-    z.setName("Testzelle");
-    z.setAkkutyp(typ);
-    z.setSchaltung(std::to_string(s) + "s" + std::to_string(p) + "p");
-    z.setSpannung(u * static_cast<float>(s));
-    z.setKapazitaet(mah * p);
-    z.setRi(ri / static_cast<float>(p) * static_cast<float>(s));
-    z.setGewicht(gramm * static_cast<float>(s * p));
-    z.setMaxStromDauer(idauer * static_cast<float>(p));
-    z.setMaxStromKurz(ikurz * static_cast<float>(p));
-    return z;
-}
 
 // A log kept as logged: `n` rows `dt` apart, a climb, a cruise and a glide
 // each minute, with noise from a fixed seed.
@@ -109,34 +93,34 @@ INSTANTIATE_TEST_SUITE_P(
     Flug, FlugSchnell,
     ::testing::Values(
         // The four segments with a power segment, several limits binding.
-        SchnellFall{"GemischtSpannung", pack("NiCd", 8, 1, 1.2F, 1700, 0.006F, 52.0F, 30.0F, 60.0F), 20, gemischt()},
-        SchnellFall{"GemischtLiPoHochvolt", pack("LiPo", 40, 1, 3.7F, 2200, 0.006F, 45.0F, 60.0F, 100.0F), 20,
+        SchnellFall{"GemischtSpannung", flugPack("NiCd", 8, 1, 1.2F, 1700, 0.006F, 52.0F, 30.0F, 60.0F), 20, gemischt()},
+        SchnellFall{"GemischtLiPoHochvolt", flugPack("LiPo", 40, 1, 3.7F, 2200, 0.006F, 45.0F, 60.0F, 100.0F), 20,
                     gemischt()},
-        SchnellFall{"GemischtKapazitaet", pack("NiMH", 20, 2, 1.2F, 3000, 0.004F, 60.0F, 40.0F, 80.0F), 20,
+        SchnellFall{"GemischtKapazitaet", flugPack("NiMH", 20, 2, 1.2F, 3000, 0.004F, 60.0F, 40.0F, 80.0F), 20,
                     ohneAbschaltung(gemischt())},
-        SchnellFall{"GemischtTemperatur", pack("NiMH", 10, 1, 1.2F, 2000, 0.02F, 25.0F, 60.0F, 100.0F), 20,
+        SchnellFall{"GemischtTemperatur", flugPack("NiMH", 10, 1, 1.2F, 2000, 0.02F, 25.0F, 60.0F, 100.0F), 20,
                     heiss(gemischt(), 35.0)},
-        SchnellFall{"GemischtGekuehltGelandet", pack("LiPo", 3, 2, 3.7F, 2200, 0.008F, 45.0F, 60.0F, 100.0F), 20,
+        SchnellFall{"GemischtGekuehltGelandet", flugPack("LiPo", 3, 2, 3.7F, 2200, 0.008F, 45.0F, 60.0F, 100.0F), 20,
                     mit(gemischt().flug.profil, 0.2, 3.5)},
         // Long power segments close to the pack's maximum power.
-        SchnellFall{"LeistungNahAmMaximum", pack("LiPo", 4, 1, 3.7F, 5000, 0.03F, 100.0F, 0.0F, 0.0F), 0,
+        SchnellFall{"LeistungNahAmMaximum", flugPack("LiPo", 4, 1, 3.7F, 5000, 0.03F, 100.0F, 0.0F, 0.0F), 0,
                     mit({{30, LastArt::leistung, 1300}, {30, LastArt::strom, 5}})},
         // A log as power: a 2s wing's pack and a high-voltage pack that
         // flies for hours through 0.1 s segments.
-        SchnellFall{"LogLeistung2s", pack("LiPo", 2, 1, 3.7F, 2200, 0.01F, 45.0F, 40.0F, 80.0F), 0,
+        SchnellFall{"LogLeistung2s", flugPack("LiPo", 2, 1, 3.7F, 2200, 0.01F, 45.0F, 40.0F, 80.0F), 0,
                     mit(logProfil(8224, 0.1, LastArt::leistung, 120, 40, 2))},
-        SchnellFall{"LogLeistungHochvolt", pack("LiPo", 12, 2, 3.7F, 2200, 0.01F, 45.0F, 40.0F, 80.0F), 0,
+        SchnellFall{"LogLeistungHochvolt", flugPack("LiPo", 12, 2, 3.7F, 2200, 0.01F, 45.0F, 40.0F, 80.0F), 0,
                     mit(logProfil(8224, 0.1, LastArt::leistung, 120, 40, 2))},
-        SchnellFall{"LogLeistungNiMHGekuehlt", pack("NiMH", 30, 1, 1.2F, 2000, 0.015F, 30.0F, 20.0F, 40.0F), 0,
+        SchnellFall{"LogLeistungNiMHGekuehlt", flugPack("NiMH", 30, 1, 1.2F, 2000, 0.015F, 30.0F, 20.0F, 40.0F), 0,
                     mit(logProfil(2000, 0.05, LastArt::leistung, 60, 15, 0.5), 0.05)},
         // Low power: flies to the day's end.
-        SchnellFall{"LogLeistungBisTagesende", pack("NiMH", 40, 2, 1.2F, 2500, 0.02F, 30.0F, 20.0F, 40.0F), 0,
+        SchnellFall{"LogLeistungBisTagesende", flugPack("NiMH", 40, 2, 1.2F, 2500, 0.02F, 30.0F, 20.0F, 40.0F), 0,
                     mit(logProfil(14172, 0.0508, LastArt::leistung, 60, 3, 0.5))},
         // A log as current: peaks above Idauer for less than the peak time,
         // the planned landing inside a block.
-        SchnellFall{"LogStromSpitzen", pack("LiPo", 3, 1, 3.7F, 2200, 0.01F, 45.0F, 30.0F, 60.0F), 0,
+        SchnellFall{"LogStromSpitzen", flugPack("LiPo", 3, 1, 3.7F, 2200, 0.01F, 45.0F, 30.0F, 60.0F), 0,
                     mit(logProfil(8224, 0.1, LastArt::strom, 35, 12, 0.3), 0, 7.77)},
-        SchnellFall{"LogStromTemperatur", pack("NiMH", 6, 1, 1.2F, 3000, 0.01F, 20.0F, 40.0F, 80.0F), 0,
+        SchnellFall{"LogStromTemperatur", flugPack("NiMH", 6, 1, 1.2F, 3000, 0.01F, 20.0F, 40.0F, 80.0F), 0,
                     heiss(mit(logProfil(8224, 0.1, LastArt::strom, 30, 20, 5)), 40.0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -150,9 +134,9 @@ TEST(Flug, OhneKapazitaetEndetSofort)
         std::int32_t strom;
     };
     for (const Fall& f : std::vector<Fall>{
-             {"NiCd", pack("NiCd", 4, 1, 1.2F, 0, 0.01F, 30.0F, 20.0F, 40.0F), 10},
-             {"LiPoUeberIkurz", pack("LiPo", 1, 1, 3.7F, 0, 0.01F, 50.0F, 5.0F, 10.0F), 20},
-             {"OhneStrom", pack("NiMH", 2, 1, 1.2F, 0, 0.01F, 30.0F, 20.0F, 40.0F), 0},
+             {"NiCd", flugPack("NiCd", 4, 1, 1.2F, 0, 0.01F, 30.0F, 20.0F, 40.0F), 10},
+             {"LiPoUeberIkurz", flugPack("LiPo", 1, 1, 3.7F, 0, 0.01F, 50.0F, 5.0F, 10.0F), 20},
+             {"OhneStrom", flugPack("NiMH", 2, 1, 1.2F, 0, 0.01F, 30.0F, 20.0F, 40.0F), 0},
          }) {
         for (const bool schnell : {false, true}) {
             SCOPED_TRACE(std::string(f.name) + (schnell ? " schnell" : " Schritte"));
@@ -189,7 +173,7 @@ TEST(Flug, VerbotenerStromWirdNichtGeflogen)
          }) {
         for (const bool schnell : {false, true}) {
             SCOPED_TRACE(std::string(f.name) + (schnell ? " schnell" : " Schritte"));
-            const zelle p = pack("LiPo", 2, 1, 3.7F, 2200, 0.01F, 45.0F, 30.0F, 50.0F);
+            const zelle p = flugPack("LiPo", 2, 1, 3.7F, 2200, 0.01F, 45.0F, 30.0F, 50.0F);
             std::vector<FlugPunkt> verlauf;
             Annahmen a;
             a.flug.profil = f.profil;

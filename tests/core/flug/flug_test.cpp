@@ -9,25 +9,9 @@
 #include "core/flug/flug.h"
 #include "core/tabelle/ergebnis.h"
 #include "core/tabelle/packwerte.h"
+#include "tests/core/kernhilfe.h"
 
 namespace {
-
-// A pack as the generation stores it: s x p cells of the given own values.
-zelle pack(const char* typ, int s, int p, float u, std::int32_t mah, float ri, float gramm, float idauer,
-           float ikurz)
-{
-    zelle z;
-    z.setName("Testzelle");
-    z.setAkkutyp(typ);
-    z.setSchaltung(std::to_string(s) + "s" + std::to_string(p) + "p");
-    z.setSpannung(u * static_cast<float>(s));
-    z.setKapazitaet(mah * p);
-    z.setRi(ri / static_cast<float>(p) * static_cast<float>(s));
-    z.setGewicht(gramm * static_cast<float>(s * p));
-    z.setMaxStromDauer(idauer * static_cast<float>(p));
-    z.setMaxStromKurz(ikurz * static_cast<float>(p));
-    return z;
-}
 
 Annahmen mitProfil(std::vector<FlugAbschnitt> profil)
 {
@@ -49,7 +33,7 @@ TEST(Flug, AndereOhneWiderstandFliegtDieEntladezeit)
     // Flat curve, no cut-off for "andere", heavy cells: only the charge ends it.
     for (const int strom : {5, 17, 40}) {
         SCOPED_TRACE(strom);
-        const zelle p = pack("Blei", 3, 2, 2.0F, 3000, 0.01F, 500.0F, 100.0F, 200.0F);
+        const zelle p = flugPack("Blei", 3, 2, 2.0F, 3000, 0.01F, 500.0F, 100.0F, 200.0F);
         const FlugErgebnis e = flug(p, strom);
         ASSERT_TRUE(e.grenze.has_value());
         EXPECT_EQ(*e.grenze, FlugGrenze::kapazitaet);
@@ -63,7 +47,7 @@ TEST(Flug, LiPoBeiNennspannungGleichUlast)
 {
     // The LiPo curve crosses 3.7 V at 12.5 % charge; long after the load
     // began, the RC pair has settled and the cell sags by its whole Ri.
-    const zelle p = pack("LiPo", 4, 2, 3.7F, 5000, 0.008F, 0.0F, 200.0F, 400.0F);
+    const zelle p = flugPack("LiPo", 4, 2, 3.7F, 5000, 0.008F, 0.0F, 200.0F, 400.0F);
     Annahmen a;
     a.flug.abschaltung[Chemie::liPo] = 2.0;
     const std::int32_t strom = 20;
@@ -89,7 +73,7 @@ TEST(Flug, ErwaermungIstObereSchranke)
     };
     for (const Fall& f : std::vector<Fall>{{"NiMH", 0.02F, 10}, {"LiPo", 0.005F, 60}, {"andere", 0.05F, 3}}) {
         SCOPED_TRACE(f.typ);
-        const zelle p = pack(f.typ, 2, 1, f.typ[0] == 'L' ? 3.7F : 1.2F, 2000, f.ri, 40.0F, 100.0F, 200.0F);
+        const zelle p = flugPack(f.typ, 2, 1, f.typ[0] == 'L' ? 3.7F : 1.2F, 2000, f.ri, 40.0F, 100.0F, 200.0F);
         Annahmen a;
         a.flug.abschaltung = {{0.0, 0.0, 0.0, 0.0}};
         a.flug.tMax = {{0.0, 0.0, 0.0, 0.0}};
@@ -145,22 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
     Flug, FlugGrenzen,
     ::testing::Values(
         // 3000 mAh, 20 mOhm at 30 A: 0.6 V of sag reaches 0.9 V within a minute.
-        GrenzFall{"Spannung", pack("NiMH", 1, 1, 1.2F, 3000, 0.02F, 60.0F, 40.0F, 80.0F), 30, {},
+        GrenzFall{"Spannung", flugPack("NiMH", 1, 1, 1.2F, 3000, 0.02F, 60.0F, 40.0F, 80.0F), 30, {},
                   FlugGrenze::spannung, 0.9, 1.0, 60.0},
         // 7.4 V "LiPo" entered as one cell: the cut-off scales with U.
-        GrenzFall{"SpannungSkaliert", pack("LiPo", 1, 1, 7.4F, 1000, 0.05F, 100.0F, 100.0F, 200.0F), 20, {},
+        GrenzFall{"SpannungSkaliert", flugPack("LiPo", 1, 1, 7.4F, 1000, 0.05F, 100.0F, 100.0F, 200.0F), 20, {},
                   FlugGrenze::spannung, 6.0, 1.0, 180.0},
-        GrenzFall{"Kapazitaet", pack("NiMH", 4, 1, 1.2F, 2000, 0.001F, 60.0F, 40.0F, 80.0F), 12, {},
+        GrenzFall{"Kapazitaet", flugPack("NiMH", 4, 1, 1.2F, 2000, 0.001F, 60.0F, 40.0F, 80.0F), 12, {},
                   FlugGrenze::kapazitaet, 0.0, 590.0, 601.0},
-        GrenzFall{"Temperatur", pack("NiMH", 4, 1, 1.2F, 3000, 0.01F, 20.0F, 40.0F, 80.0F), 20, heiss(),
+        GrenzFall{"Temperatur", flugPack("NiMH", 4, 1, 1.2F, 3000, 0.01F, 20.0F, 40.0F, 80.0F), 20, heiss(),
                   FlugGrenze::temperatur, 40.0, 60.0, 500.0},
-        GrenzFall{"Ikurz", pack("LiPo", 3, 1, 3.7F, 5000, 0.002F, 100.0F, 30.0F, 45.0F), 50, {},
+        GrenzFall{"Ikurz", flugPack("LiPo", 3, 1, 3.7F, 5000, 0.002F, 100.0F, 30.0F, 45.0F), 50, {},
                   FlugGrenze::strom, 45.0, 0.0, 0.0},
         // 30 A for 5 s, then 5 A: the 5 s never reach the 12 s peak time ...
-        GrenzFall{"SpitzeKurz", pack("LiPo", 3, 1, 3.7F, 5000, 0.002F, 100.0F, 20.0F, 45.0F), 0, spitze(),
+        GrenzFall{"SpitzeKurz", flugPack("LiPo", 3, 1, 3.7F, 5000, 0.002F, 100.0F, 20.0F, 45.0F), 0, spitze(),
                   FlugGrenze::kapazitaet, 0.0, 1000.0, 86400.0},
         // ... but over Idauer all the time, the peak time binds.
-        GrenzFall{"Idauer", pack("LiPo", 3, 1, 3.7F, 5000, 0.002F, 100.0F, 20.0F, 45.0F), 25, {},
+        GrenzFall{"Idauer", flugPack("LiPo", 3, 1, 3.7F, 5000, 0.002F, 100.0F, 20.0F, 45.0F), 25, {},
                   FlugGrenze::strom, 20.0, 10.0, 10.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -168,7 +152,7 @@ TEST(Flug, MehrereGrenzenImSchrittNehmenDieHoechste)
 {
     // Capacity 0 and a current above Ikurz both bind at once: Kapazität
     // ranks before Strom.
-    const zelle p = pack("LiPo", 1, 1, 3.7F, 0, 0.01F, 50.0F, 5.0F, 10.0F);
+    const zelle p = flugPack("LiPo", 1, 1, 3.7F, 0, 0.01F, 50.0F, 5.0F, 10.0F);
     const FlugErgebnis e = flug(p, 20);
     ASSERT_TRUE(e.grenze.has_value());
     EXPECT_EQ(*e.grenze, FlugGrenze::kapazitaet);
@@ -178,7 +162,7 @@ TEST(Flug, MehrereGrenzenImSchrittNehmenDieHoechste)
 TEST(Flug, LeistungGegenHandrechnung)
 {
     // Flat 1.2 V, 10 cells, no resistance: 100 W is 100 / 12 A throughout.
-    const zelle ohneRi = pack("andere", 10, 1, 1.2F, 2000, 0.0F, 30.0F, 50.0F, 100.0F);
+    const zelle ohneRi = flugPack("andere", 10, 1, 1.2F, 2000, 0.0F, 30.0F, 50.0F, 100.0F);
     const FlugErgebnis e = flug(ohneRi, 0, mitProfil({{60, LastArt::leistung, 100}}));
     ASSERT_TRUE(e.grenze.has_value());
     EXPECT_EQ(*e.grenze, FlugGrenze::kapazitaet);
@@ -188,7 +172,7 @@ TEST(Flug, LeistungGegenHandrechnung)
 
     // With resistance, the first current is the smaller root of
     // P = I (E - R I), E = s U, R = s x 0.4 Ri / p.
-    const zelle mitRi = pack("andere", 10, 2, 1.2F, 2000, 0.02F, 30.0F, 50.0F, 100.0F);
+    const zelle mitRi = flugPack("andere", 10, 2, 1.2F, 2000, 0.02F, 30.0F, 50.0F, 100.0F);
     std::vector<FlugPunkt> verlauf;
     flug(mitRi, 0, mitProfil({{60, LastArt::leistung, 300}}), &verlauf);
     ASSERT_FALSE(verlauf.empty());
@@ -201,7 +185,7 @@ TEST(Flug, LeistungGegenHandrechnung)
 TEST(Flug, LeistungUeberDemMaximumBindetDieSpannung)
 {
     // E^2 / 4R = 12^2 / (4 x 0.04) = 900 W at most.
-    const zelle p = pack("andere", 10, 1, 1.2F, 2000, 0.01F, 30.0F, 500.0F, 1000.0F);
+    const zelle p = flugPack("andere", 10, 1, 1.2F, 2000, 0.01F, 30.0F, 500.0F, 1000.0F);
     const FlugErgebnis e = flug(p, 0, mitProfil({{60, LastArt::leistung, 950}}));
     ASSERT_TRUE(e.grenze.has_value());
     EXPECT_EQ(*e.grenze, FlugGrenze::spannung);
@@ -256,10 +240,10 @@ Annahmen nahAmMaximum()
 
 INSTANTIATE_TEST_SUITE_P(
     Flug, FlugSchrittweite,
-    ::testing::Values(HalbFall{"NiMHKonstant", pack("NiMH", 6, 2, 1.2F, 3000, 0.02F, 60.0F, 40.0F, 80.0F), 30, {}},
-                      HalbFall{"LiPoGemischt", pack("LiPo", 3, 1, 3.7F, 2200, 0.006F, 45.0F, 60.0F, 100.0F), 40,
+    ::testing::Values(HalbFall{"NiMHKonstant", flugPack("NiMH", 6, 2, 1.2F, 3000, 0.02F, 60.0F, 40.0F, 80.0F), 30, {}},
+                      HalbFall{"LiPoGemischt", flugPack("LiPo", 3, 1, 3.7F, 2200, 0.006F, 45.0F, 60.0F, 100.0F), 40,
                                gemischt()},
-                      HalbFall{"LeistungNahAmMaximum", pack("LiPo", 4, 1, 3.7F, 5000, 0.03F, 100.0F, 0.0F, 0.0F), 0,
+                      HalbFall{"LeistungNahAmMaximum", flugPack("LiPo", 4, 1, 3.7F, 5000, 0.03F, 100.0F, 0.0F, 0.0F), 0,
                                nahAmMaximum()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -282,11 +266,11 @@ TEST(Flug, SprungGleichSchritten)
     Annahmen gemischtOhneKuehlung = gemischt();
     gemischtOhneKuehlung.flug.kuehlung = 0;
     for (const Fall& f : std::vector<Fall>{
-             {"NiMHKonstant", pack("NiMH", 6, 2, 1.2F, 3000, 0.02F, 60.0F, 40.0F, 80.0F), 12, {}},
-             {"LiPoGekuehlt", pack("LiPo", 3, 1, 3.7F, 2200, 0.02F, 45.0F, 60.0F, 100.0F), 30, gekuehlt},
-             {"NiMHWarmGrenze", pack("NiMH", 4, 1, 1.2F, 3000, 0.01F, 20.0F, 40.0F, 80.0F), 20, warm},
-             {"LiPoGemischt", pack("LiPo", 3, 1, 3.7F, 2200, 0.006F, 45.0F, 60.0F, 100.0F), 40, gemischtOhneKuehlung},
-             {"NiCdSpannung", pack("NiCd", 8, 1, 1.2F, 1700, 0.006F, 52.0F, 30.0F, 60.0F), 20, {}},
+             {"NiMHKonstant", flugPack("NiMH", 6, 2, 1.2F, 3000, 0.02F, 60.0F, 40.0F, 80.0F), 12, {}},
+             {"LiPoGekuehlt", flugPack("LiPo", 3, 1, 3.7F, 2200, 0.02F, 45.0F, 60.0F, 100.0F), 30, gekuehlt},
+             {"NiMHWarmGrenze", flugPack("NiMH", 4, 1, 1.2F, 3000, 0.01F, 20.0F, 40.0F, 80.0F), 20, warm},
+             {"LiPoGemischt", flugPack("LiPo", 3, 1, 3.7F, 2200, 0.006F, 45.0F, 60.0F, 100.0F), 40, gemischtOhneKuehlung},
+             {"NiCdSpannung", flugPack("NiCd", 8, 1, 1.2F, 1700, 0.006F, 52.0F, 30.0F, 60.0F), 20, {}},
          }) {
         SCOPED_TRACE(f.name);
         const FlugErgebnis mit = flug(f.pack, f.strom, f.annahmen, nullptr, {1.0, 0.25, true, false});
@@ -315,7 +299,7 @@ TEST(Flug, VierundzwanzigStundenOhneGrenze)
     // leaves everything as it was.
     for (const Fall& f : std::vector<Fall>{{"klein", 1, 76.0}, {"null", 0, 100.0}}) {
         SCOPED_TRACE(f.name);
-        const zelle p = pack("NiMH", 2, 1, 1.2F, 100000, 0.001F, 500.0F, 10.0F, 20.0F);
+        const zelle p = flugPack("NiMH", 2, 1, 1.2F, 100000, 0.001F, 500.0F, 10.0F, 20.0F);
         const FlugErgebnis e = flug(p, f.strom);
         EXPECT_FALSE(e.grenze.has_value());
         EXPECT_EQ(e.flugzeit, 86400.0);
@@ -325,7 +309,7 @@ TEST(Flug, VierundzwanzigStundenOhneGrenze)
 
 TEST(Flug, OhneInnenwiderstandKeinAbfallUndKeineWaerme)
 {
-    const zelle p = pack("NiCd", 5, 1, 1.2F, 1000, 0.0F, 30.0F, 50.0F, 100.0F);
+    const zelle p = flugPack("NiCd", 5, 1, 1.2F, 1000, 0.0F, 30.0F, 50.0F, 100.0F);
     Annahmen a;
     a.flug.landungMinuten = 1.0;
     const FlugErgebnis e = flug(p, 10, a);
@@ -341,7 +325,7 @@ TEST(Flug, OhneInnenwiderstandKeinAbfallUndKeineWaerme)
 TEST(Flug, NullWertePruefenNichts)
 {
     // No mass: no temperature and no Tmax; no Idauer/Ikurz: no current limit.
-    const zelle p = pack("NiMH", 2, 1, 1.2F, 2000, 0.001F, 0.0F, 0.0F, 0.0F);
+    const zelle p = flugPack("NiMH", 2, 1, 1.2F, 2000, 0.001F, 0.0F, 0.0F, 0.0F);
     const FlugErgebnis e = flug(p, 100, heiss());
     EXPECT_FALSE(e.tmax.has_value());
     ASSERT_TRUE(e.grenze.has_value());
@@ -350,14 +334,14 @@ TEST(Flug, NullWertePruefenNichts)
 
 TEST(Flug, OhneSchaltungKeinFlug)
 {
-    zelle p = pack("NiMH", 2, 1, 1.2F, 2000, 0.001F, 0.0F, 0.0F, 0.0F);
+    zelle p = flugPack("NiMH", 2, 1, 1.2F, 2000, 0.001F, 0.0F, 0.0F, 0.0F);
     p.setSchaltung("");
     EXPECT_FALSE(fliegen(p, 10, {}).has_value());
 }
 
 TEST(Flug, VerlaufJedeSekundeUndDasEnde)
 {
-    const zelle p = pack("NiMH", 4, 1, 1.2F, 100, 0.001F, 20.0F, 40.0F, 80.0F);
+    const zelle p = flugPack("NiMH", 4, 1, 1.2F, 100, 0.001F, 20.0F, 40.0F, 80.0F);
     std::vector<FlugPunkt> verlauf;
     const FlugErgebnis e = flug(p, 1, mitProfil({{2.5, LastArt::strom, 1}, {1.5, LastArt::strom, 2}}), &verlauf);
     // 360 As: 2.5 s at 1 A and 1.5 s at 2 A per 4 s, 5.5 As, so 65 cycles
@@ -381,7 +365,7 @@ TEST(Flug, GeteilteFluegeGleichEinzelnen)
             a.verbindungMilliohm = rv;
             std::vector<zelle> packs;
             for (int s = 1; s <= 6; ++s) {
-                zelle p = pack("NiMH", s, 2, 1.2F, 2000, 0.02F, 30.0F, 20.0F, 40.0F);
+                zelle p = flugPack("NiMH", s, 2, 1.2F, 2000, 0.02F, 30.0F, 20.0F, 40.0F);
                 p.setRi(p.getRi() + static_cast<float>((s - 1) * rv / 1000.0));
                 packs.push_back(p);
             }
