@@ -33,6 +33,7 @@
 #include "core/text/zahlen.h"
 #include "core/zellen/zellcsv.h"
 #include "ui/packs/Bedingungen.h"
+#include "ui/dokument/Berechnungslauf.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/hauptfenster/Hauptfenster.h"
 #include "ui/profil/ProtokollImport.h"
@@ -79,6 +80,18 @@ void beruhigen()
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// Runs the event loop until `fertig` holds, at most a minute: "Berechne" and
+// the flight window's traces come from beside the window's thread.
+template <typename F>
+void abwarten(F fertig)
+{
+    for (int i = 0; i < 6000 && !fertig(); ++i) {
+        QEventLoop warten;
+        QTimer::singleShot(10, &warten, &QEventLoop::quit);
+        warten.exec();
+    }
+}
+
 // Conditions as the README's worked example has them, in the settings
 // that the main window reads when it is made.
 void beispielBedingungen()
@@ -118,14 +131,18 @@ bool flugUndModelle(THauptfenster& fenster, const QString& ordner)
     const std::vector<Bedingung> beispiel = fenster.dokument().bedingungen();
     fenster.dokument().bedingungenSetzen({});
     fenster.findChild<QPushButton*>(QStringLiteral("calculate"))->click();
+    const auto* lauf = fenster.findChild<Berechnungslauf*>();
+    abwarten([lauf] { return lauf == nullptr || !lauf->laeuft(); });
     fenster.findChild<QAction*>(QStringLiteral("flugverlauf1"))->trigger();
     TFlugverlauf* flug = fenster.flugverlaufsfenster();
     flug->resize(1000, 600);
     for (const auto& [name, schaltung] : {std::pair{"Adler 2200", "3s1p"}, std::pair{"Blitz 2000 SC", "8s1p"}}) {
         fenster.packZeigen(packZeile(fenster, name, schaltung));
         (void)flug->anheften();
+        abwarten([flug] { return !flug->rechnet(); });
     }
     fenster.packZeigen(-1);
+    abwarten([flug] { return !flug->rechnet(); });
     beruhigen();
     const QString bild = ordner + QStringLiteral("/flugverlauf.png");
     if (!flug->grab().save(bild) && nichtGeschrieben(qPrintable(bild))) return false;

@@ -54,6 +54,8 @@ QIcon flugFarbFeld(const QColor& farbe)
 TFlugverlauf::TFlugverlauf(const PackModell& modell, const Dokument& dokument, QWidget* parent)
     : QWidget(parent), modell_(modell), dokument_(dokument)
 {
+    rechner_ = std::make_unique<Verlaufsrechner>(
+        [this](const VerlaufsAuftrag& a, VerlaufsErgebnis& e) { verlaufUebernehmen(a, e); });
     setObjectName(QStringLiteral("Flugverlauf"));
     setWindowFlag(Qt::Window);
     setWindowTitle(tr("Zellomat – Flugverlauf"));
@@ -146,48 +148,57 @@ void TFlugverlauf::auswahlFolgen(const QItemSelectionModel& auswahl)
 void TFlugverlauf::packZeigen(int zeile)
 {
     geschuetzt([&] {
-        const PackAnsicht& packs = modell_.ansicht();
-        zeile_ = zeile >= 0 && zeile < packs.zeilen() ? zeile : -1;
-        gewaehlt_.reset();
-        if (zeile_ >= 0) {
-            const zelle& pack = packs.packs[static_cast<std::size_t>(zeile_)];
-            const Generierung& eingabe = dokument_.bestand().eingabe();
-            if (auto v = packVerlauf(pack, eingabe.maxStrom, eingabe.annahmen))
-                gewaehlt_ = Gezeichnet{pack.nameRef(), pack.schaltungRef(), std::move(*v), 0};
-        }
-        // A pinned pack is drawn once, in its own colour.
-        if (gewaehlt_) {
-            const Gezeichnet& g = *gewaehlt_;
-            const bool schonDa = std::any_of(angeheftet_.begin(), angeheftet_.end(), [&g](const Gezeichnet& a) {
-                return a.name == g.name && a.schaltung == g.schaltung;
-            });
-            if (schonDa)
-                gewaehlt_.reset();
-            else
-                gewaehlt_->farbe = freieFarbe();
-        }
-        neuZeichnen();
+        zeile_ = zeile >= 0 && zeile < modell_.ansicht().zeilen() ? zeile : -1;
+        rechner_->auswahlNeu();
+        verlaufAnfordern();
     });
 }
 
 void TFlugverlauf::packsNeu()
 {
-    const Generierung& eingabe = dokument_.bestand().eingabe();
-    std::vector<Gezeichnet> bleiben;
-    for (Gezeichnet& a : angeheftet_) {
-        if (auto v = packVerlauf(dokument_.bestand().packs(), a.name, a.schaltung, eingabe.maxStrom, eingabe.annahmen)) {
-            a.verlauf = std::move(*v);
-            bleiben.push_back(std::move(a));
-        }
-    }
-    const std::size_t weg = angeheftet_.size() - bleiben.size();
-    angeheftet_ = std::move(bleiben);
-    if (weg == 1)
-        emit hinweis(tr("Ein angeheftetes Pack gibt es nicht mehr; es wurde gelöst."));
-    else if (weg > 1)
-        emit hinweis(tr("%1 angeheftete Packs gibt es nicht mehr; sie wurden gelöst.").arg(weg));
-    listeFuellen();
+    rechner_->packsNeu(!angeheftet_.empty());
     packZeigen(zeile_);
+}
+
+void TFlugverlauf::verlaufAnfordern()
+{
+    if (rechner_->laeuft() || !isVisible() || !rechner_->rechnet()) return;
+    const zelle* pack = nullptr;
+    if (rechner_->gewaehltFaellig() && zeile_ >= 0) {
+        pack = &modell_.ansicht().packs[static_cast<std::size_t>(zeile_)];
+        // A pinned pack is drawn once, in its own colour.
+        if (istAngeheftet(angeheftet_, *pack)) pack = nullptr;
+    }
+    VerlaufsAuftrag a = verlaufsAuftrag(dokument_.bestand().eingabe(), pack,
+                                        rechner_->angeheftetFaellig() ? &angeheftet_ : nullptr,
+                                        dokument_.bestand().packs());
+    a.mitGewaehltem = rechner_->gewaehltFaellig();
+    rechner_->starten(std::move(a));
+}
+
+void TFlugverlauf::verlaufUebernehmen(const VerlaufsAuftrag& auftrag, VerlaufsErgebnis& ergebnis)
+{
+    geschuetzt([&] {
+        const bool neu = rechner_->packsAktuell(auftrag) || rechner_->auswahlAktuell(auftrag);
+        if (rechner_->packsAktuell(auftrag) && !ergebnis.fehler) {
+            const std::size_t weg = angehefteteErneuern(angeheftet_, auftrag, ergebnis);
+            if (weg == 1)
+                emit hinweis(tr("Ein angeheftetes Pack gibt es nicht mehr; es wurde gelöst."));
+            else if (weg > 1)
+                emit hinweis(tr("%1 angeheftete Packs gibt es nicht mehr; sie wurden gelöst.").arg(weg));
+            listeFuellen();
+        }
+        if (rechner_->auswahlAktuell(auftrag)) {
+            gewaehlt_.reset();
+            const std::optional<zelle>& pack = auftrag.gewaehlt;
+            if (pack && ergebnis.gewaehlt && !istAngeheftet(angeheftet_, *pack))
+                gewaehlt_ = Gezeichnet{pack->nameRef(), pack->schaltungRef(), std::move(*ergebnis.gewaehlt), freieFarbe()};
+            rechner_->gezeigt();
+        }
+        if (neu) neuZeichnen();
+        if (rechner_->anheftenFaellig()) (void)anheften();
+        verlaufAnfordern();
+    });
 }
 
 int TFlugverlauf::freieFarbe() const
@@ -201,6 +212,10 @@ int TFlugverlauf::freieFarbe() const
 
 bool TFlugverlauf::anheften()
 {
+    if (rechner_->auswahlOffen() && zeile_ >= 0) {
+        rechner_->anheftenVormerken();
+        return true;
+    }
     if (!gewaehlt_) {
         emit hinweis(tr("Kein Pack gewählt – erst eines in der Tabelle wählen."));
         return false;
@@ -221,6 +236,7 @@ void TFlugverlauf::loesen(int nummer)
     if (nummer < 0 || nummer >= static_cast<int>(angeheftet_.size())) return;
     angeheftet_.erase(angeheftet_.begin() + nummer);
     listeFuellen();
+    neuZeichnen();
     // The chosen pack may have been the one unpinned: drawn again as chosen.
     packZeigen(zeile_);
 }
@@ -247,12 +263,22 @@ std::vector<DiagrammFlug> TFlugverlauf::fluege() const
 void TFlugverlauf::showEvent(QShowEvent* ereignis)
 {
     QWidget::showEvent(ereignis);
-    if (veraltet_) geschuetzt([&] { neuZeichnen(); });
+    geschuetzt([&] {
+        if (veraltet_) neuZeichnen();
+        verlaufAnfordern();
+    });
+}
+
+void TFlugverlauf::hideEvent(QHideEvent* ereignis)
+{
+    QWidget::hideEvent(ereignis);
+    // Closed: an answer on its way is dropped; shown again, it flies anew.
+    rechner_->verwerfen(!angeheftet_.empty());
 }
 
 void TFlugverlauf::neuZeichnen()
 {
-    anheftenKnopf_->setEnabled(gewaehlt_.has_value());
+    anheftenKnopf_->setEnabled(gewaehlt_.has_value() || (zeile_ >= 0 && rechner_->auswahlOffen()));
     veraltet_ = !isVisible();
     if (veraltet_) return;
     diagramm_->fuellen(fluege(), dokument_.bestand().eingabe().annahmen.flug.landungMinuten,

@@ -17,6 +17,7 @@
 #include "core/packs/flugannahmen.h"
 #include "core/flug/flugverlauf.h"
 #include "ui/flug/FlugDiagramm.h"
+#include "ui/flug/Verlaufsrechner.h"
 
 class Dokument;
 class Fensterplatz;
@@ -47,19 +48,19 @@ public:
 
     // The packs drawn: the pinned ones in pinning order, then the chosen one
     // when it is not pinned. Each with its flight and colour.
-    struct Gezeichnet {
-        std::string name, schaltung;  // code page 1252
-        PackVerlauf verlauf;
-        int farbe = 0;
-    };
+    using Gezeichnet = GezeichneterFlug;
     const std::vector<Gezeichnet>& angeheftet() const { return angeheftet_; }
     std::vector<DiagrammFlug> fluege() const;
     FlugDiagramm* diagramm() const { return diagramm_; }
-    // The grid row drawn as the chosen pack; -1 for none.
+    // The grid row of the chosen pack; -1 for none. Its flight is drawn
+    // once it has come from the worker.
     int gewaehlteZeile() const { return zeile_; }
+    // Flights are being flown for the chart, or wait for the window to show.
+    bool rechnet() const { return rechner_->rechnet(); }
 
     // Pins the chosen pack; false with a note when four are pinned already
-    // or nothing is chosen.
+    // or nothing is chosen. While its flight is on its way the pack is
+    // pinned when it comes (unless another is chosen before).
     bool anheften();
     // Unpins the pack at this place of angeheftet().
     void loesen(int nummer);
@@ -87,10 +88,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
 
 private:
     // The packs were generated again: pinned packs fly again or are dropped.
     void packsNeu();
+    // Hands the worker what is due, when it is free and the window shows.
+    void verlaufAnfordern();
+    void verlaufUebernehmen(const VerlaufsAuftrag& auftrag, VerlaufsErgebnis& ergebnis);
     void neuZeichnen();
     void listeFuellen();
     int freieFarbe() const;
@@ -113,4 +118,7 @@ private:
     std::function<QString()> eingaben_;
     std::unique_ptr<Fensterplatz> platz_;
     bool veraltet_ = true;
+    // Flies the traces beside the window's thread; last, so that it goes
+    // (and waits for its worker) before the rest.
+    std::unique_ptr<Verlaufsrechner> rechner_;
 };

@@ -1,6 +1,7 @@
 // The flight window: the chart's series against "--verlauf", pinning up to
 // four packs, a pin dropped after "Berechne", following the one selection,
-// and picture, print and CSV. Runs in German (C and de_DE) and English
+// the flights coming from beside the window's thread, and picture, print
+// and CSV. Runs in German (C and de_DE) and English
 // (en_US, ZELLOMAT_SPRACHE=en).
 
 #include <QAction>
@@ -93,6 +94,14 @@ class FlugverlaufTest : public QObject {
         return ausCp1252(p.nameRef()) + QLatin1Char(' ') + ausCp1252(p.schaltungRef());
     }
     QStringList legende(TFlugverlauf* v) const { return v->diagramm()->legende(); }
+    // The window flies its traces beside its thread: waits until it draws
+    // the flights of the current selection and packs.
+    void verlaufAbwarten() const
+    {
+        const TFlugverlauf* v = f->fenster->flugverlaufsfenster();
+        QVERIFY(v != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->rechnet(), 60000);
+    }
     QString status() const { return f->fenster->statusBar()->currentMessage(); }
 
 private slots:
@@ -129,6 +138,7 @@ private slots:
         const int zeile = zeileVon(qPrintable(typ), qPrintable(schaltung));
         QVERIFY(zeile >= 0);
         f->fenster->packZeigen(zeile);
+        verlaufAbwarten();
         QTRY_COMPARE(v->diagramm()->packAnzahl(), 1);
 
         QProcess cli;
@@ -177,6 +187,7 @@ private slots:
         QStringList namen;
         for (int z = 0; z < TFlugverlauf::hoechstensAngeheftet; ++z) {
             f->fenster->packZeigen(z);
+            verlaufAbwarten();
             QVERIFY(v->anheften());
             namen << packName(z);
         }
@@ -185,6 +196,7 @@ private slots:
         for (const auto& a : v->angeheftet()) farben.insert(a.farbe);
         QCOMPARE(farben.size(), 4);
         f->fenster->packZeigen(4);
+        verlaufAbwarten();
         QTRY_COMPARE(v->diagramm()->packAnzahl(), 5);
         for (const QString& n : namen) QVERIFY2(legende(v).contains(n), qPrintable(n));
 
@@ -194,6 +206,7 @@ private slots:
 
         // A pinned pack chosen again is drawn once.
         f->fenster->packZeigen(0);
+        verlaufAbwarten();
         QTRY_COMPARE(v->diagramm()->packAnzahl(), 4);
 
         auto* liste = v->findChild<QListWidget*>(QStringLiteral("angeheftet"));
@@ -203,6 +216,7 @@ private slots:
         QCOMPARE(liste->count(), 3);
         QVERIFY(!legende(v).contains(namen[1]));
         f->fenster->packZeigen(4);
+        verlaufAbwarten();
         QVERIFY(v->anheften());
         QCOMPARE(static_cast<int>(v->angeheftet().size()), 4);
     }
@@ -217,8 +231,10 @@ private slots:
         const int li3 = zeileVon("LiPo", "3s1p");
         QVERIFY(ni9 >= 0 && li3 >= 0);
         f->fenster->packZeigen(ni9);
+        verlaufAbwarten();
         QVERIFY(v->anheften());
         f->fenster->packZeigen(li3);
+        verlaufAbwarten();
         QVERIFY(v->anheften());
         const QString bleibt = packName(li3);
         const double vorher = v->angeheftet().back().verlauf.ergebnis.flugzeit;
@@ -227,6 +243,7 @@ private slots:
         f->tippeUeber(f->feld("et_maxStrom"), QStringLiteral("10"));
         f->tippeUeber(f->feld("et_minSpannung"), QStringLiteral("11"));
         f->berechne();
+        verlaufAbwarten();
         QCOMPARE(static_cast<int>(v->angeheftet().size()), 1);
         QCOMPARE(ausCp1252(v->angeheftet().front().name) + QLatin1Char(' ') +
                      ausCp1252(v->angeheftet().front().schaltung),
@@ -247,12 +264,14 @@ private slots:
         QVERIFY(!v->diagramm()->title().isEmpty());
 
         f->fenster->packZeigen(2);
+        verlaufAbwarten();
         QTRY_COMPARE(v->gewaehlteZeile(), 2);
         QCOMPARE(v->diagramm()->packAnzahl(), 1);
         QVERIFY(v->diagramm()->title().isEmpty());
 
         TVergleich* vergleich = fensterOeffnen<TVergleich>(*f->fenster, "vergleich1");
         emit vergleich->packGewaehlt(3);
+        verlaufAbwarten();
         QTRY_COMPARE(v->gewaehlteZeile(), 3);
         QVERIFY(legende(v).contains(packName(3)));
 
@@ -260,13 +279,56 @@ private slots:
         const double vorher = v->diagramm()->serie(0, FlugDiagramm::strom)->points().constFirst().y();
         f->tippeUeber(f->feld("et_maxStrom"), QStringLiteral("10"));
         f->berechne();
+        verlaufAbwarten();
         f->fenster->packZeigen(3);
+        verlaufAbwarten();
         QTRY_VERIFY(v->diagramm()->packAnzahl() == 1 &&
                     v->diagramm()->serie(0, FlugDiagramm::strom)->points().constFirst().y() != vorher);
 
         f->tabelle()->clearSelection();
         QTRY_COMPARE(v->diagramm()->packAnzahl(), 0);
         QVERIFY(!v->diagramm()->title().isEmpty());
+    }
+
+    // The flights fly beside the window's thread: the newest selection wins,
+    // a pin asked for while its pack flies waits for it (and goes when
+    // another is chosen first), and a window closed while a flight is on
+    // its way flies it anew when shown again.
+    void neuesteAuswahlGewinnt_data()
+    {
+        QTest::addColumn<int>("ablauf");
+        QTest::addColumn<int>("gewaehlt");    // row drawn as the chosen pack; -1: none
+        QTest::addColumn<int>("angeheftet");  // row pinned; -1: none
+        QTest::newRow("zwei Auswahlen") << 0 << 1 << -1;
+        QTest::newRow("anheften im Flug") << 1 << -1 << 0;
+        QTest::newRow("anheften, dann ein anderes") << 2 << 1 << -1;
+        QTest::newRow("geschlossen im Flug") << 3 << 0 << -1;
+    }
+    void neuesteAuswahlGewinnt()
+    {
+        QFETCH(int, ablauf);
+        QFETCH(int, gewaehlt);
+        QFETCH(int, angeheftet);
+        berechnet();
+        TFlugverlauf* v = oeffnen();
+        verlaufAbwarten();
+        f->fenster->packZeigen(0);
+        if (ablauf == 1 || ablauf == 2) QVERIFY(v->anheften());
+        if (ablauf == 0 || ablauf == 2) f->fenster->packZeigen(1);
+        if (ablauf == 3) {
+            v->close();
+            QVERIFY(v->rechnet());
+            QCOMPARE(oeffnen(), v);
+        }
+        verlaufAbwarten();
+        QStringList erwartet;
+        if (angeheftet >= 0) erwartet << packName(angeheftet);
+        if (gewaehlt >= 0) erwartet << packName(gewaehlt);
+        QStringList gezeichnet;
+        for (const DiagrammFlug& d : v->fluege()) gezeichnet << d.name;
+        QCOMPARE(gezeichnet, erwartet);
+        QCOMPARE(static_cast<int>(v->angeheftet().size()), angeheftet >= 0 ? 1 : 0);
+        QCOMPARE(v->diagramm()->packAnzahl(), static_cast<int>(erwartet.size()));
     }
 
     // Ctrl+T brings the window back when it was minimised.
@@ -288,8 +350,10 @@ private slots:
         berechnet();
         TFlugverlauf* v = oeffnen();
         f->fenster->packZeigen(0);
+        verlaufAbwarten();
         QVERIFY(v->anheften());
         f->fenster->packZeigen(1);
+        verlaufAbwarten();
         QTRY_COMPARE(v->diagramm()->packAnzahl(), 2);
 
         const DiagrammTitel titel = v->bildTitel();
