@@ -9,6 +9,7 @@
 // against appending them one by one.
 // The flight window redrawn (series filled, chart painted) for the chosen
 // pack alone and with four pinned packs.
+// The first refresh of new packs in a wide window, with its repaint.
 // And the profile window with a flight log's 100 000 segments: opening it,
 // and a preset chosen over them and taken back.
 
@@ -106,6 +107,38 @@ void BM_KopfKlick_Hauptfenster(benchmark::State& state)
     }
     if (bestand.packs().front().getGewicht() != 1.5F) state.SkipWithError("not sorted");
     // The choice is remembered: the next window starts with twelve columns.
+    for (QAction* a : fenster.findChildren<QAction*>())
+        if (a->objectName().startsWith(QLatin1String("mehr")) && a->isChecked()) a->trigger();
+}
+
+// The first refresh after "Berechne" in a wide window: new packs, so their
+// texts are measured for the room the window has to give, and the repaint
+// of the visible part. Two sets of packs take turns, so that every refresh
+// shows packs the grid has not measured. The argument ticks the extra columns.
+void BM_ErstesAuffrischen_Breit(benchmark::State& state)
+{
+    THauptfenster fenster;
+    if (state.range(0) != 0)
+        for (const char* name : {"mehrEnergie", "mehrEnergiedichte", "mehrLeistung", "mehrVerlust", "mehrWirkungsgrad",
+                                 "mehrErwaermung", "mehrReserve"})
+            fenster.findChild<QAction*>(QLatin1String(name))->trigger();
+    fenster.resize(1600, fenster.height());
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster)) state.SkipWithError("window not exposed");
+    std::vector<zelle> zweite = absteigendePacks();
+    for (zelle& p : zweite) p.setKapazitaet(p.getKapazitaet() + 1);
+    const std::vector<zelle> vorlagen[] = {absteigendePacks(), zweite};
+    Zellbestand& bestand = fenster.bestand();
+    QWidget* flaeche = fenster.findChild<QTableView*>(QStringLiteral("Tabelle"))->viewport();
+    std::size_t runde = 0;
+    for (auto _ : state) {
+        bestand.packsUebernehmen(vorlagen[runde++ % 2]);
+        zeitMessen(state, [&] {
+            fenster.Tabelle_OnMouseUp(-1, -1);
+            flaeche->repaint();
+        });
+    }
+    if (fenster.packModell().ansicht().zeilen() != maxPacks) state.SkipWithError("not filled");
     for (QAction* a : fenster.findChildren<QAction*>())
         if (a->objectName().startsWith(QLatin1String("mehr")) && a->isChecked()) a->trigger();
 }
@@ -347,6 +380,7 @@ BENCHMARK(BM_KopfKlick_Hauptfenster)
     ->Args({1, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ErstesAuffrischen_Breit)->ArgName("weitere")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopfKlick_Woertlich)->ArgName("zeichnen")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The sample file's packs at 8 to 12 V and 10 A, the flight window open on
@@ -368,11 +402,16 @@ void BM_Flugverlauf_Neuzeichnen(benchmark::State& state)
         state.SkipWithError("windows not ready");
         return;
     }
+    // The window flies its traces beside its thread: each comes a moment
+    // after the pack is chosen.
+    const auto abwarten = [flug] { (void)QTest::qWaitFor([flug] { return !flug->rechnet(); }, 60000); };
     for (int z = 0; z < angeheftet; ++z) {
         fenster.packZeigen(z + 1);
+        abwarten();
         (void)flug->anheften();
     }
     fenster.packZeigen(0);
+    abwarten();
     const double landung = fenster.bestand().eingabe().annahmen.flug.landungMinuten;
     std::size_t punkte = 0;
     for (const DiagrammFlug& f : flug->fluege()) punkte += f.verlauf->punkte.size();

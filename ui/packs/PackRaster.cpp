@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -38,6 +41,51 @@ std::uint64_t packAbdruck(const zelle& p)
         mischen(bits(f));
     return h;
 }
+
+// Whether texts that differ only in their digits are equally wide in this
+// font: every digit as wide as the others, and no pair of a digit with a
+// digit or a number's sign changing the width (kerning). Tables' fonts are
+// made so; where one is not, every text is measured.
+bool ziffernGleichBreit(const QFont& schrift)
+{
+    const QFontMetricsF masse(schrift);
+    const qreal ziffer = masse.horizontalAdvance(QLatin1Char('0'));
+    const QString zeichen = QStringLiteral("0123456789.,-+% ");
+    for (const QChar a : zeichen) {
+        const bool aZiffer = a.isDigit();
+        if (aZiffer && masse.horizontalAdvance(a) != ziffer) return false;
+        for (const QChar b : zeichen) {
+            if (!aZiffer && !b.isDigit()) continue;
+            const QString paar = QString(a) + b;
+            if (masse.horizontalAdvance(paar) != masse.horizontalAdvance(a) + masse.horizontalAdvance(b)) return false;
+        }
+    }
+    return true;
+}
+
+// The widths of a column's texts. Shaping a text costs more than a
+// microsecond, thousands of them more than a frame; texts that differ only
+// in their digits are measured once where the font allows it.
+class TextBreiten {
+public:
+    TextBreiten(const QFontMetrics& masse, const QFont& schrift) : masse_(masse), gleich_(ziffernGleichBreit(schrift)) {}
+
+    int breite(const QString& text)
+    {
+        if (!gleich_) return masse_.horizontalAdvance(text);
+        QString form = text;
+        for (QChar& c : form)
+            if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
+        auto gemessen = breiten_.constFind(form);
+        if (gemessen == breiten_.cend()) gemessen = breiten_.insert(form, masse_.horizontalAdvance(text));
+        return *gemessen;
+    }
+
+private:
+    const QFontMetrics& masse_;
+    bool gleich_;
+    QHash<QString, int> breiten_;
+};
 
 }  // namespace
 
@@ -150,6 +198,7 @@ void PackRaster::bedarfMessen()
     const int rand = 2 * (tabelle_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabelle_) + 1) + 2;
     const int kopfRand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 4;
     bedarf_.assign(static_cast<std::size_t>(modell_.columnCount()), 0);
+    TextBreiten breiten(masse, tabelle_.font());
     std::vector<QString> texte;
     for (int s = 0; s < modell_.columnCount(); ++s) {
         int breite = kopfMasse.horizontalAdvance(modell_.headerData(s, Qt::Horizontal).toString()) + kopfRand;
@@ -165,7 +214,7 @@ void PackRaster::bedarfMessen()
                 if (3 * text.size() >= 2 * laengste) texte.push_back(std::move(text));
             }
             for (const QString& text : texte)
-                if (3 * text.size() >= 2 * laengste) breite = std::max(breite, masse.horizontalAdvance(text) + rand);
+                if (3 * text.size() >= 2 * laengste) breite = std::max(breite, breiten.breite(text) + rand);
         }
         bedarf_[static_cast<std::size_t>(s)] = breite;
     }
