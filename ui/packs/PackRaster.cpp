@@ -20,6 +20,7 @@
 #include "core/tabelle/csv.h"
 #include "core/tabelle/ergebnis.h"
 #include "ui/packs/Ausgabe.h"
+#include "ui/packs/Zellenmaler.h"
 #include "ui/packs/packmodell.h"
 #include "ui/gemeinsam/plattform.h"
 
@@ -102,6 +103,8 @@ PackRaster::PackRaster(QTableView& tabelle, PackModell& modell, QWidget& fenster
     for (int s = 0; s < spaltenAnzahl; ++s) kopf->resizeSection(s, modell_.grundBreite(s, QFontMetrics(kopf->font())));
     tabelle_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle_.setWordWrap(false);
+    // A header click repaints the visible cells: one text layout each.
+    tabelle_.setItemDelegate(new Zellenmaler(&tabelle_));
     // A width the user drags is the column's own from then on.
     connect(kopf, &QHeaderView::sectionResized, this, [this](int spalte, int, int) {
         if (!verteilt_ && spalte >= 0 && static_cast<std::size_t>(spalte) < zusatz_.size())
