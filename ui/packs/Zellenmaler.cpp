@@ -55,10 +55,10 @@ bool Zellenmaler::kurzZeichnen(QPainter& maler, const QStyleOptionViewItem& opti
     maler.save();
     maler.setClipRect(option.rect);
     stil.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &maler, option.widget);
-    QPalette::ColorGroup gruppe = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    QPalette::ColorGroup gruppe = option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     if (gruppe == QPalette::Normal && !(option.state & QStyle::State_Active)) gruppe = QPalette::Inactive;
     maler.setPen(option.palette.color(
-        gruppe, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        gruppe, option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     satz.draw(&maler, QPointF(textRaum.x(), lage.top()));
     maler.restore();
     return true;
