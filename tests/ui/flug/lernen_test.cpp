@@ -111,6 +111,7 @@ class LernenTest : public QObject {
         QAction* a = f->w<QAction>("lernen1");
         QVERIFY(a != nullptr);
         a->trigger();
+        lernenAbwarten(*f->fenster);
     }
 
 private slots:
@@ -256,15 +257,12 @@ private slots:
             const std::vector<DiagrammFlug> fluege{{QStringLiteral("Adler 3s1p"), &*v, flugFarbe(0)}};
             FlugDiagramm* flug = nullptr;
             // A planned landing within the flight: both reference lines labelled.
-            titelDiagrammAufbauen(
-                szene, QSize(1200, 800), titel,
-                [&](double faktor) {
-                    flug = new FlugDiagramm;
-                    flug->skalieren(faktor);
-                    flug->fuellen(fluege, 4.0);
-                    return flug;
-                },
-                [](QChart& d) { static_cast<FlugDiagramm&>(d).markenPlatzieren(); });
+            titelDiagrammAufbauen(szene, QSize(1200, 800), titel, [&](double faktor) {
+                flug = new FlugDiagramm;
+                flug->skalieren(faktor);
+                flug->fuellen(fluege, 4.0);
+                return flug;
+            });
             QCOMPARE(flug->linienTexte(),
                      (QStringList{QStringLiteral("Abschaltung 9.0 V"), QStringLiteral("geplante Flugzeit")}));
         }
