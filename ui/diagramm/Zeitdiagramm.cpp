@@ -219,7 +219,9 @@ void Zeitdiagramm::anordnen()
     const QRectF r = rect();
     const bool leer = !leer_.isEmpty();
     leerText_->setVisible(leer);
-    for (QChart* d : tafeln_) d->setVisible(!leer);
+    // Hidden panels keep their layout: a chart laid out while hidden
+    // shows its axes squeezed once shown again.
+    for (QChart* d : tafeln_) d->setOpacity(leer ? 0 : 1);
     for (const LegendenEintrag& e : legende_) {
         const bool da = !leer && !e.text->text().isEmpty();
         e.text->setVisible(da);
