@@ -1,7 +1,11 @@
 #include "ui/hauptfenster/Eingaberegeln.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QObject>
 #include <algorithm>
+#include <utility>
 
 #include "core/text/zahlen.h"
 #include "ui/gemeinsam/plattform.h"
@@ -12,6 +16,35 @@ void verlaufAbschliessen(QLineEdit* feld)
     const int cursor = feld->cursorPosition();
     feld->setText(feld->text());
     feld->setCursorPosition(cursor);
+}
+
+namespace {
+
+class Feldwechsel : public QObject {
+public:
+    Feldwechsel(QObject& eigner, std::function<void(QLineEdit*)> wechsel) : QObject(&eigner), wechsel_(std::move(wechsel)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut) {
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+                wechsel_(static_cast<QLineEdit*>(objekt));
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    std::function<void(QLineEdit*)> wechsel_;
+};
+
+}  // namespace
+
+void feldwechselFolgen(QObject& eigner, std::initializer_list<QLineEdit*> felder, std::function<void(QLineEdit*)> wechsel)
+{
+    auto* filter = new Feldwechsel(eigner, std::move(wechsel));
+    for (QLineEdit* feld : felder) feld->installEventFilter(filter);
 }
 
 std::int32_t Eingaberegeln::zahlAus(const QLineEdit* feld) { return StrToInt(nachCp1252(feld->text())); }

@@ -7,12 +7,20 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 class QLineEdit;
+class QObject;
 
 // Starts a field's typing history anew at its current text (a QLineEdit's
 // setText clears it), keeping the cursor where it is.
 void verlaufAbschliessen(QLineEdit* feld);
+
+// Calls `wechsel` with the field whenever the focus enters or leaves one of
+// `felder` as the user moves between the window's controls; the window being
+// (de)activated or a menu opening is no such move. Lives as long as `eigner`.
+void feldwechselFolgen(QObject& eigner, std::initializer_list<QLineEdit*> felder, std::function<void(QLineEdit*)> wechsel);
 
 class Eingaberegeln {
     Q_DECLARE_TR_FUNCTIONS(Eingaberegeln)

@@ -1,8 +1,6 @@
 #include "ui/hauptfenster/Hauptfenster.h"
 
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QStatusBar>
@@ -15,6 +13,7 @@
 #include "ui/hauptfenster/AboutBox.h"
 #include "ui/packs/Bedingungen.h"
 #include "ui/dokument/Dokument.h"
+#include "ui/hauptfenster/Dokumentanzeige.h"
 #include "ui/hauptfenster/Eingaberegeln.h"
 #include "ui/hauptfenster/Formular.h"
 #include "ui/hauptfenster/Nebenfenster.h"
@@ -35,16 +34,6 @@ namespace {
 
 // How long a message stays in the status bar.
 constexpr int hinweisDauerMs = 10000;
-
-// Enter and exit as the fields understand them: focus moving between the
-// controls of the window, not the window being (de)activated or a menu
-// opening.
-bool istEintrittOderAustritt(QEvent* ereignis)
-{
-    if (ereignis->type() != QEvent::FocusIn && ereignis->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
-}
 
 // The boxes of "Spalten-Darstellung", their handlers and the grid column
 // each shows; the box "Ri" shows Ulast, the column that Ri acts on.
@@ -78,8 +67,12 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     berechnung_ = new Berechnung(*dokument_, *modell, *tabelle_, [this] { return typFilter(); }, this);
     connect(berechnung_, &Berechnung::hinweis, this, &THauptfenster::hinweisZeigen);
     connect(tabelle_, &PackRaster::losgelassen, this, &THauptfenster::Tabelle_OnMouseUp);
-    ui->et_minSpannung->installEventFilter(this);
-    ui->et_maxSpannung->installEventFilter(this);
+    feldwechselFolgen(*this, {ui->et_minSpannung, ui->et_maxSpannung}, [this](const QLineEdit* feld) {
+        if (feld == ui->et_minSpannung)
+            et_minSpannung_OnEnter();
+        else
+            et_maxSpannung_OnEnter();
+    });
     // The menu keys win over the inputs, where the focus mostly is.
     auto* vorrang = new Tastenvorrang(*this, {ui->et_minSpannung, ui->et_maxSpannung, ui->et_maxStrom});
     connect(vorrang, &Tastenvorrang::gesperrt, this, &THauptfenster::gesperrteTasteMelden);
@@ -94,11 +87,7 @@ THauptfenster::THauptfenster(QWidget* parent) : QMainWindow(parent), ui(std::mak
     connect(weitere_, &WeitereSpalten::geaendert, this, [this] { tabelle_->weitereSpaltenSetzen(weitere_->spalten()); });
     tabelle_->weitereSpaltenSetzen(weitere_->spalten());
 
-    // Labels and menu items follow the document.
-    connect(dokument_, &Dokument::zellenGeaendert, this, &THauptfenster::zellenGeaendert);
-    connect(dokument_, &Dokument::packsGeaendert, this, &THauptfenster::packsAnzeigen);
-    connect(modell, &PackModell::aktualisiert, this, &THauptfenster::menusSetzen);
-    zellenAnzeigen();
+    new Dokumentanzeige(*ui, *dokument_, *modell, this);
     befehleEinrichten();
 
     formularPlatzieren(*ui, *this);
@@ -109,44 +98,31 @@ THauptfenster::~THauptfenster() = default;
 Zellbestand& THauptfenster::bestand() { return dokument_->bestand(); }
 const Zellbestand& THauptfenster::bestand() const { return dokument_->bestand(); }
 
-bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (istEintrittOderAustritt(ereignis)) {
-        if (objekt == ui->et_minSpannung)
-            et_minSpannung_OnEnter();
-        else if (objekt == ui->et_maxSpannung)
-            et_maxSpannung_OnEnter();
-    }
-    return QMainWindow::eventFilter(objekt, ereignis);
-}
+using R = Eingaberegeln;
 
 void THauptfenster::et_maxStrom_OnChange()
 {
-    geschuetzt([&] { hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_maxStrom, Eingaberegeln::maxStromVorgabe)); });
+    geschuetzt([&] { hinweisZeigen(R::ganzzahlErzwingen(ui->et_maxStrom, R::maxStromVorgabe)); });
 }
 
 void THauptfenster::et_minSpannung_OnChange()
 {
-    geschuetzt([&] {
-        hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_minSpannung, Eingaberegeln::minSpannungVorgabe));
-    });
+    geschuetzt([&] { hinweisZeigen(R::ganzzahlErzwingen(ui->et_minSpannung, R::minSpannungVorgabe)); });
 }
 
 void THauptfenster::et_maxSpannung_OnChange()
 {
-    geschuetzt([&] {
-        hinweisZeigen(Eingaberegeln::ganzzahlErzwingen(ui->et_maxSpannung, Eingaberegeln::maxSpannungVorgabe));
-    });
+    geschuetzt([&] { hinweisZeigen(R::ganzzahlErzwingen(ui->et_maxSpannung, R::maxSpannungVorgabe)); });
 }
 
 void THauptfenster::et_minSpannung_OnEnter()
 {
-    geschuetzt([&] { hinweisZeigen(Eingaberegeln::untereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
+    geschuetzt([&] { hinweisZeigen(R::untereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
 }
 
 void THauptfenster::et_maxSpannung_OnEnter()
 {
-    geschuetzt([&] { hinweisZeigen(Eingaberegeln::obereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
+    geschuetzt([&] { hinweisZeigen(R::obereGrenze(ui->et_minSpannung, ui->et_maxSpannung)); });
 }
 
 void THauptfenster::calculate_OnClick()
@@ -162,7 +138,7 @@ void THauptfenster::calculate_OnClick()
 
 Generierung THauptfenster::eingabeAusFeldern() const
 {
-    return {Eingaberegeln::zahlAus(ui->et_minSpannung), Eingaberegeln::zahlAus(ui->et_maxSpannung),
+    return {R::zahlAus(ui->et_minSpannung), R::zahlAus(ui->et_maxSpannung),
             trunkiere(StrToFloat(nachCp1252(ui->et_maxStrom->text()), dezimaltrenner())), dokument_->annahmen()};
 }
 
@@ -202,33 +178,6 @@ void THauptfenster::keyPressEvent(QKeyEvent* ereignis)
 void THauptfenster::tabelleLoeschen() { berechnung_->leeren(); }
 
 void THauptfenster::tabelleFuellen() { berechnung_->fuellen(); }
-
-void THauptfenster::zellenGeaendert(Dokument::Aenderung art)
-{
-    // After a load the packs stay: the next click over the grid shows them again.
-    if (art == Dokument::Aenderung::Geladen) ui->AnzahlPacksLabel->setText(QStringLiteral("0"));
-    zellenAnzeigen();
-}
-
-void THauptfenster::zellenAnzeigen()
-{
-    ui->verfuegbareZellenLabel->setText(QString::number(bestand().anzahlZellen()));
-    menusSetzen();
-}
-
-void THauptfenster::menusSetzen()
-{
-    const bool zellenDa = bestand().anzahlZellen() > 0;
-    for (QAction* a : {ui->ZelleLoeschen, ui->ZelleEditieren, ui->speichern1, ui->speichernunter1})
-        a->setEnabled(zellenDa);
-    const bool packsDa = modell->ansicht().zeilen() > 0;
-    for (QAction* a : {ui->exportieren1, ui->drucken1}) a->setEnabled(packsDa);
-}
-
-void THauptfenster::packsAnzeigen()
-{
-    ui->AnzahlPacksLabel->setText(QString::number(bestand().anzahlPacks()));
-}
 
 Modell THauptfenster::modellStand() const
 {

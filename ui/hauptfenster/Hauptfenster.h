@@ -87,7 +87,6 @@ public slots:
     void zelleHinzufuegenClick();
     void speichernunter1Click();
     void ZelleLoeschenClick();
-    void lernen1Click();
     void cb_kapazitaetOnClick();
     void cb_gewichtOnClick();
     void cb_IkurzOnClick();
@@ -99,25 +98,12 @@ public slots:
     void cb_riOnClick();
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // Asks before changed cells are lost.
     void closeEvent(QCloseEvent* ereignis) override;
     // Keys nobody took: a disabled command's key says why it does nothing.
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-    // The menu commands beyond those above: saving, output of what the grid
-    // shows, the non-modal windows and the cell CSV commands.
-    void speichern1Click();
-    void exportieren1Click();
-    void drucken1Click();
-    void vergleich1Click();
-    void bedingungen1Click();
-    void flugprofil1Click();
-    void flugverlauf1Click();
-    void zellen1Click();
-    void importieren1Click();
-    void zellenExportieren1Click();
     // Shows or hides the grid column of a box of "Spalten-Darstellung".
     void spalteUmschalten(const QCheckBox* box);
 
@@ -125,17 +111,10 @@ private:
     // from the document.
     void tabelleLoeschen();
     void tabelleFuellen();
-    // The labels' side of a change of the cells.
-    void zellenGeaendert(Dokument::Aenderung art);
     // The inputs of "Berechne" as the fields hold them now, and the ticked
     // cell types.
     Generierung eingabeAusFeldern() const;
     TypFilter typFilter() const;
-    // Labels that follow the document, and the one place that enables the
-    // menu items by the cells and the packs shown.
-    void zellenAnzeigen();
-    void packsAnzeigen();
-    void menusSetzen();
 
     // The menu items and their commands (Hauptfenster_befehle.cpp).
     struct Befehl;

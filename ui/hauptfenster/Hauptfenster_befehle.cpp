@@ -35,32 +35,44 @@
 // calls for; undo and redo follow the document's steps (ui/dokument/Schritte.h).
 struct THauptfenster::Befehl {
     QAction* Ui::THauptfenster::*aktion;
-    void (THauptfenster::*befehl)();
+    void (*befehl)(THauptfenster&);
     const char* gesperrt;
 };
 
 std::span<const THauptfenster::Befehl> THauptfenster::befehle()
 {
+    using H = THauptfenster;
     static const Befehl tabelle[] = {
-    {&Ui::THauptfenster::berZellomat1, &THauptfenster::berZellomat1Click, nullptr},
-    {&Ui::THauptfenster::laden1, &THauptfenster::laden_OnClick, nullptr},
-    {&Ui::THauptfenster::speichern1, &THauptfenster::speichern1Click, QT_TRANSLATE_NOOP("THauptfenster", "Keine Zellen zum Speichern.")},
-    {&Ui::THauptfenster::speichernunter1, &THauptfenster::speichernunter1Click, nullptr},
-    {&Ui::THauptfenster::zelleHinzufuegen, &THauptfenster::zelleHinzufuegenClick, nullptr},
-    {&Ui::THauptfenster::ZelleEditieren, &THauptfenster::zelleEditierenOnClick, nullptr},
-    {&Ui::THauptfenster::ZelleLoeschen, &THauptfenster::ZelleLoeschenClick, nullptr},
-    {&Ui::THauptfenster::lernen1, &THauptfenster::lernen1Click, nullptr},
-    {&Ui::THauptfenster::exportieren1, &THauptfenster::exportieren1Click,
-     QT_TRANSLATE_NOOP("THauptfenster", "Keine Packs zum Exportieren – erst „Berechne“.")},
-    {&Ui::THauptfenster::drucken1, &THauptfenster::drucken1Click,
+    {&Ui::THauptfenster::berZellomat1, [](H& h) { h.berZellomat1Click(); }, nullptr},
+    {&Ui::THauptfenster::laden1, [](H& h) { h.laden_OnClick(); }, nullptr},
+    {&Ui::THauptfenster::speichern1, [](H& h) { (void)h.dateien_->speichern(); },
+     QT_TRANSLATE_NOOP("THauptfenster", "Keine Zellen zum Speichern.")},
+    {&Ui::THauptfenster::speichernunter1, [](H& h) { h.speichernunter1Click(); }, nullptr},
+    {&Ui::THauptfenster::zelleHinzufuegen, [](H& h) { h.zelleHinzufuegenClick(); }, nullptr},
+    {&Ui::THauptfenster::ZelleEditieren, [](H& h) { h.zelleEditierenOnClick(); }, nullptr},
+    {&Ui::THauptfenster::ZelleLoeschen, [](H& h) { h.ZelleLoeschenClick(); }, nullptr},
+    // The pack selected in the grid is the default of the pack flown.
+    {&Ui::THauptfenster::lernen1, [](H& h) {
+         const QItemSelectionModel& auswahl = *h.ui->Tabelle->selectionModel();
+         const QModelIndex i = auswahl.currentIndex();
+         const bool gewaehlt = i.isValid() && auswahl.isSelected(i) && h.modell->ansicht().sichtbar(i.row());
+         const zelle* p = gewaehlt ? &h.modell->ansicht().packs[static_cast<std::size_t>(i.row())] : nullptr;
+         flugprotokollLernen(*h.dokument_, h, p ? std::optional<LernVorgabe>({p->nameRef(), p->schaltungRef()}) : std::nullopt);
+     }, nullptr},
+    {&Ui::THauptfenster::exportieren1, [](H& h) {
+         const QString erledigt = Ausgabe(*h.modell, h.sichtbareSpalten()).exportieren(&h);
+         if (!erledigt.isEmpty()) h.statusBar()->showMessage(erledigt);
+     }, QT_TRANSLATE_NOOP("THauptfenster", "Keine Packs zum Exportieren – erst „Berechne“.")},
+    {&Ui::THauptfenster::drucken1, [](H& h) { Ausgabe(*h.modell, h.sichtbareSpalten()).drucken(&h, h.bestand().eingabe()); },
      QT_TRANSLATE_NOOP("THauptfenster", "Keine Packs zum Drucken – erst „Berechne“.")},
-    {&Ui::THauptfenster::vergleich1, &THauptfenster::vergleich1Click, nullptr},
-    {&Ui::THauptfenster::bedingungen1, &THauptfenster::bedingungen1Click, nullptr},
-    {&Ui::THauptfenster::flugprofil1, &THauptfenster::flugprofil1Click, nullptr},
-    {&Ui::THauptfenster::flugverlauf1, &THauptfenster::flugverlauf1Click, nullptr},
-    {&Ui::THauptfenster::zellen1, &THauptfenster::zellen1Click, nullptr},
-    {&Ui::THauptfenster::importieren1, &THauptfenster::importieren1Click, nullptr},
-    {&Ui::THauptfenster::zellenExportieren1, &THauptfenster::zellenExportieren1Click, nullptr},
+    {&Ui::THauptfenster::vergleich1, [](H& h) { h.fenster_->vergleich(); }, nullptr},
+    {&Ui::THauptfenster::bedingungen1, [](H& h) { h.fenster_->bedingungen(); }, nullptr},
+    {&Ui::THauptfenster::flugprofil1, [](H& h) { h.fenster_->flugprofil(); }, nullptr},
+    {&Ui::THauptfenster::flugverlauf1, [](H& h) { h.fenster_->flugverlauf(); }, nullptr},
+    {&Ui::THauptfenster::zellen1, [](H& h) { h.fenster_->zellen(); }, nullptr},
+    {&Ui::THauptfenster::importieren1, [](H& h) { h.zellCsv_->importieren(); }, nullptr},
+    {&Ui::THauptfenster::zellenExportieren1, [](H& h) { h.zellCsv_->exportieren(); }, nullptr},
+    {&Ui::THauptfenster::beispieldaten1, [](H& h) { h.dateien_->beispieldatenLaden(); }, nullptr},
     {&Ui::THauptfenster::rueckgaengig1, nullptr, QT_TRANSLATE_NOOP("THauptfenster", "Nichts rückgängig zu machen.")},
     {&Ui::THauptfenster::wiederherstellen1, nullptr, QT_TRANSLATE_NOOP("THauptfenster", "Nichts wiederherzustellen.")},
     };
@@ -91,23 +103,22 @@ void THauptfenster::befehleEinrichten()
     }
 
     for (const Befehl& b : befehle()) {
-        if (b.befehl != nullptr) connect(ui.get()->*b.aktion, &QAction::triggered, this, b.befehl);
+        if (b.befehl != nullptr)
+            connect(ui.get()->*b.aktion, &QAction::triggered, this, [this, &b] { geschuetzt([&] { b.befehl(*this); }); });
     }
     connect(ui->beenden1, &QAction::triggered, this, &QWidget::close);
 
     dateien_ = new DateiBefehle(*dokument_, *ui->zuletzt1, *this);
     zellBefehle_ = new ZellBefehle(*dokument_, *this);
     zellCsv_ = new ZellCsvBefehle(*dokument_, *this);
-    connect(ui->beispieldaten1, &QAction::triggered, dateien_,
-            [this] { geschuetzt([this] { dateien_->beispieldatenLaden(); }); });
     connect(dateien_, &DateiBefehle::zuletztAngeklickt, dateien_,
             [this](const QString& pfad) { geschuetzt([&] { dateien_->zuletztGewaehlt(pfad); }); });
     const auto melden = [this](const QString& text) { statusBar()->showMessage(text); };
     connect(dateien_, &DateiBefehle::hinweis, this, melden);
     connect(zellCsv_, &ZellCsvBefehle::hinweis, this, melden);
 
-    // Undo and redo set the cells back and forth; the grid follows them in
-    // zellenGeaendert.
+    // Undo and redo set the cells back and forth; the grid and the labels
+    // follow the document's announcement.
     schrittAktionenEinrichten(dokument_->schritte(), *ui->rueckgaengig1, *ui->wiederherstellen1);
     connect(dokument_, &Dokument::dateiZustandGeaendert, this, &THauptfenster::titelSetzen);
 
@@ -152,11 +163,6 @@ void THauptfenster::dateiLaden(const QString& pfad)
     geschuetzt([&] { dateien_->laden(pfad); });
 }
 
-void THauptfenster::speichern1Click()
-{
-    geschuetzt([this] { (void)dateien_->speichern(); });
-}
-
 void THauptfenster::speichernunter1Click()
 {
     geschuetzt([this] { (void)dateien_->speichernUnter(); });
@@ -175,7 +181,7 @@ void THauptfenster::closeEvent(QCloseEvent* ereignis)
 }
 
 // --- Cells: the grid's rules follow the document's announcement of each
-// command (zellenGeaendert) ---
+// command ---
 
 void THauptfenster::zelleHinzufuegenClick()
 {
@@ -187,70 +193,8 @@ void THauptfenster::zelleEditierenOnClick()
     geschuetzt([this] { zellBefehle_->editieren(); });
 }
 
-// The pack selected in the grid is the default of the pack flown.
-void THauptfenster::lernen1Click()
-{
-    geschuetzt([this] {
-        const QModelIndex i = ui->Tabelle->selectionModel()->currentIndex();
-        const bool gewaehlt = i.isValid() && ui->Tabelle->selectionModel()->isSelected(i) && modell->ansicht().sichtbar(i.row());
-        const zelle* p = gewaehlt ? &modell->ansicht().packs[static_cast<std::size_t>(i.row())] : nullptr;
-        flugprotokollLernen(*dokument_, *this, p ? std::optional<LernVorgabe>({p->nameRef(), p->schaltungRef()}) : std::nullopt);
-    });
-}
-
 void THauptfenster::ZelleLoeschenClick()
 {
     geschuetzt([this] { zellBefehle_->loeschen(); });
 }
 
-// --- Output of what the grid shows ---
-
-void THauptfenster::exportieren1Click()
-{
-    geschuetzt([this] {
-        const QString erledigt = Ausgabe(*modell, sichtbareSpalten()).exportieren(this);
-        if (!erledigt.isEmpty()) statusBar()->showMessage(erledigt);
-    });
-}
-
-void THauptfenster::drucken1Click()
-{
-    geschuetzt([this] { Ausgabe(*modell, sichtbareSpalten()).drucken(this, bestand().eingabe()); });
-}
-
-// --- The non-modal windows and the cell CSV commands ---
-
-void THauptfenster::vergleich1Click()
-{
-    geschuetzt([this] { fenster_->vergleich(); });
-}
-
-void THauptfenster::bedingungen1Click()
-{
-    geschuetzt([this] { fenster_->bedingungen(); });
-}
-
-void THauptfenster::flugprofil1Click()
-{
-    geschuetzt([this] { fenster_->flugprofil(); });
-}
-
-void THauptfenster::flugverlauf1Click()
-{
-    geschuetzt([this] { fenster_->flugverlauf(); });
-}
-
-void THauptfenster::zellen1Click()
-{
-    geschuetzt([this] { fenster_->zellen(); });
-}
-
-void THauptfenster::importieren1Click()
-{
-    geschuetzt([this] { zellCsv_->importieren(); });
-}
-
-void THauptfenster::zellenExportieren1Click()
-{
-    geschuetzt([this] { zellCsv_->exportieren(); });
-}
