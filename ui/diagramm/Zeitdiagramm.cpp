@@ -2,7 +2,6 @@
 
 #include <QAbstractSeries>
 #include <QChart>
-#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
@@ -13,6 +12,7 @@
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/text/meldung.h"
 #include "ui/gemeinsam/plattform.h"
@@ -27,10 +27,10 @@ constexpr double zeitSchildEbene = 30;
 
 // A curve as small rectangles along its line, so that a label avoids the
 // line itself and not the box around a slanted stretch of it.
-void kurveBelegen(const std::vector<QPointF>& punkte, double dicke, std::vector<Hindernis>& aus)
+void kurveBelegen(const std::vector<QPointF>& punkte, double dicke, Schilderplatz& platz)
 {
     const double schritt = 2 * dicke;
-    for (std::size_t i = 0; i < punkte.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < punkte.size() || (i == 0 && punkte.size() == 1); ++i) {
         const QPointF a = punkte[i];
         const QPointF b = i + 1 < punkte.size() ? punkte[i + 1] : a;
         const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -38,7 +38,7 @@ void kurveBelegen(const std::vector<QPointF>& punkte, double dicke, std::vector<
         for (int k = 0; k < teile; ++k) {
             const QPointF von = a + (b - a) * (static_cast<double>(k) / teile);
             const QPointF bis = a + (b - a) * (static_cast<double>(k + 1) / teile);
-            aus.push_back({QRectF(von, bis).normalized().adjusted(-dicke, -dicke, dicke, dicke), 1});
+            platz.hinzufuegen(QRectF(von, bis).normalized().adjusted(-dicke, -dicke, dicke, dicke));
         }
     }
 }
@@ -56,6 +56,7 @@ Zeitdiagramm::Zeitdiagramm(double anteilOben, QGraphicsItem* parent)
         d->setBackgroundVisible(false);
         d->setBackgroundRoundness(0);
         d->setDropShadowEnabled(false);
+        d->setMargins(QMargins(4, 4, 4, 4));
         auto* zeit = new QValueAxis(d);
         d->addAxis(zeit, Qt::AlignBottom);
         tafeln_[static_cast<std::size_t>(t)] = d;
@@ -137,7 +138,6 @@ void Zeitdiagramm::legendeSetzen(const std::vector<Eintrag>& eintraege)
         legende_[i].linie->setPen(eintraege[i].stift);
     }
     for (std::size_t i = eintraege.size(); i < legende_.size(); ++i) legende_[i].text->setText(QString());
-    anordnen();
 }
 
 QStringList Zeitdiagramm::legende() const
@@ -153,7 +153,6 @@ void Zeitdiagramm::leerSetzen(const QString& text)
 {
     leer_ = text;
     leerText_->setText(text);
-    anordnen();
 }
 
 QGraphicsSimpleTextItem* Zeitdiagramm::schildAnlegen()
@@ -242,23 +241,26 @@ void Zeitdiagramm::anordnen()
     tafeln_[unten]->setGeometry(QRectF(0, hoeheOben, r.width(), tafeln - hoeheOben));
     // Each panel lays out its axes; then both plot areas take the wider
     // margins, so that the time runs the same on both.
+    // A panel's own plot area is its present one less the room added to
+    // line it up last time; only a change lays it out once more.
     const int grund = 4;
     double links = 0, rechts = r.width();
     std::array<QRectF, tafelnAnzahl> flaechen;
     for (std::size_t t = 0; t < tafelnAnzahl; ++t) {
         QChart* d = tafeln_[t];
-        d->setMargins(QMargins(grund, grund, grund, grund));
         if (d->layout() != nullptr) d->layout()->activate();
-        flaechen[t] = d->plotArea();
+        const QMargins m = d->margins();
+        flaechen[t] = d->plotArea().adjusted(grund - m.left(), 0, m.right() - grund, 0);
         links = std::max(links, flaechen[t].left());
         rechts = std::min(rechts, flaechen[t].right());
     }
     for (std::size_t t = 0; t < tafelnAnzahl; ++t) {
         QChart* d = tafeln_[t];
-        const int mehrLinks = static_cast<int>(std::lround(links - flaechen[t].left()));
-        const int mehrRechts = static_cast<int>(std::lround(flaechen[t].right() - rechts));
-        if (mehrLinks <= 0 && mehrRechts <= 0) continue;
-        d->setMargins(QMargins(grund + std::max(0, mehrLinks), grund, grund + std::max(0, mehrRechts), grund));
+        const int mehrLinks = std::max(0, static_cast<int>(std::lround(links - flaechen[t].left())));
+        const int mehrRechts = std::max(0, static_cast<int>(std::lround(flaechen[t].right() - rechts)));
+        const QMargins soll(grund + mehrLinks, grund, grund + mehrRechts, grund);
+        if (d->margins() == soll) continue;
+        d->setMargins(soll);
         if (d->layout() != nullptr) d->layout()->activate();
     }
     ordnet_ = false;
@@ -291,49 +293,59 @@ std::vector<QRectF> Zeitdiagramm::markenOrte() const
 
 void Zeitdiagramm::beschriften(const std::vector<Beschriftung>& schilder)
 {
-    std::vector<Hindernis> feste, kurven;
-    for (const QRectF& m : markenOrte()) feste.push_back({m.adjusted(-2, -2, 2, 2), 1});
+    if (schilder.empty()) return;
+    const double raster = 24 * faktor_, abstand = 6 * faktor_;
+    // Per panel: the places clear of the curves too, and those clear of
+    // markers and labels only.
+    std::array<std::unique_ptr<Schilderplatz>, tafelnAnzahl> mitKurven, ohneKurven;
+    std::array<QRectF, tafelnAnzahl> flaechen;
     for (std::size_t t = 0; t < tafelnAnzahl; ++t) {
         QChart* d = tafeln_[t];
+        flaechen[t] = d->mapRectToItem(this, d->plotArea());
+        mitKurven[t] = std::make_unique<Schilderplatz>(flaechen[t], raster, abstand);
+        ohneKurven[t] = std::make_unique<Schilderplatz>(flaechen[t], raster, abstand);
         const QRectF flaeche = d->plotArea();
         for (QAbstractSeries* s : d->series()) {
             auto* linie = qobject_cast<QXYSeries*>(s);
             if (linie == nullptr || qobject_cast<QScatterSeries*>(s) != nullptr || !linie->isVisible()) continue;
-            // Points closer than a pixel to the one kept add nothing.
+            // Points closer than two pixels to the one kept add nothing.
             std::vector<QPointF> orte;
             for (const QPointF& p : linie->points()) {
                 QPointF o = d->mapToPosition(p, linie);
                 o = QPointF(std::clamp(o.x(), flaeche.left(), flaeche.right()),
                             std::clamp(o.y(), flaeche.top(), flaeche.bottom()));
-                if (!orte.empty() && std::abs(o.x() - orte.back().x()) < 1 && std::abs(o.y() - orte.back().y()) < 1)
+                if (!orte.empty() && std::abs(o.x() - orte.back().x()) < 2 && std::abs(o.y() - orte.back().y()) < 2)
                     continue;
                 orte.push_back(o);
             }
+            if (!linie->points().isEmpty() && orte.back() != d->mapToPosition(linie->points().constLast(), linie))
+                orte.push_back(d->mapToPosition(linie->points().constLast(), linie));
             for (QPointF& o : orte) o = d->mapToItem(this, o);
-            kurveBelegen(orte, 1.5 * faktor_, kurven);
+            kurveBelegen(orte, 1.5 * faktor_, *mitKurven[t]);
         }
     }
-    std::vector<Hindernis> alle;
-    const double raster = 24 * faktor_, abstand = 6 * faktor_;
+    const auto belegen = [&](const QRectF& r) {
+        for (std::size_t t = 0; t < tafelnAnzahl; ++t) {
+            mitKurven[t]->hinzufuegen(r);
+            ohneKurven[t]->hinzufuegen(r);
+        }
+    };
+    for (const QRectF& m : markenOrte()) belegen(m.adjusted(-2, -2, 2, 2));
     for (const Beschriftung& b : schilder) {
-        QChart* d = tafel(b.tafel);
-        const QRectF flaeche = d->mapRectToItem(this, d->plotArea());
+        const auto t = static_cast<std::size_t>(b.tafel);
         const QSizeF groesse = b.text->boundingRect().size();
-        alle = feste;
-        alle.insert(alle.end(), kurven.begin(), kurven.end());
         // Clear of the curves where there is room, at any of its points;
         // else by its first point, at least clear of every marker and label.
         QRectF platz;
         for (const QPointF& wert : b.werte) {
-            platz = schilderLegen(flaeche, raster, abstand, alle, {{ort(b.tafel, wert, b.serie), groesse}}).front();
+            platz = mitKurven[t]->suchen({ort(b.tafel, wert, b.serie), groesse});
             if (!platz.isNull()) break;
         }
         if (platz.isNull() && !b.werte.empty())
-            platz = schilderLegen(flaeche, raster, abstand, feste, {{ort(b.tafel, b.werte.front(), b.serie), groesse}})
-                        .front();
-        b.text->setVisible(!platz.isNull() && !flaeche.isEmpty());
+            platz = ohneKurven[t]->suchen({ort(b.tafel, b.werte.front(), b.serie), groesse});
+        b.text->setVisible(!platz.isNull() && !flaechen[t].isEmpty());
         if (!b.text->isVisible()) continue;
         b.text->setPos(platz.topLeft());
-        feste.push_back({platz, 1});
+        belegen(platz);
     }
 }

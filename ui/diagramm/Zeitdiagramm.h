@@ -48,6 +48,7 @@ public:
         QString text;
         QPen stift;
     };
+    // Legend and empty text take effect with the next anordnen().
     void legendeSetzen(const std::vector<Eintrag>& eintraege);
     QStringList legende() const;
 

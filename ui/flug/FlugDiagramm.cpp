@@ -137,6 +137,7 @@ void FlugDiagramm::skalieren(double faktor)
     Zeitdiagramm::skalieren(faktor);
     stileSetzen();
     legendeFuellen(gezeichnet_);
+    anordnen();
 }
 
 void FlugDiagramm::fuellen(const std::vector<DiagrammFlug>& fluege, double landungMinuten, const QString& leer)
@@ -234,7 +235,8 @@ void FlugDiagramm::fuellen(const std::vector<DiagrammFlug>& fluege, double landu
     }
     legendeFuellen(gezeichnet_);
     leerSetzen(anzahl_ > 0 ? QString() : leer);
-    markenPlatzieren();
+    // Lays out the panels, then places the labels.
+    anordnen();
 }
 
 void FlugDiagramm::legendeFuellen(const std::vector<DiagrammFlug>& fluege)

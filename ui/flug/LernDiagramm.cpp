@@ -61,6 +61,7 @@ void LernDiagramm::skalieren(double faktor)
 {
     Zeitdiagramm::skalieren(faktor);
     stileSetzen();
+    anordnen();
 }
 
 void LernDiagramm::fuellen(const LernErgebnis& e)
