@@ -104,15 +104,15 @@ QFont Zeitdiagramm::schrift(bool fett) const
     return f;
 }
 
-void Zeitdiagramm::skalieren(double faktor)
+void Zeitdiagramm::skalieren(double neu)
 {
-    faktor_ = faktor;
-    if (faktor != 1) {
+    faktor_ = neu;
+    if (neu != 1) {
         for (std::size_t t = 0; t < tafelnAnzahl; ++t) {
             for (QValueAxis* a : {zeit_[t], achsen_[t][0], achsen_[t][1]}) {
                 if (a == nullptr) continue;
-                a->setLabelsFont(pixelSchrift(12 * faktor));
-                a->setTitleFont(pixelSchrift(13 * faktor, true));
+                a->setLabelsFont(pixelSchrift(12 * neu));
+                a->setTitleFont(pixelSchrift(13 * neu, true));
             }
         }
     }
@@ -165,7 +165,7 @@ QGraphicsSimpleTextItem* Zeitdiagramm::schildAnlegen()
     return s;
 }
 
-double Zeitdiagramm::legendeLegen(double breite, double unten)
+double Zeitdiagramm::legendeLegen(double breite, double boden)
 {
     // Rows of whole entries, as many as fit each row; a name is never cut.
     const double probe = 28 * faktor_, luecke = 6 * faktor_, abstand = 18 * faktor_;
@@ -189,12 +189,12 @@ double Zeitdiagramm::legendeLegen(double breite, double unten)
     }
     if (zeilen.front().empty()) return 0;
     const double zeilenHoehe = hoehe + 4 * faktor_;
-    const double oben = unten - zeilenHoehe * static_cast<double>(zeilen.size());
+    const double kopf = boden - zeilenHoehe * static_cast<double>(zeilen.size());
     for (std::size_t z = 0; z < zeilen.size(); ++z) {
         const Platz& letzter = zeilen[z].back();
         // Each row centred under the panels.
         const double links = std::max(0.0, (breite - (letzter.x + letzter.breite)) / 2) + (rect().width() - breite) / 2;
-        const double y = oben + zeilenHoehe * static_cast<double>(z);
+        const double y = kopf + zeilenHoehe * static_cast<double>(z);
         for (const Platz& p : zeilen[z]) {
             const LegendenEintrag& e = legende_[p.eintrag];
             const double mitte = y + hoehe / 2;
@@ -202,7 +202,7 @@ double Zeitdiagramm::legendeLegen(double breite, double unten)
             e.text->setPos(links + p.x + probe + luecke, y);
         }
     }
-    return unten - oben;
+    return boden - kopf;
 }
 
 void Zeitdiagramm::setGeometry(const QRectF& rechteck)
@@ -234,8 +234,8 @@ void Zeitdiagramm::anordnen()
         return;
     }
     const double rand = 8 * faktor_;
-    const double legende = legendeLegen(std::max(1.0, r.width() - 2 * rand), r.bottom() - rand);
-    const double tafeln = std::max(2.0, r.height() - legende - 2 * rand);
+    const double legendenHoehe = legendeLegen(std::max(1.0, r.width() - 2 * rand), r.bottom() - rand);
+    const double tafeln = std::max(2.0, r.height() - legendenHoehe - 2 * rand);
     const double hoeheOben = std::round(tafeln * anteilOben_);
     tafeln_[oben]->setGeometry(QRectF(0, 0, r.width(), hoeheOben));
     tafeln_[unten]->setGeometry(QRectF(0, hoeheOben, r.width(), tafeln - hoeheOben));

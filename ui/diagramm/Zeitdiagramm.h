@@ -33,8 +33,10 @@ public:
     // `anteilOben`: the share of the panels' height the upper panel takes.
     explicit Zeitdiagramm(double anteilOben = 0.55, QGraphicsItem* parent = nullptr);
 
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; an array of pointers, misread
     QChart* tafel(Tafel t) const { return tafeln_[static_cast<std::size_t>(t)]; }
     // The lower panel's time axis, the one that shows its ticks and title.
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; an array of pointers, misread
     QValueAxis* zeitAchse() const { return zeit_[unten]; }
     // The value axis of a panel's side (Qt::AlignLeft or Qt::AlignRight),
     // made with its title on first use.
@@ -77,7 +79,7 @@ public:
 
     // Font and line sizes for a picture larger than a window; a chart on
     // top of this one sets its pens again.
-    virtual void skalieren(double faktor);
+    virtual void skalieren(double neu);
     double faktor() const { return faktor_; }
     // The font of labels and legend.
     QFont schrift(bool fett = false) const;

@@ -132,9 +132,9 @@ void FlugDiagramm::stileSetzen()
     }
 }
 
-void FlugDiagramm::skalieren(double faktor)
+void FlugDiagramm::skalieren(double neu)
 {
-    Zeitdiagramm::skalieren(faktor);
+    Zeitdiagramm::skalieren(neu);
     stileSetzen();
     legendeFuellen(gezeichnet_);
     anordnen();
@@ -245,6 +245,7 @@ void FlugDiagramm::legendeFuellen(const std::vector<DiagrammFlug>& fluege)
     // cut-off and the planned time where drawn.
     const double f = faktor();
     std::vector<Eintrag> eintraege;
+    eintraege.reserve(fluege.size() + groessenAnzahl + 2);
     for (const DiagrammFlug& d : fluege) eintraege.push_back({d.name, QPen(d.farbe, 4 * f)});
     if (!fluege.empty()) {
         static constexpr std::array<const char*, groessenAnzahl> kurz{"U[V]", "I[A]", "T[\u00B0C]", ""};

@@ -51,6 +51,7 @@ public:
     // The series of a pack drawn (in the order given) and a quantity: X in
     // minutes, Y in the quantity's unit; nullptr beyond them.
     QLineSeries* serie(int pack, Groesse groesse) const;
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; an array of pointers, misread
     QValueAxis* achse(Groesse groesse) const { return achsen_.at(static_cast<std::size_t>(groesse)); }
     // The pack's cut-off line, the planned time's line (in the upper panel)
     // and the limit markers' texts in pack order (empty where no limit binds).
@@ -62,7 +63,7 @@ public:
     QStringList linienTexte() const;
     int packAnzahl() const { return anzahl_; }
 
-    void skalieren(double faktor) override;
+    void skalieren(double neu) override;
     // Places the labels of markers and lines again (the plot areas changed).
     void markenPlatzieren();
 

@@ -194,8 +194,9 @@ void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::option
         zeigeFehler(fehler);
         return;
     }
-    // The worker reads copies: the table may change while it runs.
-    const zelle alt = zellen[static_cast<std::size_t>(index)];
+    // The worker and the result read copies (the lambdas capture by value):
+    // the table may change while the fit runs.
+    const zelle& alt = zellen[static_cast<std::size_t>(index)];
     const Annahmen annahmen = dokument.bestand().eingabe().annahmen;
     const QString logName = QFileInfo(datei->pfad).fileName();
     QPointer<QWidget> eltern(&fenster);

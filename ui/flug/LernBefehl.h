@@ -75,7 +75,7 @@ public:
     // Drops the fit; the object goes once its worker is done.
     void verwerfen();
     bool verworfen() const { return verworfen_; }
-    QProgressDialog* hinweis() const { return hinweis_; }
+    QProgressDialog* hinweis() const { return hinweis_.data(); }
 
 signals:
     // The fit ended: shown, failed or dropped.

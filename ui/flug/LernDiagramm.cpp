@@ -57,9 +57,9 @@ void LernDiagramm::stileSetzen()
     legendeSetzen(eintraege);
 }
 
-void LernDiagramm::skalieren(double faktor)
+void LernDiagramm::skalieren(double neu)
 {
-    Zeitdiagramm::skalieren(faktor);
+    Zeitdiagramm::skalieren(neu);
     stileSetzen();
     anordnen();
 }

@@ -27,7 +27,7 @@ public:
     QValueAxis* spannungsAchse() const { return spannung_; }
     QValueAxis* stromAchse() const { return strom_; }
 
-    void skalieren(double faktor) override;
+    void skalieren(double neu) override;
 
 private:
     void stileSetzen();
