@@ -56,6 +56,7 @@ public:
     // The pack's cut-off line, the planned time's line (in the upper panel)
     // and the limit markers' texts in pack order (empty where no limit binds).
     QLineSeries* abschaltLinie(int pack) const;
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; an array of pointers, misread
     QLineSeries* landeLinie() const { return landung_[oben]; }
     QStringList markenTexte() const;
     // The labels of the reference lines where they end: each pack's cut-off
