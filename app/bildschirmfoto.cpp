@@ -315,6 +315,7 @@ bool fensterBilder(THauptfenster& fenster, const QString& ordner)
         return false;
     });
     fenster.findChild<QAction*>(QStringLiteral("lernen1"))->trigger();
+    lernenAbwarten(fenster);
     protokollVorschauVorgeben({});
     lernPackVorgeben({});
     lernFensterVorgeben({});

@@ -23,6 +23,7 @@
 #include <QPicture>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -415,7 +416,7 @@ void BM_Flugverlauf_Neuzeichnen(benchmark::State& state)
     const double landung = fenster.bestand().eingabe().annahmen.flug.landungMinuten;
     std::size_t punkte = 0;
     for (const DiagrammFlug& f : flug->fluege()) punkte += f.verlauf->punkte.size();
-    auto* ansicht = flug->findChild<QChartView*>(QStringLiteral("diagramm"));
+    auto* ansicht = flug->findChild<QGraphicsView*>(QStringLiteral("diagramm"));
     for (auto _ : state) {
         zeitMessen(state, [&] {
             flug->diagramm()->fuellen(flug->fluege(), landung);

@@ -181,7 +181,7 @@ Do you want to replace it?</translation>
 <context>
     <name>DiagrammAusgabe</name>
     <message>
-        <location filename="../ui/diagramm/DiagrammAusgabe.cpp" line="+71"/>
+        <location filename="../ui/diagramm/DiagrammAusgabe.cpp" line="+88"/>
         <source>Druckvorschau</source>
         <translation>Print preview</translation>
     </message>
@@ -240,12 +240,12 @@ Do you want to replace it?</translation>
 <context>
     <name>FlugDiagramm</name>
     <message>
-        <location filename="../ui/flug/FlugDiagramm.cpp" line="+97"/>
+        <location filename="../ui/flug/FlugDiagramm.cpp" line="+91"/>
         <source>geplante Flugzeit</source>
         <translation>planned flight time</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
         <source>Abschaltung</source>
         <translation>Cut-off</translation>
     </message>
@@ -266,15 +266,31 @@ Do you want to replace it?</translation>
 <context>
     <name>LernBefehl</name>
     <message>
-        <location filename="../ui/flug/LernBefehl.cpp" line="+88"/>
+        <location filename="../ui/flug/LernBefehl.cpp" line="+100"/>
+        <source>Lerne die Zelle aus dem Flugprotokoll...</source>
+        <translation>Learning the cell from the flight log...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+75"/>
         <source>Aus Flugprotokoll lernen</source>
         <translation>Learn from Flight Log</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Die Zelle „%1“ gibt es nicht mehr.</source>
+        <translation>The cell “%1” no longer exists.</translation>
     </message>
 </context>
 <context>
     <name>LernDiagramm</name>
     <message>
-        <location filename="../ui/flug/LernDiagramm.cpp" line="+50"/>
+        <location filename="../ui/flug/LernDiagramm.cpp" line="+39"/>
         <source>U gemessen</source>
         <translation>U logged</translation>
     </message>
@@ -1237,12 +1253,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TFlugverlauf</name>
     <message>
-        <location filename="../ui/flug/Flugverlauf.cpp" line="+59"/>
+        <location filename="../ui/flug/Flugverlauf.cpp" line="+58"/>
         <source>Zellomat – Flugverlauf</source>
         <translation>Zellomat – Flight</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Anheften</source>
         <translation>Pin</translation>
     </message>
@@ -1298,12 +1314,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+155"/>
+        <location line="+149"/>
         <source>Kein Pack gewählt – erst eines in der Tabelle wählen.</source>
         <translation>No pack chosen – choose one in the table first.</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-145"/>
         <source>Höchstens vier Packs lassen sich anheften – erst eines lösen.</source>
         <translation>At most four packs can be pinned – unpin one first.</translation>
     </message>
@@ -1328,22 +1344,27 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>max. current</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Profil: %1 Abschnitte, %2:%3 min</source>
-        <translation>Profile: %1 segments, %2:%3 min</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>geplant %1 min</source>
         <translation>planned %1 min</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Flugverlauf: %1</source>
         <translation>Flight: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-17"/>
+        <source>Profil: %1 Abschnitte, %2</source>
+        <translation>Profile: %1 segments, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Profil: %1, %2</source>
+        <translation>Profile: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>PNG-Bild (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
@@ -1358,7 +1379,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Save image</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -1725,12 +1746,12 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TLernFenster</name>
     <message>
-        <location filename="../ui/flug/LernFenster.cpp" line="+24"/>
+        <location filename="../ui/flug/LernFenster.cpp" line="+22"/>
         <source>Aus Flugprotokoll lernen: %1 %2</source>
         <translation>Learn from Flight Log: %1 %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Zelle</source>
         <translation>Cell</translation>
     </message>
@@ -1813,7 +1834,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
 <context>
     <name>TLernPackDialog</name>
     <message>
-        <location filename="../ui/flug/LernBefehl.cpp" line="-42"/>
+        <location filename="../ui/flug/LernBefehl.cpp" line="-172"/>
         <source>Geflogenes Pack</source>
         <translation>Pack Flown</translation>
     </message>
@@ -1891,7 +1912,7 @@ Assumed heat capacity c in J/(kg·K): %1</translation>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+221"/>
         <source>%1 über %2</source>
         <translation>%1 over %2</translation>
     </message>

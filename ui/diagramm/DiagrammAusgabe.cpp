@@ -62,6 +62,23 @@ void seiteZeichnen(QPrinter& drucker, const DiagrammMaler& zeichnen)
     zeichnen(maler, QRectF(QPointF(0, 0), seite), seite * (bildDpi / drucker.resolution()));
 }
 
+bool titelBildSchreiben(const QString& pfad, const QSize& groesse, const DiagrammTitel& titel,
+                        const DiagrammBauen& bauen, const DiagrammFertig& fertig)
+{
+    return bildSchreiben(pfad, groesse, titel.groessen, titel.eingaben,
+                         [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
+                             titelDiagrammZeichnen(maler, ziel, szene, titel, bauen, fertig);
+                         });
+}
+
+void titelSeiteZeichnen(QPrinter& drucker, const DiagrammTitel& titel, const DiagrammBauen& bauen,
+                        const DiagrammFertig& fertig)
+{
+    seiteZeichnen(drucker, [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
+        titelDiagrammZeichnen(maler, ziel, szene, titel, bauen, fertig);
+    });
+}
+
 void druckvorschau(QWidget* fenster, const std::function<void(QPrinter&)>& drucken)
 {
     QPrinter drucker(QPrinter::HighResolution);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/diagramm/Diagrammbild.h"
+
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -26,5 +28,11 @@ bool bildSchreiben(const QString& pfad, const QSize& groesse, const QString& tit
                    const DiagrammMaler& zeichnen);
 // The chart scaled onto the printer's page.
 void seiteZeichnen(QPrinter& drucker, const DiagrammMaler& zeichnen);
+// The same for every chart window: the titled chart scene
+// (ui/diagramm/Diagrammbild.h) as a picture file, and on a page.
+bool titelBildSchreiben(const QString& pfad, const QSize& groesse, const DiagrammTitel& titel,
+                        const DiagrammBauen& bauen, const DiagrammFertig& fertig = {});
+void titelSeiteZeichnen(QPrinter& drucker, const DiagrammTitel& titel, const DiagrammBauen& bauen,
+                        const DiagrammFertig& fertig = {});
 // The print preview, landscape; `drucken` fills the printer it is given.
 void druckvorschau(QWidget* fenster, const std::function<void(QPrinter&)>& drucken);

@@ -1,10 +1,13 @@
 #include "ui/diagramm/Diagrammbild.h"
 
 #include <QChart>
+#include <QDate>
+#include <QLocale>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QGraphicsWidget>
 #include <QPainter>
 #include <QTextDocument>
 #include <algorithm>
@@ -16,6 +19,16 @@ QFont pixelSchrift(double pixel, bool fett)
     schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(pixel))));
     schrift.setBold(fett);
     return schrift;
+}
+
+DiagrammTitel diagrammTitel(const QString& groessen, const QStringList& teile)
+{
+    QStringList eingaben;
+    for (const QString& t : teile) {
+        if (!t.isEmpty()) eingaben << t;
+    }
+    eingaben << QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return {groessen, eingaben.join(QStringLiteral(" \u00B7 "))};
 }
 
 double bildFaktor(const QSizeF& szene) { return std::clamp(szene.height() / 600.0, 1.0, 4.0); }
@@ -42,10 +55,12 @@ void titelDiagrammAufbauen(QGraphicsScene& bild, const QSizeF& szene, const Diag
     unten->setPos(rand, oben->sceneBoundingRect().bottom() + 4 * faktor);
     const double kopf = unten->sceneBoundingRect().bottom() + 4 * faktor;
 
-    QChart* diagramm = bauen(faktor);
+    QGraphicsWidget* diagramm = bauen(faktor);
     bild.addItem(diagramm);
-    diagramm->setBackgroundRoundness(0);
-    diagramm->setDropShadowEnabled(false);
+    if (auto* karte = qobject_cast<QChart*>(diagramm)) {
+        karte->setBackgroundRoundness(0);
+        karte->setDropShadowEnabled(false);
+    }
     diagramm->setGeometry(QRectF(0, kopf, szene.width(), std::max(1.0, szene.height() - kopf)));
     // The chart lays itself out on the next event; the picture is drawn now.
     if (diagramm->layout() != nullptr) diagramm->layout()->activate();

@@ -8,10 +8,11 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
-class QChart;
 class QGraphicsScene;
+class QGraphicsWidget;
 class QPainter;
 
 // What a picture or a print of a chart shows above it.
@@ -20,6 +21,10 @@ struct DiagrammTitel {
     QString eingaben;  // inputs line and date
 };
 
+// The title of a picture made now: the inputs' parts that are not empty,
+// then today's date, joined by " · ".
+DiagrammTitel diagrammTitel(const QString& groessen, const QStringList& teile);
+
 // A font of this pixel size: pictures are laid out in pixels, whatever the
 // screen's resolution.
 QFont pixelSchrift(double pixel, bool fett = false);
@@ -27,10 +32,11 @@ QFont pixelSchrift(double pixel, bool fett = false);
 // How much a scene of this size enlarges fonts and lines over a window.
 double bildFaktor(const QSizeF& szene);
 
-// Builds the chart for the scale factor; the scene owns it once added.
-using DiagrammBauen = std::function<QChart*(double faktor)>;
+// Builds the chart (a QChart or any graphics widget) for the scale factor;
+// the scene owns it once added.
+using DiagrammBauen = std::function<QGraphicsWidget*(double faktor)>;
 // Runs after the chart is laid out (labels placed against its plot area).
-using DiagrammFertig = std::function<void(QChart& diagramm)>;
+using DiagrammFertig = std::function<void(QGraphicsWidget& diagramm)>;
 
 // Lays out title, subtitle and chart in a scene of `szene`'s size and draws
 // it into `ziel` of the painter's device (scaled to fit).

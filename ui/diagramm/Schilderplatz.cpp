@@ -4,11 +4,9 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
 // The obstacles, found through a coarse grid of cells so that a large chart
 // need not test every point for every candidate.
-class Belegung {
+class Schilderplatz::Belegung {
 public:
     Belegung(const QRectF& flaeche, double zelle) : flaeche_(flaeche), zelle_(zelle)
     {
@@ -69,6 +67,8 @@ private:
     int stempel_ = 0;
 };
 
+namespace {
+
 double aussenFlaeche(const QRectF& r, const QRectF& innen)
 {
     const QRectF drin = r.intersected(innen);
@@ -77,44 +77,56 @@ double aussenFlaeche(const QRectF& r, const QRectF& innen)
 
 }  // namespace
 
+Schilderplatz::Schilderplatz(const QRectF& flaeche, double raster, double abstand)
+    : flaeche_(flaeche), abstand_(abstand), belegung_(std::make_unique<Belegung>(flaeche, raster))
+{
+}
+
+Schilderplatz::~Schilderplatz() = default;
+
+void Schilderplatz::hinzufuegen(const QRectF& rechteck, double gewicht) { belegung_->hinzufuegen(rechteck, gewicht); }
+
+QRectF Schilderplatz::suchen(const Schild& s)
+{
+    const QPointF p = s.punkt;
+    const QSizeF g = s.groesse;
+    const double abstand = abstand_;
+    // Close places first; the farther rings only where those are taken.
+    for (const double a : {abstand, 2 * abstand + g.height() / 2, 3 * abstand + g.height()}) {
+        const double schraeg = a * 0.75;
+        const std::array<QPointF, 12> orte{
+            QPointF(p.x() + a, p.y() - g.height() / 2),                    // right
+            QPointF(p.x() + schraeg, p.y() - schraeg - g.height()),        // above right
+            QPointF(p.x() + schraeg, p.y() + schraeg),                     // below right
+            QPointF(p.x() - a - g.width(), p.y() - g.height() / 2),        // left
+            QPointF(p.x() - schraeg - g.width(), p.y() - schraeg - g.height()),
+            QPointF(p.x() - schraeg - g.width(), p.y() + schraeg),
+            QPointF(p.x() - g.width() / 2, p.y() - a - g.height()),        // above
+            QPointF(p.x() - g.width() / 2, p.y() + a),                     // below
+            QPointF(p.x() + schraeg, p.y() - a - g.height()),              // above, to the right
+            QPointF(p.x() + schraeg, p.y() + a),                           // below, to the right
+            QPointF(p.x() - schraeg - g.width(), p.y() - a - g.height()),  // above, to the left
+            QPointF(p.x() - schraeg - g.width(), p.y() + a),               // below, to the left
+        };
+        for (const QPointF& ort : orte) {
+            const QRectF r(ort, g);
+            if (aussenFlaeche(r, flaeche_) > 0 || belegung_->ueberlappung(r) > 0) continue;
+            return r;
+        }
+    }
+    return {};
+}
+
 std::vector<QRectF> schilderLegen(const QRectF& flaeche, double raster, double abstand,
                                   const std::vector<Hindernis>& hindernisse, const std::vector<Schild>& schilder)
 {
-    Belegung belegung(flaeche, raster);
-    for (const Hindernis& h : hindernisse) belegung.hinzufuegen(h.rechteck, h.gewicht);
+    Schilderplatz platz(flaeche, raster, abstand);
+    for (const Hindernis& h : hindernisse) platz.hinzufuegen(h.rechteck, h.gewicht);
     std::vector<QRectF> gelegt;
     gelegt.reserve(schilder.size());
     for (const Schild& s : schilder) {
-        const QPointF p = s.punkt;
-        const QSizeF g = s.groesse;
-        QRectF frei;
-        // Close places first; the farther rings only where those are taken.
-        for (const double a : {abstand, 2 * abstand + g.height() / 2, 3 * abstand + g.height()}) {
-            const double schraeg = a * 0.75;
-            const std::array<QPointF, 12> orte{
-                QPointF(p.x() + a, p.y() - g.height() / 2),                    // right
-                QPointF(p.x() + schraeg, p.y() - schraeg - g.height()),        // above right
-                QPointF(p.x() + schraeg, p.y() + schraeg),                     // below right
-                QPointF(p.x() - a - g.width(), p.y() - g.height() / 2),        // left
-                QPointF(p.x() - schraeg - g.width(), p.y() - schraeg - g.height()),
-                QPointF(p.x() - schraeg - g.width(), p.y() + schraeg),
-                QPointF(p.x() - g.width() / 2, p.y() - a - g.height()),        // above
-                QPointF(p.x() - g.width() / 2, p.y() + a),                     // below
-                QPointF(p.x() + schraeg, p.y() - a - g.height()),              // above, to the right
-                QPointF(p.x() + schraeg, p.y() + a),                           // below, to the right
-                QPointF(p.x() - schraeg - g.width(), p.y() - a - g.height()),  // above, to the left
-                QPointF(p.x() - schraeg - g.width(), p.y() + a),               // below, to the left
-            };
-            for (const QPointF& ort : orte) {
-                const QRectF r(ort, g);
-                if (aussenFlaeche(r, flaeche) > 0 || belegung.ueberlappung(r) > 0) continue;
-                frei = r;
-                break;
-            }
-            if (!frei.isNull()) break;
-        }
-        gelegt.push_back(frei);
-        if (!frei.isNull()) belegung.hinzufuegen(frei, 1);
+        gelegt.push_back(platz.suchen(s));
+        if (!gelegt.back().isNull()) platz.hinzufuegen(gelegt.back(), 1);
     }
     return gelegt;
 }

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <memory>
 #include <vector>
 
 struct Hindernis {
@@ -26,3 +27,24 @@ struct Schild {
 // `raster` the cell size of the search grid.
 std::vector<QRectF> schilderLegen(const QRectF& flaeche, double raster, double abstand,
                                   const std::vector<Hindernis>& hindernisse, const std::vector<Schild>& schilder);
+
+// The same search one label at a time, over obstacles gathered once: for
+// a chart that places labels by several points each.
+class Schilderplatz {
+public:
+    Schilderplatz(const QRectF& flaeche, double raster, double abstand);
+    ~Schilderplatz();
+    Schilderplatz(const Schilderplatz&) = delete;
+    Schilderplatz& operator=(const Schilderplatz&) = delete;
+
+    void hinzufuegen(const QRectF& rechteck, double gewicht = 1);
+    // The label's place by its point, a null rectangle where there is none;
+    // the place is not taken until added.
+    QRectF suchen(const Schild& schild);
+
+private:
+    class Belegung;
+    QRectF flaeche_;
+    double abstand_;
+    std::unique_ptr<Belegung> belegung_;
+};

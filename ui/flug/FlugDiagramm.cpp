@@ -1,15 +1,9 @@
 #include "ui/flug/FlugDiagramm.h"
 
-#include <QFont>
-#include <QLatin1Char>
-#include <QLocale>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QLegend>
-#include <QLegendMarker>
+#include <QLatin1Char>
 #include <QLineSeries>
-#include <QPainter>
+#include <QLocale>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -18,17 +12,13 @@
 #include <limits>
 
 #include "core/tabelle/packwerte.h"
-#include "ui/diagramm/Achsenteilung.h"
 #include "core/text/meldung.h"
-#include "ui/diagramm/Diagrammbild.h"
+#include "ui/diagramm/Achsenteilung.h"
 #include "ui/gemeinsam/Sprache.h"
 #include "ui/gemeinsam/plattform.h"
-#include "ui/packs/VergleichsDiagramm.h"
 
 namespace {
 
-// Above the series and the legend.
-constexpr double flugMarkenEbene = 30;
 const QColor flugHilfsFarbe(90, 90, 90);
 
 QString flugTitel(std::size_t i)
@@ -44,6 +34,18 @@ Qt::PenStyle flugStil(int groesse)
     return stile[static_cast<std::size_t>(groesse)];
 }
 
+// Voltage and charge left above, current and temperature below.
+Zeitdiagramm::Tafel flugTafel(int groesse)
+{
+    return groesse == FlugDiagramm::spannung || groesse == FlugDiagramm::rest ? Zeitdiagramm::oben
+                                                                               : Zeitdiagramm::unten;
+}
+
+Qt::Alignment flugSeite(int groesse)
+{
+    return groesse == FlugDiagramm::spannung || groesse == FlugDiagramm::strom ? Qt::AlignLeft : Qt::AlignRight;
+}
+
 double flugWertVon(const FlugPunkt& p, int groesse)
 {
     switch (groesse) {
@@ -53,6 +55,16 @@ double flugWertVon(const FlugPunkt& p, int groesse)
     default: return p.rest;
     }
 }
+
+// The planned time in long dashes: no quantity's style.
+QPen landeStift(double faktor)
+{
+    QPen stift(flugHilfsFarbe, 1.5 * faktor);
+    stift.setDashPattern({8, 4});
+    return stift;
+}
+
+QPen abschaltStift(const QColor& farbe, double faktor) { return QPen(farbe, faktor, Qt::DashDotDotLine); }
 
 }  // namespace
 
@@ -65,43 +77,20 @@ QColor flugFarbe(int nummer)
     return farben[static_cast<std::size_t>(std::clamp(nummer, 0, flugFarbenAnzahl - 1))];
 }
 
-FlugDiagramm::FlugDiagramm(QGraphicsItem* parent) : QChart(parent)
+FlugDiagramm::FlugDiagramm(QGraphicsItem* parent) : Zeitdiagramm(0.55, parent)
 {
-    setLocalizeNumbers(true);
-    setLocale(achsenLocale());
-    legend()->setAlignment(Qt::AlignBottom);
-    legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    zeit_ = new QValueAxis(this);
-    zeit_->setTitleText(flugTitel(0));
-    addAxis(zeit_, Qt::AlignBottom);
-    // Voltage and current on the left, temperature and charge on the right.
-    for (int g = 0; g < groessenAnzahl; ++g) {
-        auto* a = new QValueAxis(this);
-        a->setTitleText(flugTitel(static_cast<std::size_t>(g) + 1));
-        addAxis(a, g < temperatur ? Qt::AlignLeft : Qt::AlignRight);
-        achsen_[static_cast<std::size_t>(g)] = a;
+    for (int g = 0; g < groessenAnzahl; ++g)
+        achsen_[static_cast<std::size_t>(g)] =
+            Zeitdiagramm::achse(flugTafel(g), flugSeite(g), flugTitel(static_cast<std::size_t>(g) + 1));
+    for (int t = 0; t < tafelnAnzahl; ++t) {
+        auto* linie = new QLineSeries(this);
+        hinzufuegen(static_cast<Tafel>(t), Qt::AlignLeft, linie);
+        landung_[static_cast<std::size_t>(t)] = linie;
     }
-    for (int g = 0; g < groessenAnzahl; ++g) {
-        auto* s = new QLineSeries(this);
-        // Short names, as the CSV's header has them, so that the packs'
-        // names keep their room in the legend.
-        static constexpr std::array<const char*, groessenAnzahl> kurz{"U[V]", "I[A]", "T[\u00B0C]", ""};
-        s->setName(g == rest ? flugTitel(static_cast<std::size_t>(g) + 1)
-                             : QString::fromUtf8(kurz[static_cast<std::size_t>(g)]));
-        addSeries(s);
-        s->attachAxis(zeit_);
-        s->attachAxis(achsen_[static_cast<std::size_t>(g)]);
-        schluessel_[static_cast<std::size_t>(g)] = s;
-    }
-    landung_ = new QLineSeries(this);
-    landung_->setName(tr("geplante Flugzeit"));
-    addSeries(landung_);
-    landung_->attachAxis(zeit_);
-    landung_->attachAxis(achsen_[spannung]);
-    landeText_ = new QGraphicsSimpleTextItem(landung_->name(), this);
-    landeText_->setZValue(flugMarkenEbene);
+    landeText_ = schildAnlegen();
+    landeText_->setText(tr("geplante Flugzeit"));
     stileSetzen();
-    connect(this, &QChart::plotAreaChanged, this, [this] { markenPlatzieren(); });
+    connect(this, &Zeitdiagramm::angeordnet, this, [this] { markenPlatzieren(); });
 }
 
 void FlugDiagramm::platzAnlegen()
@@ -109,67 +98,52 @@ void FlugDiagramm::platzAnlegen()
     Platz p;
     for (int g = 0; g < groessenAnzahl; ++g) {
         auto* s = new QLineSeries(this);
-        addSeries(s);
-        s->attachAxis(zeit_);
-        s->attachAxis(achsen_[static_cast<std::size_t>(g)]);
+        hinzufuegen(flugTafel(g), flugSeite(g), s);
         p.serien[static_cast<std::size_t>(g)] = s;
     }
     p.abschaltung = new QLineSeries(this);
     p.abschaltung->setName(tr("Abschaltung"));
+    hinzufuegen(oben, Qt::AlignLeft, p.abschaltung);
     p.punkt = new QScatterSeries(this);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(p.abschaltung), static_cast<QAbstractSeries*>(p.punkt)}) {
-        addSeries(s);
-        s->attachAxis(zeit_);
-        s->attachAxis(achsen_[spannung]);
-    }
-    p.text = new QGraphicsSimpleTextItem(this);
-    p.text->setZValue(flugMarkenEbene);
-    p.abschaltText = new QGraphicsSimpleTextItem(this);
-    p.abschaltText->setZValue(flugMarkenEbene);
+    hinzufuegen(oben, Qt::AlignLeft, p.punkt);
+    p.text = schildAnlegen();
+    p.abschaltText = schildAnlegen();
     plaetze_.push_back(p);
 }
 
 void FlugDiagramm::stileSetzen()
 {
-    for (int g = 0; g < groessenAnzahl; ++g)
-        schluessel_[static_cast<std::size_t>(g)]->setPen(QPen(flugHilfsFarbe, 2 * faktor_, flugStil(g)));
-    landung_->setPen(QPen(flugHilfsFarbe, 1.5 * faktor_, Qt::DashLine));
+    const double f = faktor();
+    for (QLineSeries* l : landung_) l->setPen(landeStift(f));
+    landeText_->setFont(schrift());
+    landeText_->setBrush(flugHilfsFarbe);
     for (Platz& p : plaetze_) {
         const QColor farbe = p.serien[0]->color();
         for (int g = 0; g < groessenAnzahl; ++g)
-            p.serien[static_cast<std::size_t>(g)]->setPen(QPen(farbe, 2 * faktor_, flugStil(g)));
-        p.abschaltung->setPen(QPen(farbe, faktor_, Qt::DashDotDotLine));
-        p.punkt->setMarkerSize(9 * faktor_);
+            p.serien[static_cast<std::size_t>(g)]->setPen(QPen(farbe, 2 * f, flugStil(g)));
+        p.abschaltung->setPen(abschaltStift(farbe, f));
+        p.punkt->setMarkerSize(9 * f);
         p.punkt->setColor(farbe);
         p.punkt->setBorderColor(farbe.darker(140));
-        p.text->setFont(faktor_ == 1 ? font() : pixelSchrift(12 * faktor_, true));
+        p.text->setFont(schrift(true));
         p.text->setBrush(farbe.darker(130));
-        p.abschaltText->setFont(p.text->font());
+        p.abschaltText->setFont(schrift());
         p.abschaltText->setBrush(farbe.darker(130));
     }
-    landeText_->setFont(faktor_ == 1 ? font() : pixelSchrift(12 * faktor_));
-    landeText_->setBrush(flugHilfsFarbe);
 }
 
-void FlugDiagramm::skalieren(double faktor)
+void FlugDiagramm::skalieren(double neu)
 {
-    faktor_ = faktor;
-    if (faktor != 1) {
-        for (QValueAxis* a : achsen_) {
-            a->setLabelsFont(pixelSchrift(12 * faktor));
-            a->setTitleFont(pixelSchrift(13 * faktor, true));
-        }
-        zeit_->setLabelsFont(pixelSchrift(12 * faktor));
-        zeit_->setTitleFont(pixelSchrift(13 * faktor, true));
-        legend()->setFont(pixelSchrift(12 * faktor));
-        setTitleFont(pixelSchrift(14 * faktor, true));
-    }
+    Zeitdiagramm::skalieren(neu);
     stileSetzen();
+    legendeFuellen(gezeichnet_);
+    anordnen();
 }
 
 void FlugDiagramm::fuellen(const std::vector<DiagrammFlug>& fluege, double landungMinuten, const QString& leer)
 {
     anzahl_ = static_cast<int>(std::min<std::size_t>(fluege.size(), flugFarbenAnzahl));
+    gezeichnet_.assign(fluege.begin(), fluege.begin() + anzahl_);
     while (static_cast<int>(plaetze_.size()) < anzahl_) platzAnlegen();
 
     constexpr double unendlich = std::numeric_limits<double>::infinity();
@@ -210,8 +184,7 @@ void FlugDiagramm::fuellen(const std::vector<DiagrammFlug>& fluege, double landu
         }
         p.punkt->replace(p.markeDa ? QList<QPointF>{p.marke} : QList<QPointF>{});
         if (da) {
-            const QColor farbe = fluege[k].farbe;
-            for (QLineSeries* s : p.serien) s->setColor(farbe);
+            for (QLineSeries* s : p.serien) s->setColor(fluege[k].farbe);
             p.serien[spannung]->setName(fluege[k].name);
         }
     }
@@ -232,52 +205,59 @@ void FlugDiagramm::fuellen(const std::vector<DiagrammFlug>& fluege, double landu
     }
     stileSetzen();
 
-    achseEinrichten(zeit_, 0, std::max({ende, landungMinuten, 1.0 / 60.0}));
-    if (min[rest] > max[rest]) {
-        min[rest] = 0;
-        max[rest] = 100;
-    }
-    // Charge left from 0 to 100 %, every other quantity over its values.
+    zeitBereich(0, std::max({ende, landungMinuten, 1.0 / 60.0}));
+    // Charge left from 0 to 100 %; the current from 0, so that a constant
+    // load is no line across the middle; voltage and temperature over their
+    // values.
     achseEinrichten(achsen_[rest], 0, 100);
-    // The current from 0, so that a constant load is no line across the
-    // middle; voltage and temperature over their values.
     if (min[strom] > 0) min[strom] = 0;
     for (int g = spannung; g < rest; ++g) {
         const auto gi = static_cast<std::size_t>(g);
-        achseEinrichten(achsen_[gi], min[gi] > max[gi] ? 0 : min[gi], min[gi] > max[gi] ? 1 : max[gi]);
-    }
-    landung_->replace(landungMinuten > 0 && anzahl_ > 0
-                          ? QList<QPointF>{QPointF(landungMinuten, achsen_[spannung]->min()),
-                                           QPointF(landungMinuten, achsen_[spannung]->max())}
-                          : QList<QPointF>{});
-
-    // The legend: a pack by its voltage line, the quantities by their keys,
-    // the first cut-off and the planned time when drawn.
-    for (std::size_t k = 0; k < plaetze_.size(); ++k) {
-        const bool da = static_cast<int>(k) < anzahl_;
-        for (int g = 0; g < groessenAnzahl; ++g) {
-            for (QLegendMarker* m : legend()->markers(plaetze_[k].serien[static_cast<std::size_t>(g)]))
-                m->setVisible(da && g == spannung);
+        if (min[gi] > max[gi]) {
+            min[gi] = 0;
+            max[gi] = 1;
         }
-        for (QLegendMarker* m : legend()->markers(plaetze_[k].abschaltung))
-            m->setVisible(k == 0 && da && !plaetze_[k].abschaltung->points().isEmpty());
-        for (QLegendMarker* m : legend()->markers(plaetze_[k].punkt)) m->setVisible(false);
-        plaetze_[k].text->setVisible(false);
     }
-    for (QLegendMarker* m : legend()->markers(landung_)) m->setVisible(!landung_->points().isEmpty());
-    legende_.clear();
-    for (int k = 0; k < anzahl_; ++k) legende_ << fluege[static_cast<std::size_t>(k)].name;
-    if (anzahl_ > 0) {
-        for (const QLineSeries* s : schluessel_) legende_ << s->name();
-        if (!plaetze_[0].abschaltung->points().isEmpty()) legende_ << plaetze_[0].abschaltung->name();
+    // Room below the lowest voltage, so that a cut-off there (where a
+    // flight ends by its voltage) stands clear of the panel's bottom and
+    // of an empty pack's charge.
+    const double spanne = std::max(max[spannung] - min[spannung], 0.1 * std::abs(max[spannung]));
+    min[spannung] -= 0.15 * spanne;
+    for (int g = spannung; g < rest; ++g)
+        achseEinrichten(achsen_[static_cast<std::size_t>(g)], min[static_cast<std::size_t>(g)],
+                        max[static_cast<std::size_t>(g)]);
+    for (int t = 0; t < tafelnAnzahl; ++t) {
+        QValueAxis* y = Zeitdiagramm::achse(static_cast<Tafel>(t), Qt::AlignLeft);
+        landung_[static_cast<std::size_t>(t)]->replace(
+            landungMinuten > 0 && anzahl_ > 0
+                ? QList<QPointF>{QPointF(landungMinuten, y->min()), QPointF(landungMinuten, y->max())}
+                : QList<QPointF>{});
     }
-    if (!landung_->points().isEmpty()) legende_ << landung_->name();
-    for (QLineSeries* s : schluessel_)
-        for (QLegendMarker* m : legend()->markers(s)) m->setVisible(anzahl_ > 0);
-    for (QValueAxis* a : achsen_) a->setVisible(anzahl_ > 0);
-    zeit_->setVisible(anzahl_ > 0);
-    setTitle(anzahl_ > 0 ? QString() : leer);
-    markenPlatzieren();
+    legendeFuellen(gezeichnet_);
+    leerSetzen(anzahl_ > 0 ? QString() : leer);
+    // Lays out the panels, then places the labels.
+    anordnen();
+}
+
+void FlugDiagramm::legendeFuellen(const std::vector<DiagrammFlug>& fluege)
+{
+    // Each pack by its colour, each quantity by its style, the first
+    // cut-off and the planned time where drawn.
+    const double f = faktor();
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(fluege.size() + groessenAnzahl + 2);
+    for (const DiagrammFlug& d : fluege) eintraege.push_back({d.name, QPen(d.farbe, 4 * f)});
+    if (!fluege.empty()) {
+        static constexpr std::array<const char*, groessenAnzahl> kurz{"U[V]", "I[A]", "T[\u00B0C]", ""};
+        for (int g = 0; g < groessenAnzahl; ++g)
+            eintraege.push_back({g == rest ? flugTitel(static_cast<std::size_t>(g) + 1)
+                                           : QString::fromUtf8(kurz[static_cast<std::size_t>(g)]),
+                                 QPen(flugHilfsFarbe, 2 * f, flugStil(g))});
+        if (!plaetze_[0].abschaltung->points().isEmpty())
+            eintraege.push_back({plaetze_[0].abschaltung->name(), abschaltStift(flugHilfsFarbe, 1.5 * f)});
+    }
+    if (!landung_[oben]->points().isEmpty()) eintraege.push_back({landeText_->text(), landeStift(f)});
+    legendeSetzen(eintraege);
 }
 
 QLineSeries* FlugDiagramm::serie(int pack, Groesse groesse) const
@@ -295,7 +275,7 @@ QStringList FlugDiagramm::linienTexte() const
 {
     QStringList aus;
     for (int k = 0; k < anzahl_; ++k) aus << plaetze_[static_cast<std::size_t>(k)].abschaltText->text();
-    aus << (landung_->points().isEmpty() ? QString() : landeText_->text());
+    aus << (landung_[oben]->points().isEmpty() ? QString() : landeText_->text());
     return aus;
 }
 
@@ -308,58 +288,33 @@ QStringList FlugDiagramm::markenTexte() const
 
 void FlugDiagramm::markenPlatzieren()
 {
-    const QRectF flaeche = plotArea();
-    const bool platz = flaeche.width() > 0 && flaeche.height() > 0;
+    for (Platz& p : plaetze_) {
+        p.text->setVisible(false);
+        p.abschaltText->setVisible(false);
+    }
+    landeText_->setVisible(false);
+    if (anzahl_ == 0 || !title().isEmpty()) return;
+    // The limits first, beside their markers; then the cut-offs where their
+    // lines end on the right; the planned time at the top of its line.
+    std::vector<Beschriftung> schilder;
     for (int k = 0; k < anzahl_; ++k) {
-        Platz& p = plaetze_[static_cast<std::size_t>(k)];
-        p.text->setVisible(platz && p.markeDa);
-        if (!p.text->isVisible()) continue;
-        const QPointF ort = mapToPosition(p.marke, p.serien[spannung]);
-        const QRectF r = p.text->boundingRect();
-        // Left of the point, above it; staggered so that the markers of
-        // packs ending together do not cover each other; kept in the plot.
-        double x = ort.x() - r.width() - 6 * faktor_;
-        double y = ort.y() - r.height() - 4 * faktor_ - k * (r.height() + 2 * faktor_);
-        x = std::clamp(x, flaeche.left() + 2, std::max(flaeche.left() + 2, flaeche.right() - r.width() - 2));
-        y = std::clamp(y, flaeche.top() + 2, std::max(flaeche.top() + 2, flaeche.bottom() - r.height() - 2));
-        p.text->setPos(x, y);
+        const Platz& p = plaetze_[static_cast<std::size_t>(k)];
+        if (p.markeDa) schilder.push_back({p.text, oben, {p.marke}, p.serien[spannung]});
     }
-    // The reference lines' labels: a cut-off under its line's right end
-    // (a limit's marker stands above the line), staggered per pack; the
-    // planned time at the top, right of its line (left near the edge).
-    for (std::size_t k = 0; k < plaetze_.size(); ++k) {
-        Platz& p = plaetze_[k];
+    // A line's label by its end, else farther along the line.
+    const auto entlang = [](const QPointF& von, const QPointF& bis) {
+        std::vector<QPointF> werte;
+        for (const double anteil : {1.0, 0.85, 0.7, 0.55, 0.4, 0.25})
+            werte.push_back(von + (bis - von) * anteil);
+        return werte;
+    };
+    for (int k = 0; k < anzahl_; ++k) {
+        const Platz& p = plaetze_[static_cast<std::size_t>(k)];
         const QList<QPointF> linie = p.abschaltung->points();
-        p.abschaltText->setVisible(platz && static_cast<int>(k) < anzahl_ && linie.size() == 2);
-        if (!p.abschaltText->isVisible()) continue;
-        const QPointF ende = mapToPosition(linie.back(), p.abschaltung);
-        const QRectF r = p.abschaltText->boundingRect();
-        const double x = std::max(flaeche.left() + 2, ende.x() - r.width() - 4 * faktor_);
-        const double y = std::clamp(ende.y() + 2 * faktor_ + static_cast<double>(k) * (r.height() + 2 * faktor_),
-                                    flaeche.top() + 2, std::max(flaeche.top() + 2, flaeche.bottom() - r.height() - 2));
-        p.abschaltText->setPos(x, y);
+        if (linie.size() == 2)
+            schilder.push_back({p.abschaltText, oben, entlang(linie.front(), linie.back()), p.abschaltung});
     }
-    const QList<QPointF> lande = landung_->points();
-    landeText_->setVisible(platz && !lande.isEmpty());
-    if (landeText_->isVisible()) {
-        const QPointF oben = mapToPosition(lande.back(), landung_);
-        const QRectF r = landeText_->boundingRect();
-        const double rechts = oben.x() + 4 * faktor_;
-        landeText_->setPos(rechts + r.width() > flaeche.right() ? oben.x() - r.width() - 4 * faktor_ : rechts,
-                           flaeche.top() + 2);
-    }
-}
-
-void flugZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const std::vector<DiagrammFlug>& fluege,
-                  double landungMinuten, const DiagrammTitel& titel)
-{
-    titelDiagrammZeichnen(
-        maler, ziel, szene, titel,
-        [&](double faktor) {
-            auto* diagramm = new FlugDiagramm;
-            diagramm->skalieren(faktor);
-            diagramm->fuellen(fluege, landungMinuten);
-            return diagramm;
-        },
-        [](QChart& d) { static_cast<FlugDiagramm&>(d).markenPlatzieren(); });
+    const QList<QPointF> lande = landung_[oben]->points();
+    if (lande.size() == 2) schilder.push_back({landeText_, oben, entlang(lande.front(), lande.back()), landung_[oben]});
+    beschriften(schilder);
 }

@@ -1,23 +1,25 @@
 #pragma once
-// The flight chart: for each pack drawn, its voltage, current, cell
-// temperature and charge left over the time of its flight, each quantity on
-// an axis of its own and in a line style of its own, each pack in a colour
-// of its own; the pack's cut-off as a horizontal line, the planned flight
-// time as a vertical one, and a marker naming the limit where it binds.
-// The window shows one; the picture and the print build another.
+// The flight chart: for each pack drawn, its voltage and charge left in the
+// upper panel, its current and cell temperature in the lower one, over the
+// time of its flight (ui/diagramm/Zeitdiagramm.h). Each quantity keeps one
+// line style, each pack a colour of its own; the pack's cut-off as a
+// horizontal line, the planned flight time as a vertical one, both labelled
+// where they end, and a marker naming the limit where it binds. The window
+// shows one; the picture and the print build another.
 
-#include <QChart>
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <vector>
 
 #include "core/flug/flugverlauf.h"
-#include "ui/diagramm/Diagrammbild.h"
+#include "ui/diagramm/Zeitdiagramm.h"
 
 class QGraphicsSimpleTextItem;
 class QLineSeries;
-class QPainter;
 class QScatterSeries;
 class QValueAxis;
 
@@ -33,11 +35,11 @@ struct DiagrammFlug {
 inline constexpr int flugFarbenAnzahl = 5;
 QColor flugFarbe(int nummer);
 
-class FlugDiagramm : public QChart {
+class FlugDiagramm : public Zeitdiagramm {
     Q_OBJECT
 
 public:
-    // The four quantities, in axis and legend order.
+    // The four quantities, in legend order.
     enum Groesse { spannung, strom, temperatur, rest, groessenAnzahl };
 
     explicit FlugDiagramm(QGraphicsItem* parent = nullptr);
@@ -49,24 +51,21 @@ public:
     // The series of a pack drawn (in the order given) and a quantity: X in
     // minutes, Y in the quantity's unit; nullptr beyond them.
     QLineSeries* serie(int pack, Groesse groesse) const;
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; an array of pointers, misread
     QValueAxis* achse(Groesse groesse) const { return achsen_.at(static_cast<std::size_t>(groesse)); }
-    QValueAxis* zeitAchse() const { return zeit_; }
-    // The pack's cut-off line, the planned time's line and the limit markers'
-    // texts in pack order (empty where no limit binds).
+    // The pack's cut-off line, the planned time's line (in the upper panel)
+    // and the limit markers' texts in pack order (empty where no limit binds).
     QLineSeries* abschaltLinie(int pack) const;
-    QLineSeries* landeLinie() const { return landung_; }
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; an array of pointers, misread
+    QLineSeries* landeLinie() const { return landung_[oben]; }
     QStringList markenTexte() const;
     // The labels of the reference lines where they end: each pack's cut-off
     // ("Abschaltung 9,0 V"), then the planned time; empty where not drawn.
     QStringList linienTexte() const;
     int packAnzahl() const { return anzahl_; }
-    // The legend's entries, in order: each pack's name, the quantities, the
-    // first cut-off and the planned time where drawn.
-    const QStringList& legende() const { return legende_; }
 
-    // Font and line sizes for a picture larger than a window.
-    void skalieren(double faktor);
-    // Places the limit markers again (the plot area changed).
+    void skalieren(double neu) override;
+    // Places the labels of markers and lines again (the plot areas changed).
     void markenPlatzieren();
 
 private:
@@ -82,20 +81,12 @@ private:
     };
     void platzAnlegen();
     void stileSetzen();
+    void legendeFuellen(const std::vector<DiagrammFlug>& fluege);
 
-    QValueAxis* zeit_ = nullptr;
     std::array<QValueAxis*, groessenAnzahl> achsen_{};
-    // Empty series that only name the quantities' line styles in the legend.
-    std::array<QLineSeries*, groessenAnzahl> schluessel_{};
-    QLineSeries* landung_ = nullptr;
+    std::array<QLineSeries*, tafelnAnzahl> landung_{};
     QGraphicsSimpleTextItem* landeText_ = nullptr;
     std::vector<Platz> plaetze_;
+    std::vector<DiagrammFlug> gezeichnet_;
     int anzahl_ = 0;
-    double faktor_ = 1;
-    QStringList legende_;
 };
-
-// Draws a chart of these packs, built for a scene of szene's size, with the
-// title above it, into ziel of the painter's device (scaled to fit).
-void flugZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const std::vector<DiagrammFlug>& fluege,
-                  double landungMinuten, const DiagrammTitel& titel);

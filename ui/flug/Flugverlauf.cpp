@@ -1,8 +1,6 @@
 #include "ui/flug/Flugverlauf.h"
 
-#include <QChartView>
 #include <QComboBox>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -24,6 +22,7 @@
 #include "datei/dateizugriff.h"
 #include "datei/einstellungen.h"
 #include "ui/diagramm/DiagrammAusgabe.h"
+#include "ui/diagramm/Diagrammansicht.h"
 #include "ui/dokument/Dokument.h"
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/gemeinsam/Fensterplatz.h"
@@ -65,9 +64,8 @@ TFlugverlauf::TFlugverlauf(const PackModell& modell, const Dokument& dokument, Q
     connect(&dokument_, &Dokument::packsGeaendert, this, [this] { geschuetzt([this] { packsNeu(); }); });
 
     diagramm_ = new FlugDiagramm;
-    ansicht_ = new QChartView(diagramm_, this);
+    ansicht_ = new Diagrammansicht(diagramm_, this);
     ansicht_->setObjectName(QStringLiteral("diagramm"));
-    ansicht_->setRenderHint(QPainter::Antialiasing);
     ansicht_->setMinimumSize(320, 240);
 
     liste_ = new QListWidget(this);
@@ -287,10 +285,10 @@ void TFlugverlauf::neuZeichnen()
                            : tr("Kein Pack gewählt – ein Pack in der Tabelle oder im Vergleich wählen."));
 }
 
-QString TFlugverlauf::profilKurz(const std::vector<FlugAbschnitt>& profil)
+QString TFlugverlauf::profilKurz(const std::vector<FlugAbschnitt>& profil, const std::string& name)
 {
-    // A long profile (a log's) is named by its length and mean load, not
-    // segment by segment.
+    // A long profile (a log's) is named by its name or its number of
+    // segments, its length and mean load, not segment by segment.
     constexpr std::size_t hoechstensAbschnitte = 8;
     if (profil.size() <= hoechstensAbschnitte) {
         const std::string text = profilText(profil);
@@ -304,10 +302,11 @@ QString TFlugverlauf::profilKurz(const std::vector<FlugAbschnitt>& profil)
         einheitlich = einheitlich && a.art == profil.front().art;
     }
     const auto sekunden = static_cast<long long>(std::llround(dauer));
-    QString text = tr("Profil: %1 Abschnitte, %2:%3 min")
-                       .arg(QLocale().toString(static_cast<qlonglong>(profil.size())))
-                       .arg(sekunden / 60)
-                       .arg(sekunden % 60, 2, 10, QLatin1Char('0'));
+    const QString laenge =
+        QStringLiteral("%1:%2 min").arg(sekunden / 60).arg(sekunden % 60, 2, 10, QLatin1Char('0'));
+    QString text = name.empty() ? tr("Profil: %1 Abschnitte, %2")
+                                      .arg(QLocale().toString(static_cast<qlonglong>(profil.size())), laenge)
+                                : tr("Profil: %1, %2").arg(QString::fromStdString(name), laenge);
     if (einheitlich && dauer > 0) {
         static const QStringList einheiten{QStringLiteral("A"), QStringLiteral("W"), QStringLiteral("%")};
         text += QStringLiteral(", \u00D8 %1 %2")
@@ -321,26 +320,27 @@ DiagrammTitel TFlugverlauf::bildTitel() const
 {
     QStringList namen;
     for (const DiagrammFlug& f : fluege()) namen << f.name;
-    QString eingaben = eingaben_ ? eingaben_() : QString();
-    if (!eingaben.isEmpty()) eingaben += QStringLiteral(" · ");
     const FlugAnnahmen& flug = dokument_.bestand().eingabe().annahmen.flug;
-    eingaben += profilKurz(flug.profil);
-    if (flug.landungMinuten > 0)
-        eingaben += QStringLiteral(" · ") +
-                    tr("geplant %1 min").arg(QLocale().toString(flug.landungMinuten, 'g', 6));
-    eingaben += QStringLiteral(" · ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return {tr("Flugverlauf: %1").arg(namen.join(QStringLiteral(", "))), eingaben};
+    return diagrammTitel(tr("Flugverlauf: %1").arg(namen.join(QStringLiteral(", "))),
+                         {eingaben_ ? eingaben_() : QString(), profilKurz(flug.profil, flug.profilName),
+                          flug.landungMinuten > 0
+                              ? tr("geplant %1 min").arg(QLocale().toString(flug.landungMinuten, 'g', 6))
+                              : QString()});
+}
+
+DiagrammBauen TFlugverlauf::bildBauen() const
+{
+    return [f = fluege(), landung = dokument_.bestand().eingabe().annahmen.flug.landungMinuten](double faktor) {
+        auto* diagramm = new FlugDiagramm;
+        diagramm->skalieren(faktor);
+        diagramm->fuellen(f, landung);
+        return diagramm;
+    };
 }
 
 bool TFlugverlauf::bildSpeichern(const QString& pfad)
 {
-    const DiagrammTitel titel = bildTitel();
-    const std::vector<DiagrammFlug> f = fluege();
-    const double landung = dokument_.bestand().eingabe().annahmen.flug.landungMinuten;
-    return bildSchreiben(pfad, bildGroesse(), titel.groessen, titel.eingaben,
-                         [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
-                             flugZeichnen(maler, ziel, szene, f, landung, titel);
-                         });
+    return titelBildSchreiben(pfad, bildGroesse(), bildTitel(), bildBauen());
 }
 
 void TFlugverlauf::bildSpeichernClick()
@@ -353,15 +353,7 @@ void TFlugverlauf::bildSpeichernClick()
     });
 }
 
-void TFlugverlauf::drucken(QPrinter& drucker) const
-{
-    const DiagrammTitel titel = bildTitel();
-    const std::vector<DiagrammFlug> f = fluege();
-    const double landung = dokument_.bestand().eingabe().annahmen.flug.landungMinuten;
-    seiteZeichnen(drucker, [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
-        flugZeichnen(maler, ziel, szene, f, landung, titel);
-    });
-}
+void TFlugverlauf::drucken(QPrinter& drucker) const { titelSeiteZeichnen(drucker, bildTitel(), bildBauen()); }
 
 void TFlugverlauf::druckenClick()
 {

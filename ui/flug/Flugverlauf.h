@@ -16,20 +16,20 @@
 
 #include "core/packs/flugannahmen.h"
 #include "core/flug/flugverlauf.h"
+#include "ui/diagramm/Diagrammbild.h"
 #include "ui/flug/FlugDiagramm.h"
 #include "ui/flug/Verlaufsrechner.h"
 
 class Dokument;
 class Fensterplatz;
 class PackModell;
-class QChartView;
+class Diagrammansicht;
 class QComboBox;
 class QItemSelectionModel;
 class QLabel;
 class QListWidget;
 class QPrinter;
 class QPushButton;
-struct DiagrammTitel;
 
 class TFlugverlauf : public QWidget {
     Q_OBJECT
@@ -66,8 +66,9 @@ public:
     void loesen(int nummer);
 
     DiagrammTitel bildTitel() const;
-    // The profile as the picture's subtitle names it.
-    static QString profilKurz(const std::vector<FlugAbschnitt>& profil);
+    // The profile as the picture's subtitle names it; a long one (a log's)
+    // by its name, where it has one, and its length and mean load.
+    static QString profilKurz(const std::vector<FlugAbschnitt>& profil, const std::string& name = {});
     QSize bildGroesse() const;
     bool bildSpeichern(const QString& pfad);
     void drucken(QPrinter& drucker) const;
@@ -98,11 +99,13 @@ private:
     void verlaufUebernehmen(const VerlaufsAuftrag& auftrag, VerlaufsErgebnis& ergebnis);
     void neuZeichnen();
     void listeFuellen();
+    // Builds the chart of a picture or a print made now.
+    DiagrammBauen bildBauen() const;
     int freieFarbe() const;
 
     const PackModell& modell_;
     const Dokument& dokument_;
-    QChartView* ansicht_ = nullptr;
+    Diagrammansicht* ansicht_ = nullptr;
     FlugDiagramm* diagramm_ = nullptr;
     QListWidget* liste_ = nullptr;
     QPushButton* anheftenKnopf_ = nullptr;

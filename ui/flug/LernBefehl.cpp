@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "core/flug/protokolldatei.h"
@@ -83,6 +87,92 @@ std::string TLernPackDialog::schaltung() const
     return sp && sp->first > 0 && sp->second > 0 ? text : std::string();
 }
 
+struct Lernlauf::Stand {
+    std::optional<LernErgebnis> ergebnis;
+    Meldung fehler;
+    QString ausnahme;
+};
+
+Lernlauf::Lernlauf(QWidget& fenster, Rechnen rechnen, Fertig fertig)
+    : QObject(&fenster), stand_(std::make_shared<Stand>()), fertig_(std::move(fertig))
+{
+    setObjectName(QStringLiteral("lernLauf"));
+    hinweis_ = new QProgressDialog(QApplication::translate("LernBefehl", "Lerne die Zelle aus dem Flugprotokoll..."),
+                                   QApplication::translate("LernBefehl", "Abbrechen"), 0, 0, &fenster);
+    hinweis_->setObjectName(QStringLiteral("lernHinweis"));
+    hinweis_->setWindowTitle(QApplication::translate("LernBefehl", "Aus Flugprotokoll lernen"));
+    hinweis_->setWindowModality(Qt::WindowModal);
+    hinweis_->setAutoClose(false);
+    hinweis_->setAutoReset(false);
+    // Shown by the timer below only: a quick fit shows no note at all, so
+    // nothing flickers (reset stops the dialog's own timer).
+    hinweis_->reset();
+    hinweis_->hide();
+    auto* zeigen = new QTimer(this);
+    zeigen->setSingleShot(true);
+    connect(zeigen, &QTimer::timeout, this, [this] {
+        if (!verworfen_ && hinweis_ != nullptr) hinweis_->show();
+    });
+    zeigen->start(200);
+    connect(hinweis_, &QProgressDialog::canceled, this, &Lernlauf::verwerfen);
+    arbeiter_ = std::jthread([this, stand = stand_, rechnen = std::move(rechnen)] {
+        try {
+            stand->ergebnis = rechnen(stand->fehler);
+        } catch (const std::exception& e) {
+            // Out of memory and the like: said, never a crash.
+            stand->ausnahme = QString::fromLocal8Bit(e.what());
+        }
+        // Queued to the window's thread; dropped with this object if it is
+        // gone by then (the destructor joins first).
+        QMetaObject::invokeMethod(this, [this] { abschliessen(); }, Qt::QueuedConnection);
+    });
+}
+
+Lernlauf::~Lernlauf()
+{
+    if (arbeiter_.joinable()) arbeiter_.join();
+    delete hinweis_;
+}
+
+void Lernlauf::verwerfen()
+{
+    verworfen_ = true;
+    if (hinweis_ != nullptr) hinweis_->hide();
+}
+
+void Lernlauf::abschliessen()
+{
+    if (hinweis_ != nullptr) hinweis_->hide();
+    // Gone from the window's children at once: a new fit may start from
+    // the result's window.
+    setParent(nullptr);
+    deleteLater();
+    const std::shared_ptr<Stand> stand = stand_;
+    if (!verworfen_) {
+        geschuetzt([&] {
+            if (!stand->ausnahme.isEmpty())
+                zeigeFehler(stand->ausnahme);
+            else
+                fertig_(stand->ergebnis, stand->fehler);
+        });
+    }
+    emit beendet();
+}
+
+Lernlauf* laufenderLernlauf(QWidget& fenster)
+{
+    return fenster.findChild<Lernlauf*>(QStringLiteral("lernLauf"), Qt::FindDirectChildrenOnly);
+}
+
+void lernenAbwarten(QWidget& fenster)
+{
+    Lernlauf* lauf = laufenderLernlauf(fenster);
+    if (lauf == nullptr) return;
+    QEventLoop warten;
+    QObject::connect(lauf, &Lernlauf::beendet, &warten, &QEventLoop::quit);
+    warten.exec();
+}
+
 void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::optional<LernVorgabe>& vorgabe)
 {
     const auto datei = csvOeffnen(&fenster, QApplication::translate("LernBefehl", "Aus Flugprotokoll lernen"));
@@ -104,28 +194,41 @@ void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::option
         zeigeFehler(fehler);
         return;
     }
+    // The worker and the result read copies (the lambdas capture by value):
+    // the table may change while the fit runs.
     const zelle& alt = zellen[static_cast<std::size_t>(index)];
-    std::optional<LernErgebnis> e;
-    {
-        // A long log takes a moment.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        e = lernen(*protokoll, alt, schaltung, dokument.bestand().eingabe().annahmen, fehler);
-        QApplication::restoreOverrideCursor();
-    }
-    if (!e) {
-        zeigeFehler(fehler);
-        return;
-    }
-    TLernFenster ergebnis(*e, ausCp1252(alt.nameRef()), QString::fromStdString(schaltung),
-                          QFileInfo(datei->pfad).fileName(), &fenster);
-    const bool uebernehmen =
-        fensterAntwort() ? fensterAntwort()(ergebnis) : dialogAusfuehren(ergebnis) == QDialog::Accepted;
-    if (!uebernehmen) return;
-    // Only Ri, and the capacity when the log told it; every other value stays.
-    zelle neu = alt;
-    neu.setRi(static_cast<float>(e->werte.ri));
-    if (e->kapazitaetBestimmt) neu.setKapazitaet(static_cast<std::int32_t>(std::lround(e->werte.kapazitaet)));
-    dokument.zelleGelernt(index, neu);
+    const Annahmen annahmen = dokument.bestand().eingabe().annahmen;
+    const QString logName = QFileInfo(datei->pfad).fileName();
+    QPointer<QWidget> eltern(&fenster);
+    new Lernlauf(
+        fenster,
+        [protokoll = *protokoll, alt, schaltung, annahmen](Meldung& f) {
+            return lernen(protokoll, alt, schaltung, annahmen, f);
+        },
+        [&dokument, eltern, alt, schaltung, logName](const std::optional<LernErgebnis>& e, const Meldung& f) {
+            if (!e) {
+                zeigeFehler(f);
+                return;
+            }
+            TLernFenster ergebnis(*e, ausCp1252(alt.nameRef()), QString::fromStdString(schaltung), logName, eltern);
+            const bool uebernehmen =
+                fensterAntwort() ? fensterAntwort()(ergebnis) : dialogAusfuehren(ergebnis) == QDialog::Accepted;
+            if (!uebernehmen) return;
+            // The cell as the table holds it now, found by its name; only Ri,
+            // and the capacity when the log told it, change.
+            const auto jetzt = dokument.bestand().zellen();
+            const auto gefunden = std::find_if(jetzt.begin(), jetzt.end(),
+                                               [&alt](const zelle& z) { return z.nameRef() == alt.nameRef(); });
+            if (gefunden == jetzt.end()) {
+                zeigeFehler(QApplication::translate("LernBefehl", "Die Zelle „%1“ gibt es nicht mehr.")
+                                .arg(ausCp1252(alt.nameRef())));
+                return;
+            }
+            zelle neu = *gefunden;
+            neu.setRi(static_cast<float>(e->werte.ri));
+            if (e->kapazitaetBestimmt) neu.setKapazitaet(static_cast<std::int32_t>(std::lround(e->werte.kapazitaet)));
+            dokument.zelleGelernt(static_cast<std::int32_t>(gefunden - jetzt.begin()), neu);
+        });
 }
 
 void lernPackVorgeben(std::function<bool(TLernPackDialog&)> antwort) { packAntwort() = std::move(antwort); }

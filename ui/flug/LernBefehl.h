@@ -2,15 +2,22 @@
 // "Aus Flugprotokoll lernen...": choose a log (in the log import's
 // preview), the pack flown (a cell and its circuit), fit, show the result;
 // "Übernehmen" writes Ri, and the capacity when the log told it, into the
-// cell as one undoable step.
+// cell as one undoable step. The fit runs off the window's thread.
 
 #include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 
+#include "core/flug/anpassung.h"
+#include "core/text/meldung.h"
 #include "core/zellen/zelle.h"
 
 class Dokument;
@@ -45,6 +52,52 @@ struct LernVorgabe {
     std::string name;
     std::string schaltung;
 };
+
+// A fit on a worker thread, a child of the window it was started from
+// (object name "lernLauf"). The window stays responsive; once the fit has
+// taken a moment, a window-modal note says that it works. Closing that
+// note, or the window, drops the fit: its result is never shown. The
+// result is handed to `fertig` on the window's thread; then the object
+// goes.
+class Lernlauf : public QObject {
+    Q_OBJECT
+
+public:
+    using Rechnen = std::function<std::optional<LernErgebnis>(Meldung& fehler)>;
+    using Fertig = std::function<void(const std::optional<LernErgebnis>& ergebnis, const Meldung& fehler)>;
+
+    Lernlauf(QWidget& fenster, Rechnen rechnen, Fertig fertig);
+    // Waits for the worker: a fit takes under a second.
+    ~Lernlauf() override;
+    Lernlauf(const Lernlauf&) = delete;
+    Lernlauf& operator=(const Lernlauf&) = delete;
+
+    // Drops the fit; the object goes once its worker is done.
+    void verwerfen();
+    bool verworfen() const { return verworfen_; }
+    QProgressDialog* hinweis() const { return hinweis_.data(); }
+
+signals:
+    // The fit ended: shown, failed or dropped.
+    void beendet();
+
+private:
+    struct Stand;
+    void abschliessen();
+
+    std::shared_ptr<Stand> stand_;
+    Fertig fertig_;
+    // The window's child: gone with it.
+    QPointer<QProgressDialog> hinweis_;
+    bool verworfen_ = false;
+    std::jthread arbeiter_;
+};
+
+// The fit running under this window, if any.
+Lernlauf* laufenderLernlauf(QWidget& fenster);
+// Returns once no fit runs under this window (its result handled); for
+// tests and the pictures of the documentation.
+void lernenAbwarten(QWidget& fenster);
 
 void flugprotokollLernen(Dokument& dokument, QWidget& fenster, const std::optional<LernVorgabe>& vorgabe);
 

@@ -1,7 +1,6 @@
 #include "ui/flug/LernDiagramm.h"
 
 #include <QColor>
-#include <QLegend>
 #include <QLineSeries>
 #include <QList>
 #include <QPen>
@@ -9,51 +8,39 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "core/text/meldung.h"
-#include "ui/diagramm/Achsenteilung.h"
 #include "ui/gemeinsam/plattform.h"
+#include "ui/diagramm/Achsenteilung.h"
 
 namespace {
 
-QString titel(long long i) { return meldungsText(Meldung{MeldungsArt::verlaufTitel, {}, {i}, {}}); }
+QString lernTitel(long long i) { return meldungsText(Meldung{MeldungsArt::verlaufTitel, {}, {i}, {}}); }
 
 // Logged black and solid, the cell's own values orange and dashed, the fit
 // blue and solid, the current grey and dotted: told apart in grey print too.
-struct Stil {
+struct LernStil {
     QColor farbe;
     double breite;
     Qt::PenStyle linie;
 };
-const std::array<Stil, LernDiagramm::linienAnzahl> stile{{{QColor(20, 20, 20), 1.5, Qt::SolidLine},
-                                                         {QColor(0xD5, 0x5E, 0x00), 2, Qt::DashLine},
-                                                         {QColor(0x00, 0x72, 0xB2), 2, Qt::SolidLine},
-                                                         {QColor(120, 120, 120), 1, Qt::DotLine}}};
+const std::array<LernStil, LernDiagramm::linienAnzahl> lernStile{{{QColor(20, 20, 20), 1.5, Qt::SolidLine},
+                                                                 {QColor(0xD5, 0x5E, 0x00), 2, Qt::DashLine},
+                                                                 {QColor(0x00, 0x72, 0xB2), 2, Qt::SolidLine},
+                                                                 {QColor(90, 90, 90), 1.5, Qt::DotLine}}};
 
 }  // namespace
 
-LernDiagramm::LernDiagramm(QGraphicsItem* parent) : QChart(parent)
+LernDiagramm::LernDiagramm(QGraphicsItem* parent) : Zeitdiagramm(0.65, parent)
 {
-    setLocalizeNumbers(true);
-    setLocale(achsenLocale());
-    legend()->setAlignment(Qt::AlignBottom);
-    legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    zeit_ = new QValueAxis(this);
-    zeit_->setTitleText(titel(0));
-    addAxis(zeit_, Qt::AlignBottom);
-    spannung_ = new QValueAxis(this);
-    spannung_->setTitleText(titel(1));
-    addAxis(spannung_, Qt::AlignLeft);
-    strom_ = new QValueAxis(this);
-    strom_->setTitleText(titel(2));
-    addAxis(strom_, Qt::AlignRight);
+    spannung_ = achse(oben, Qt::AlignLeft, lernTitel(1));
+    strom_ = achse(unten, Qt::AlignLeft, lernTitel(2));
     const std::array<QString, linienAnzahl> namen{tr("U gemessen"), tr("U vorher"), tr("U nachher"), tr("I gemessen")};
     for (int l = 0; l < linienAnzahl; ++l) {
         auto* s = new QLineSeries(this);
         s->setName(namen[static_cast<std::size_t>(l)]);
-        addSeries(s);
-        s->attachAxis(zeit_);
-        s->attachAxis(l == strom ? strom_ : spannung_);
+        hinzufuegen(l == strom ? unten : oben, Qt::AlignLeft, s);
         serien_[static_cast<std::size_t>(l)] = s;
     }
     stileSetzen();
@@ -61,21 +48,20 @@ LernDiagramm::LernDiagramm(QGraphicsItem* parent) : QChart(parent)
 
 void LernDiagramm::stileSetzen()
 {
-    for (std::size_t l = 0; l < serien_.size(); ++l)
-        serien_[l]->setPen(QPen(stile[l].farbe, stile[l].breite * faktor_, stile[l].linie));
+    std::vector<Eintrag> eintraege;
+    for (std::size_t l = 0; l < serien_.size(); ++l) {
+        const QPen stift(lernStile[l].farbe, lernStile[l].breite * faktor(), lernStile[l].linie);
+        serien_[l]->setPen(stift);
+        eintraege.push_back({serien_[l]->name(), stift});
+    }
+    legendeSetzen(eintraege);
 }
 
-void LernDiagramm::skalieren(double faktor)
+void LernDiagramm::skalieren(double neu)
 {
-    faktor_ = faktor;
-    if (faktor != 1) {
-        for (QValueAxis* a : {zeit_, spannung_, strom_}) {
-            a->setLabelsFont(pixelSchrift(12 * faktor));
-            a->setTitleFont(pixelSchrift(13 * faktor, true));
-        }
-        legend()->setFont(pixelSchrift(12 * faktor));
-    }
+    Zeitdiagramm::skalieren(neu);
     stileSetzen();
+    anordnen();
 }
 
 void LernDiagramm::fuellen(const LernErgebnis& e)
@@ -100,18 +86,8 @@ void LernDiagramm::fuellen(const LernErgebnis& e)
     // chart for each.
     for (std::size_t l = 0; l < serien_.size(); ++l) serien_[l]->replace(punkte[l]);
     const double anfang = e.punkte.empty() ? 0.0 : e.punkte.front().t / 60.0;
-    achseEinrichten(zeit_, std::min(anfang, 0.0), std::max(ende, anfang + 1.0 / 60.0));
+    zeitBereich(std::min(anfang, 0.0), std::max(ende, anfang + 1.0 / 60.0));
     achseEinrichten(spannung_, umin > umax ? 0 : umin, umin > umax ? 1 : umax);
     achseEinrichten(strom_, imin, imax > imin ? imax : imin + 1);
-}
-
-void lernZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const LernErgebnis& ergebnis,
-                  const DiagrammTitel& titel)
-{
-    titelDiagrammZeichnen(maler, ziel, szene, titel, [&](double faktor) {
-        auto* diagramm = new LernDiagramm;
-        diagramm->skalieren(faktor);
-        diagramm->fuellen(ergebnis);
-        return diagramm;
-    });
+    anordnen();
 }

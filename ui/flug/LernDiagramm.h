@@ -1,21 +1,20 @@
 #pragma once
 // The chart of a fit: the logged pack voltage, the model with the cell's
-// own values and the model with the fitted ones over time, and the logged
-// current on an axis of its own. Each line keeps one style, named in the
-// legend; the window shows one, the picture builds another.
+// own values and the model with the fitted ones over time in the upper
+// panel, the logged current in the lower one (ui/diagramm/Zeitdiagramm.h).
+// Each line keeps one style, named in the legend; the window shows one,
+// the picture builds another.
 
-#include <QChart>
 #include <QString>
 #include <array>
 
 #include "core/flug/anpassung.h"
-#include "ui/diagramm/Diagrammbild.h"
+#include "ui/diagramm/Zeitdiagramm.h"
 
 class QLineSeries;
-class QPainter;
 class QValueAxis;
 
-class LernDiagramm : public QChart {
+class LernDiagramm : public Zeitdiagramm {
     Q_OBJECT
 
 public:
@@ -25,23 +24,15 @@ public:
 
     void fuellen(const LernErgebnis& ergebnis);
     QLineSeries* serie(Linie linie) const { return serien_.at(static_cast<std::size_t>(linie)); }
-    QValueAxis* zeitAchse() const { return zeit_; }
     QValueAxis* spannungsAchse() const { return spannung_; }
     QValueAxis* stromAchse() const { return strom_; }
 
-    // Font and line sizes for a picture larger than a window.
-    void skalieren(double faktor);
+    void skalieren(double neu) override;
 
 private:
     void stileSetzen();
 
-    QValueAxis* zeit_ = nullptr;
     QValueAxis* spannung_ = nullptr;
     QValueAxis* strom_ = nullptr;
     std::array<QLineSeries*, linienAnzahl> serien_{};
-    double faktor_ = 1;
 };
-
-// Draws the chart of the fit, titled, into `ziel` (laid out for `szene`).
-void lernZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const LernErgebnis& ergebnis,
-                  const DiagrammTitel& titel);

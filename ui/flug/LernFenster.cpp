@@ -1,18 +1,16 @@
 #include "ui/flug/LernFenster.h"
 
-#include <QChartView>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "ui/gemeinsam/DateiDialog.h"
 #include "ui/diagramm/DiagrammAusgabe.h"
+#include "ui/diagramm/Diagrammansicht.h"
 #include "ui/flug/LernDiagramm.h"
 #include "ui/gemeinsam/plattform.h"
 
@@ -26,9 +24,8 @@ TLernFenster::TLernFenster(LernErgebnis ergebnis, const QString& zellName, const
 
     diagramm_ = new LernDiagramm;
     diagramm_->fuellen(ergebnis_);
-    auto* ansicht = new QChartView(diagramm_, this);
+    auto* ansicht = new Diagrammansicht(diagramm_, this);
     ansicht->setObjectName(QStringLiteral("diagramm"));
-    ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setMinimumSize(640, 360);
     spalten->addWidget(ansicht, 1);
 
@@ -96,18 +93,18 @@ QString TLernFenster::abweichungText() const
 
 DiagrammTitel TLernFenster::bildTitel() const
 {
-    return {tr("Aus Flugprotokoll gelernt: %1 %2").arg(zellName_, schaltung_),
-            protokoll_ + QStringLiteral(" · ") + abweichungText() + QStringLiteral(" · ") +
-                QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)};
+    return diagrammTitel(tr("Aus Flugprotokoll gelernt: %1 %2").arg(zellName_, schaltung_),
+                         {protokoll_, abweichungText()});
 }
 
 bool TLernFenster::bildSpeichern(const QString& pfad)
 {
-    const DiagrammTitel titel = bildTitel();
-    return bildSchreiben(pfad, bildGroesse(), titel.groessen, titel.eingaben,
-                         [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
-                             lernZeichnen(maler, ziel, szene, ergebnis_, titel);
-                         });
+    return titelBildSchreiben(pfad, bildGroesse(), bildTitel(), [this](double faktor) {
+        auto* diagramm = new LernDiagramm;
+        diagramm->skalieren(faktor);
+        diagramm->fuellen(ergebnis_);
+        return diagramm;
+    });
 }
 
 void TLernFenster::bildSpeichernClick()

@@ -310,20 +310,20 @@ void TVergleich::punktUeberfahren(int zeile, bool drueber)
 
 DiagrammTitel TVergleich::bildTitel() const
 {
-    QString eingaben = eingaben_ ? eingaben_() : QString();
-    if (!eingaben.isEmpty()) eingaben += QStringLiteral(" · ");
-    eingaben += QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return {tr("%1 über %2").arg(achsenTitel(spalteY()), achsenTitel(spalteX())), eingaben};
+    return diagrammTitel(tr("%1 über %2").arg(achsenTitel(spalteY()), achsenTitel(spalteX())),
+                         {eingaben_ ? eingaben_() : QString()});
+}
+
+DiagrammBauen TVergleich::bildBauen() const
+{
+    return [this](double faktor) {
+        return vergleichBauen(faktor, modell_.ansicht(), spalteX(), spalteY(), namen_->isChecked(), markiert_);
+    };
 }
 
 bool TVergleich::bildSpeichern(const QString& pfad)
 {
-    const DiagrammTitel titel = bildTitel();
-    return bildSchreiben(pfad, bildGroesse(), titel.groessen, titel.eingaben,
-                         [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
-                             diagrammZeichnen(maler, ziel, szene, modell_.ansicht(), spalteX(), spalteY(),
-                                              namen_->isChecked(), markiert_, titel);
-                         });
+    return titelBildSchreiben(pfad, bildGroesse(), bildTitel(), bildBauen(), vergleichFertig);
 }
 
 void TVergleich::bildSpeichernClick()
@@ -340,11 +340,7 @@ void TVergleich::bildSpeichernClick()
 
 void TVergleich::drucken(QPrinter& drucker) const
 {
-    const DiagrammTitel titel = bildTitel();
-    seiteZeichnen(drucker, [&](QPainter& maler, const QRectF& ziel, const QSizeF& szene) {
-        diagrammZeichnen(maler, ziel, szene, modell_.ansicht(), spalteX(), spalteY(), namen_->isChecked(), markiert_,
-                         titel);
-    });
+    titelSeiteZeichnen(drucker, bildTitel(), bildBauen(), vergleichFertig);
 }
 
 void TVergleich::druckenClick()

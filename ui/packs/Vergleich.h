@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/diagramm/Diagrammbild.h"
 #include "ui/packs/VergleichsDiagramm.h"
 
 class Fensterplatz;
@@ -86,6 +87,8 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    // Builds the chart of a picture or a print made now.
+    DiagrammBauen bildBauen() const;
     void neuZeichnen();
     void listeFuellen();
     void listeMarkieren();

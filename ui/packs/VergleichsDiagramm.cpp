@@ -337,18 +337,15 @@ int VergleichsDiagramm::zeileVon(const QScatterSeries* serie, const QPointF& pun
     return -1;
 }
 
-void diagrammZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const PackAnsicht& packs,
-                      int spalteX, int spalteY, bool namen, int markiert, const DiagrammTitel& titel)
+VergleichsDiagramm* vergleichBauen(double faktor, const PackAnsicht& packs, int spalteX, int spalteY, bool namen,
+                                   int markiert)
 {
-    titelDiagrammZeichnen(
-        maler, ziel, szene, titel,
-        [&](double faktor) {
-            auto* diagramm = new VergleichsDiagramm;
-            diagramm->skalieren(faktor);
-            diagramm->namenZeigen(namen);
-            diagramm->fuellen(packs, spalteX, spalteY);
-            diagramm->markieren(markiert);
-            return diagramm;
-        },
-        [](QChart& d) { static_cast<VergleichsDiagramm&>(d).schilderPlatzieren(); });
+    auto* diagramm = new VergleichsDiagramm;
+    diagramm->skalieren(faktor);
+    diagramm->namenZeigen(namen);
+    diagramm->fuellen(packs, spalteX, spalteY);
+    diagramm->markieren(markiert);
+    return diagramm;
 }
+
+void vergleichFertig(QGraphicsWidget& diagramm) { static_cast<VergleichsDiagramm&>(diagramm).schilderPlatzieren(); }

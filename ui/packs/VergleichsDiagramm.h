@@ -102,7 +102,8 @@ private:
     bool fuellt_ = false;
 };
 
-// Draws a chart of the view, built for a scene of szene's size, with the
-// title above it, into ziel of the painter's device (scaled to fit).
-void diagrammZeichnen(QPainter& maler, const QRectF& ziel, const QSizeF& szene, const PackAnsicht& packs,
-                      int spalteX, int spalteY, bool namen, int markiert, const DiagrammTitel& titel);
+// The chart of the view as a picture or a print shows it, for the scale
+// factor; its names are placed by vergleichFertig once it is laid out.
+VergleichsDiagramm* vergleichBauen(double faktor, const PackAnsicht& packs, int spalteX, int spalteY, bool namen,
+                                   int markiert);
+void vergleichFertig(QGraphicsWidget& diagramm);

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QChartView>
 #include <QComboBox>
 #include <QImage>
@@ -18,9 +20,12 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <map>
 
 #include "core/flug/flugverlauf.h"
 #include "datei/einstellungen.h"
+#include "testhilfen/testzelle.h"
+#include "tests/ui/diagrammhilfe.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
@@ -39,6 +44,27 @@ std::vector<zelle> flugZellen()
     return {testZelle("Li A", 3.7F, 2000, 20.0F, "LiPo"), testZelle("Li B", 3.7F, 1500, 20.0F, "LiPo"),
             testZelle("Li C", 3.7F, 2500, 20.0F, "LiPo"), testZelle("Ni D", 1.2F, 3000, 20.0F, "NiMH"),
             testZelle("Ni E", 1.2F, 2000, 20.0F, "NiMH")};
+}
+
+// The packs of a chart case, flown at 20 A: a LiPo, a NiMH, a 6s NiCd
+// (cut-off 5.4 V) and a LiPo with a long name.
+PackVerlauf fallFlug(const QString& name)
+{
+    const std::map<QString, zelle> packs{
+        {QStringLiteral("Adler 2200 3s1p"),
+         testpack("Adler 2200", "3s1p",
+                  {.spannung = 3.7F, .kapazitaet = 2200, .ri = 0.009F, .maxStromDauer = 30.0F, .typ = "LiPo"})},
+        {QStringLiteral("Blitz 2000 SC 8s1p"),
+         testpack("Blitz 2000 SC", "8s1p",
+                  {.spannung = 1.2F, .kapazitaet = 2000, .ri = 0.012F, .maxStromDauer = 30.0F, .typ = "NiMH"})},
+        {QStringLiteral("Nico 1700 6s1p"),
+         testpack("Nico 1700", "6s1p",
+                  {.spannung = 1.2F, .kapazitaet = 1700, .ri = 0.015F, .maxStromDauer = 30.0F, .typ = "NiCd"})},
+        {QStringLiteral("Kondor Langstrecke 5000 mAh 4s2p"),
+         testpack("Kondor Langstrecke 5000 mAh", "4s2p",
+                  {.spannung = 3.7F, .kapazitaet = 5000, .ri = 0.006F, .maxStromDauer = 40.0F, .typ = "LiPo"})}};
+    const auto v = packVerlauf(packs.at(name), 20, Annahmen{});
+    return v ? *v : PackVerlauf{};
 }
 
 QByteArray dateiBytes(const QString& pfad)
@@ -340,6 +366,116 @@ private slots:
         QTRY_VERIFY(v->isMinimized());
         aktion(*f->fenster, "flugverlauf1")->trigger();
         QTRY_VERIFY(!v->isMinimized() && v->isVisible());
+    }
+
+    // No text of the chart overlaps another text or a limit's marker, none
+    // runs off it, every name and label is shown whole: in the window at
+    // its default size and in the picture at the default size. A 6s NiCd's
+    // cut-off (5.4 V) stands clear of its panel's bottom.
+    void keineUeberlappung_data()
+    {
+        QTest::addColumn<QStringList>("packs");
+        QTest::addColumn<double>("landung");
+        QTest::addColumn<bool>("bild");
+        const QStringList drei{QStringLiteral("Adler 2200 3s1p"), QStringLiteral("Blitz 2000 SC 8s1p"),
+                               QStringLiteral("Kondor Langstrecke 5000 mAh 4s2p")};
+        for (const bool bild : {false, true}) {
+            const char* wo = bild ? "bild" : "fenster";
+            QTest::addRow("einPack %s", wo) << QStringList{QStringLiteral("Adler 2200 3s1p")} << 0.0 << bild;
+            QTest::addRow("angeheftetMitLandung %s", wo) << drei << 4.0 << bild;
+            QTest::addRow("nicd6s %s", wo) << QStringList{QStringLiteral("Nico 1700 6s1p")} << 0.0 << bild;
+            QTest::addRow("fuenfPacks %s", wo)
+                << drei + QStringList{QStringLiteral("Nico 1700 6s1p"), QStringLiteral("Adler 2200 3s1p")} << 5.0
+                << bild;
+        }
+    }
+    void keineUeberlappung()
+    {
+        QFETCH(QStringList, packs);
+        QFETCH(double, landung);
+        QFETCH(bool, bild);
+        std::vector<PackVerlauf> verlaeufe;
+        for (const QString& p : packs) verlaeufe.push_back(fallFlug(p));
+        std::vector<DiagrammFlug> fluege;
+        for (int k = 0; k < packs.size(); ++k)
+            fluege.push_back({packs[k], &verlaeufe[static_cast<std::size_t>(k)], flugFarbe(k)});
+
+        QGraphicsScene bildSzene;
+        FlugDiagramm* d = nullptr;
+        if (bild) {
+            const DiagrammTitel titel{QStringLiteral("Flugverlauf: ") + packs.join(QStringLiteral(", ")),
+                                      QStringLiteral("Leerlauf-Spannung 10 bis 12 V · Profil: Flugprotokoll "
+                                                     "Flik-Wing, 13:42 min, Ø 48 W · ")
+                                          .repeated(3)};
+            titelDiagrammAufbauen(bildSzene, QSize(1600, 1000), titel, [&](double faktor) {
+                d = new FlugDiagramm;
+                d->skalieren(faktor);
+                d->fuellen(fluege, landung);
+                return d;
+            });
+        } else {
+            TFlugverlauf* v = oeffnen();
+            v->resize(900, 560);
+            d = v->diagramm();
+            d->fuellen(fluege, landung);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        const QGraphicsScene& szene = *d->scene();
+        std::vector<QRectF> marken;
+        for (const QRectF& m : d->markenOrte()) marken.push_back(d->mapRectToScene(m));
+        QCOMPARE(static_cast<int>(marken.size()), packs.size());
+        int anzahl = 0;
+        const QStringList u = ueberlappungen(szene, anzahl, marken);
+        QVERIFY2(u.isEmpty(), qPrintable(u.join(QStringLiteral("; "))));
+        QVERIFY2(anzahl >= 20, qPrintable(QString::number(anzahl)));
+
+        // Every name in the legend, every limit and line label shown whole.
+        QStringList sichtbar;
+        for (const QGraphicsItem* i : szene.items()) {
+            if (const auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(i); t != nullptr && t->isVisible())
+                sichtbar << t->text();
+        }
+        QStringList erwartet = packs + d->markenTexte() + d->linienTexte();
+        erwartet.removeAll(QString());
+        for (const QString& t : erwartet) QVERIFY2(sichtbar.contains(t), qPrintable(t));
+        QCOMPARE(d->legende().mid(0, packs.size()), packs);
+
+        // A cut-off at the lowest voltage still stands clear of the bottom.
+        for (int k = 0; k < packs.size(); ++k) {
+            const QValueAxis* u = d->achse(FlugDiagramm::spannung);
+            const double hoehe = (d->abschaltLinie(k)->points().constFirst().y() - u->min()) / (u->max() - u->min());
+            QVERIFY2(hoehe >= 0.08, qPrintable(packs[k] + QLatin1Char(' ') + QString::number(hoehe)));
+        }
+    }
+
+    // The profile in the picture's subtitle: a short one segment by
+    // segment, a long one (a log's) by its name, length and mean load.
+    void profilKurz_data()
+    {
+        QTest::addColumn<int>("abschnitte");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("kurz") << 2 << QString() << "Profil: 60s@48W,762s@48W" << "Profile: 60s@48W,762s@48W";
+        QTest::newRow("langMitName") << 13 << "Flugprotokoll Flik-Wing"
+                                     << "Profil: Flugprotokoll Flik-Wing, 13:42 min, \u00D8 48 W"
+                                     << "Profile: Flugprotokoll Flik-Wing, 13:42 min, \u00D8 48 W";
+        QTest::newRow("langOhneName") << 13 << QString() << "Profil: 13 Abschnitte, 13:42 min, \u00D8 48 W"
+                                      << "Profile: 13 segments, 13:42 min, \u00D8 48 W";
+    }
+    void profilKurz()
+    {
+        QFETCH(int, abschnitte);
+        QFETCH(QString, name);
+        QFETCH(QString, de);
+        QFETCH(QString, en);
+        // 13:42 min at 48 W: the last segment takes what the others leave.
+        std::vector<FlugAbschnitt> profil(static_cast<std::size_t>(abschnitte), FlugAbschnitt{60, LastArt::leistung, 48});
+        profil.back().dauer = 822 - 60.0 * (abschnitte - 1);
+        QCOMPARE(TFlugverlauf::profilKurz(profil, name.toStdString()), englisch() ? en : de);
     }
 
     // Picture (PNG and SVG at the default size with the title), one printed

@@ -12,11 +12,14 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
 #include "testhilfen/modellprotokoll.h"
+#include "tests/ui/diagrammhilfe.h"
 #include "tests/ui/hauptfenster_hilfe.h"
 #include "tests/ui/testprogramm.h"
 #include "ui/gemeinsam/DateiDialog.h"
@@ -58,36 +61,6 @@ QString logSchreiben(const QTemporaryDir& ordner, const std::vector<LernZeile>& 
     return pfad;
 }
 
-// Every visible text of the scene against every other: none may overlap
-// (a pixel of touching is allowed). `anzahl` gets the number of texts, so
-// that a scene without texts cannot pass unseen.
-QStringList ueberlappungen(const QGraphicsScene& szene, int& anzahl)
-{
-    struct Text {
-        QString text;
-        QRectF ort;
-        const QGraphicsItem* item;
-    };
-    std::vector<Text> texte;
-    for (const QGraphicsItem* i : szene.items()) {
-        if (!i->isVisible()) continue;
-        QString t;
-        if (const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(i)) t = s->text();
-        if (const auto* s = dynamic_cast<const QGraphicsTextItem*>(i)) t = s->toPlainText();
-        if (t.trimmed().isEmpty()) continue;
-        texte.push_back({t, i->sceneBoundingRect().adjusted(1, 1, -1, -1), i});
-    }
-    anzahl = static_cast<int>(texte.size());
-    QStringList aus;
-    for (std::size_t a = 0; a < texte.size(); ++a) {
-        for (std::size_t b = a + 1; b < texte.size(); ++b) {
-            if (texte[a].item->isAncestorOf(texte[b].item) || texte[b].item->isAncestorOf(texte[a].item)) continue;
-            if (texte[a].ort.intersects(texte[b].ort)) aus << texte[a].text + QStringLiteral(" / ") + texte[b].text;
-        }
-    }
-    return aus;
-}
-
 }  // namespace
 
 class LernenTest : public QObject {
@@ -98,7 +71,8 @@ class LernenTest : public QObject {
 
     // Runs the command through its seams: the log, the preview taken as it
     // is, the pack (cell 0, circuit as typed), the result window's answer.
-    void lernen(const QString& log, const QString& schaltung, const std::function<bool(TLernFenster&)>& fenster)
+    void lernen(const QString& log, const QString& schaltung, const std::function<bool(TLernFenster&)>& fenster,
+                bool warten = true)
     {
         DateiDialog::dateinameVorgeben(log);
         protokollVorschauVorgeben([](ProtokollImportDialog&) { return true; });
@@ -111,6 +85,7 @@ class LernenTest : public QObject {
         QAction* a = f->w<QAction>("lernen1");
         QVERIFY(a != nullptr);
         a->trigger();
+        if (warten) lernenAbwarten(*f->fenster);
     }
 
 private slots:
@@ -177,6 +152,36 @@ private slots:
         QVERIFY(gezeigt);
         QCOMPARE(zellenVon(*f->fenster), vorher);
         QCOMPARE(f->fenster->dokument().schritte().count(), schritte);
+    }
+
+    // The fit runs on a worker: the command returns before the result is
+    // shown. A fit whose note was closed shows nothing and changes nothing.
+    void imHintergrund_data()
+    {
+        QTest::addColumn<bool>("verwerfen");
+        QTest::newRow("gezeigt") << false;
+        QTest::newRow("verworfen") << true;
+    }
+    void imHintergrund()
+    {
+        QFETCH(bool, verwerfen);
+        const std::vector<zelle> vorher = zellenVon(*f->fenster);
+        const QString log = logSchreiben(ordner, modellProtokoll(adler(), "3s1p", wahr, {360, 2, 40, 20, 0.010, 7}));
+        bool gezeigt = false;
+        lernen(log, QStringLiteral("3s1p"), [&](TLernFenster&) { return gezeigt = true; }, false);
+        Lernlauf* lauf = laufenderLernlauf(*f->fenster);
+        QVERIFY(lauf != nullptr);
+        QVERIFY(!gezeigt);
+        if (verwerfen) {
+            auto* abbrechen = lauf->hinweis()->findChild<QPushButton*>();
+            QVERIFY(abbrechen != nullptr);
+            abbrechen->click();
+            QVERIFY(lauf->verworfen());
+        }
+        lernenAbwarten(*f->fenster);
+        QCOMPARE(laufenderLernlauf(*f->fenster), nullptr);
+        QCOMPARE(gezeigt, !verwerfen);
+        QCOMPARE(zellenVon(*f->fenster) == vorher, verwerfen);
     }
 
     // Bad input is named, and nothing changes.
@@ -256,15 +261,12 @@ private slots:
             const std::vector<DiagrammFlug> fluege{{QStringLiteral("Adler 3s1p"), &*v, flugFarbe(0)}};
             FlugDiagramm* flug = nullptr;
             // A planned landing within the flight: both reference lines labelled.
-            titelDiagrammAufbauen(
-                szene, QSize(1200, 800), titel,
-                [&](double faktor) {
-                    flug = new FlugDiagramm;
-                    flug->skalieren(faktor);
-                    flug->fuellen(fluege, 4.0);
-                    return flug;
-                },
-                [](QChart& d) { static_cast<FlugDiagramm&>(d).markenPlatzieren(); });
+            titelDiagrammAufbauen(szene, QSize(1200, 800), titel, [&](double faktor) {
+                flug = new FlugDiagramm;
+                flug->skalieren(faktor);
+                flug->fuellen(fluege, 4.0);
+                return flug;
+            });
             QCOMPARE(flug->linienTexte(),
                      (QStringList{QStringLiteral("Abschaltung 9.0 V"), QStringLiteral("geplante Flugzeit")}));
         }
