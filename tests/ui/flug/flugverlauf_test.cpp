@@ -415,6 +415,9 @@ private slots:
             });
         } else {
             TFlugverlauf* v = oeffnen();
+            // The window's own flights (none here) come first; the chart is
+            // filled after them, so they cannot overwrite it.
+            verlaufAbwarten();
             v->resize(900, 560);
             d = v->diagramm();
             d->fuellen(fluege, landung);

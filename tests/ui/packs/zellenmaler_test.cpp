@@ -3,6 +3,7 @@
 // narrow column, and the extra columns.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QStyleOptionViewItem>
 
@@ -82,6 +83,10 @@ private slots:
         schlicht.state.setFlag(QStyle::State_HasFocus, false);
         QVERIFY(maler()->schnell(schlicht));
 
+        // Layouts the grid has put off (column widths after a resize) are
+        // done before either picture, so both show the same grid.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         const QImage kurz = bild();
         maler()->schnellErlauben(false);
         const QImage stil = bild();
